@@ -1,0 +1,25 @@
+# Every .cpp below a folder, picked up again when files are added.
+function(orvenna_sources out folder)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# One static library for a platform folder, linked to the folders it builds on.
+# A folder without sources yet becomes an interface library so the build stays whole.
+function(orvenna_platform_library folder deps)
+  orvenna_sources(sources src/platform/${folder})
+  set(target orvenna_platform_${folder})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${CMAKE_SOURCE_DIR}/src)
+  target_compile_definitions(${target} ${scope} ORVENNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${target} ${scope} orvenna_deps)
+  foreach(dep IN LISTS deps)
+    target_link_libraries(${target} ${scope} orvenna_platform_${dep})
+  endforeach()
+endfunction()
