@@ -1,9 +1,22 @@
-# One test executable per folder below tests/. Platform tests link only their own
-# platform library; the app's tests link the whole app and the shared fixtures.
+# One test executable per folder below tests/. Platform tests link their own platform
+# library and the platform fixtures; the app's tests link the whole app and all fixtures.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-file(GLOB_RECURSE SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+# tests/support/platform: fixtures that need only the platform (log capture, loop
+# runner, scripted local data server); tests/support: fixtures that need the app.
+file(GLOB_RECURSE FIXTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/platform/*.cpp)
+if(FIXTURE_SOURCES)
+  add_library(orvenna_platform_fixtures STATIC ${FIXTURE_SOURCES})
+  set(fixture_scope PUBLIC)
+else()
+  add_library(orvenna_platform_fixtures INTERFACE)
+  set(fixture_scope INTERFACE)
+endif()
+target_include_directories(orvenna_platform_fixtures ${fixture_scope} ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(orvenna_platform_fixtures ${fixture_scope} orvenna_platform GTest::gtest GTest::gmock)
+
+file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 if(SUPPORT_SOURCES)
   add_library(orvenna_test_support STATIC ${SUPPORT_SOURCES})
   set(support_scope PUBLIC)
@@ -12,7 +25,7 @@ else()
   set(support_scope INTERFACE)
 endif()
 target_include_directories(orvenna_test_support ${support_scope} ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
-target_link_libraries(orvenna_test_support ${support_scope} orvenna_app GTest::gtest GTest::gmock)
+target_link_libraries(orvenna_test_support ${support_scope} orvenna_app orvenna_platform_fixtures)
 
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
 set(TEST_DIRS "")
@@ -33,7 +46,7 @@ foreach(dir IN LISTS TEST_DIRS)
   add_executable(test_${key} ${TEST_FILES_${key}})
   target_include_directories(test_${key} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   if(dir MATCHES "^platform/([a-z]+)")
-    target_link_libraries(test_${key} PRIVATE orvenna_platform_${CMAKE_MATCH_1} GTest::gmock_main)
+    target_link_libraries(test_${key} PRIVATE orvenna_platform_${CMAKE_MATCH_1} orvenna_platform_fixtures GTest::gmock_main)
   else()
     target_link_libraries(test_${key} PRIVATE orvenna_test_support GTest::gmock_main)
   endif()
