@@ -14,7 +14,7 @@ else()
   set(fixture_scope INTERFACE)
 endif()
 target_include_directories(orvenna_platform_fixtures ${fixture_scope} ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(orvenna_platform_fixtures ${fixture_scope} orvenna_platform GTest::gtest GTest::gmock)
+target_link_libraries(orvenna_platform_fixtures ${fixture_scope} orvenna_platform_engine GTest::gtest GTest::gmock)
 
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 if(SUPPORT_SOURCES)

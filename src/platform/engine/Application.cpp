@@ -1,0 +1,28 @@
+#include "platform/engine/Application.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Lifecycle.h"
+
+namespace engine {
+
+void Application::SetPaused(bool paused) {
+    paused_ = paused;
+    Lifecycle::Broadcast(
+        [](Component& component, bool value) { component.OnApplicationPause(value); }, paused);
+}
+
+void Application::SetFocused(bool focused) {
+    focused_ = focused;
+    Lifecycle::Broadcast(
+        [](Component& component, bool value) { component.OnApplicationFocus(value); }, focused);
+}
+
+void Application::ResetStatics() {
+    targetFrameRate = -1;
+    version = "1.0.0";
+    focused_ = true;
+    paused_ = false;
+    quitRequested_ = false;
+}
+
+}  // namespace engine

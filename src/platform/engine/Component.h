@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// A script attached to a scene object. The engine calls Awake when it is added
+// (or when its object first becomes active), OnEnable/OnDisable as it turns on and
+// off, Start before its first Update, then Update and LateUpdate every frame, and
+// OnDestroy when it goes away. Callbacks that throw are logged; the frame goes on.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    // The name of the object the component sits on.
+    const std::string& name() const;
+    // The class name without namespace, for log lines and object names.
+    std::string TypeName() const;
+    static std::string ShortTypeName(const std::type_info& type);
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Runs the routine up to its first wait, then lets the frame loop step it.
+    // Refused (and logged) while the object is inactive, like the engine does.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+private:
+    friend class Lifecycle;
+    friend class GameObject;
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    GameObject* owner_ = nullptr;
+    Cloner cloner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool on_ = false;  // OnEnable called without a matching OnDisable
+    bool registered_ = false;
+};
+
+}  // namespace engine
+
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return owner_ ? owner_->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return owner_ ? owner_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+
+}  // namespace engine

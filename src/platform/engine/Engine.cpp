@@ -1,0 +1,27 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+void ResetEngine() {
+    SceneManager::ResetStatics();
+    Routines::ResetStatics();
+    Lifecycle::ResetStatics();
+    Time::ResetStatics();
+    Loop::ResetStatics();
+    Application::ResetStatics();
+    QualitySettings::ResetStatics();
+    Device::ResetStatics();
+    Screen::ResetStatics();
+    Clock::ResetStatics();
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Ref.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+
+// The engine's bookkeeping of component callbacks: waking, enabling, starting,
+// stepping and destroying, in creation order.
+class Lifecycle {
+public:
+    static void Attached(Component* component);
+    // Brings every component under root in line with its object's activity.
+    static void Refresh(GameObject* root);
+    static void SetEnabled(Component* component, bool value);
+
+    // While deferred, new components wait to wake until the outermost End, so a
+    // scene or a copied hierarchy is whole before any Awake runs.
+    static void BeginDeferred();
+    static void EndDeferred();
+
+    static void RunStarts();
+    static void RunUpdates();
+    static void RunLateUpdates();
+    static void Broadcast(void (*call)(Component&, bool), bool value);
+
+    static void MarkForDestroy(Object* object, float delaySeconds);
+    static void DestroyNow(Object* object);
+    static void ProcessDestroys();
+
+    // Every living, registered component in creation order.
+    static std::vector<Component*> AllComponents();
+    static void ResetStatics();
+
+    // Calls fn, logging instead of letting an exception leave a callback.
+    template <class Fn>
+    static void Guard(Component* component, const char* callback, Fn&& fn);
+
+private:
+    static void Wake(Component* component);
+    static void Apply(Component* component);
+    static void DestroyObject(GameObject* object);
+    static void DestroyComponent(Component* component);
+    static void ReportException(Component* component, const char* callback);
+};
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Destroy.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "support/platform/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+
+std::vector<std::string>& Events() {
+    static std::vector<std::string> events;
+    return events;
+}
+
+class Recorder : public engine::Component {
+public:
+    explicit Recorder(std::string label = "r") : label(std::move(label)) {}
+    void Awake() override { Events().push_back(label + ":Awake"); }
+    void OnEnable() override { Events().push_back(label + ":OnEnable"); }
+    void Start() override { Events().push_back(label + ":Start"); }
+    void Update() override { Events().push_back(label + ":Update"); }
+    void LateUpdate() override { Events().push_back(label + ":LateUpdate"); }
+    void OnDisable() override { Events().push_back(label + ":OnDisable"); }
+    void OnDestroy() override { Events().push_back(label + ":OnDestroy"); }
+    std::string label;
+};
+
+class Thrower : public engine::Component {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+class Counter : public engine::Component {
+public:
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Events().clear();
+    }
+};
+
+TEST_F(LifecycleTest, CallbacksRunInEngineOrder) {
+    GameObject* object = GameObject::Create("A");
+    object->AddComponent<Recorder>("a");
+    engine::Loop::Step();
+    engine::Loop::Step();
+    object->SetActive(false);
+    object->SetActive(true);
+    engine::Destroy(object);
+    EXPECT_TRUE(engine::IsAlive(object)) << "destroy waits for the end of the frame";
+    engine::Loop::Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update",
+                                                  "a:LateUpdate", "a:Update", "a:LateUpdate",
+                                                  "a:OnDisable", "a:OnEnable", "a:Update",
+                                                  "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, SceneIsWholeBeforeAnyAwake) {
+    engine::SceneManager::RegisterScene("Two", [](engine::Scene&) {
+        GameObject::Create("First")->AddComponent<Recorder>("1");
+        Events().push_back("built first");
+        GameObject::Create("Second")->AddComponent<Recorder>("2");
+    });
+    engine::SceneManager::LoadSceneNow("Two");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"built first", "1:Awake", "1:OnEnable", "2:Awake",
+                                                  "2:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+    GameObject* object = GameObject::Create("Sleeper");
+    object->SetActive(false);
+    object->AddComponent<Recorder>("s");
+    engine::Loop::Step();
+    EXPECT_TRUE(Events().empty());
+    object->SetActive(true);
+    engine::Loop::Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"s:Awake", "s:OnEnable", "s:Start", "s:Update",
+                                                  "s:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentWakesButDoesNotStart) {
+    GameObject* object = GameObject::Create("Off");
+    auto* counter = object->AddComponent<Counter>();
+    counter->SetEnabled(false);
+    engine::Loop::Run(3);
+    EXPECT_EQ(counter->updates, 0);
+    counter->SetEnabled(true);
+    engine::Loop::Run(2);
+    EXPECT_EQ(counter->updates, 2);
+}
+
+TEST_F(LifecycleTest, ParentDeactivationReachesChildren) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", parent->transform());
+    auto* counter = child->AddComponent<Counter>();
+    engine::Loop::Step();
+    parent->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    engine::Loop::Run(3);
+    EXPECT_EQ(counter->updates, 1);
+}
+
+TEST_F(LifecycleTest, ThrowingUpdateIsLoggedAndFrameGoesOn) {
+    GameObject::Create("Bad")->AddComponent<Thrower>();
+    auto* counter = GameObject::Create("Good")->AddComponent<Counter>();
+    engine::Loop::Run(2);
+    EXPECT_EQ(counter->updates, 2);
+    EXPECT_EQ(log.Count("Exception in Thrower.Update: boom"), 2u);
+}
+
+TEST_F(LifecycleTest, HandlesReadNullAfterDestroy) {
+    GameObject* object = GameObject::Create("Target");
+    auto* counter = object->AddComponent<Counter>();
+    engine::Ref<GameObject> objectRef(object);
+    engine::Ref<Counter> counterRef(counter);
+    engine::Destroy(object);
+    EXPECT_TRUE(objectRef);
+    engine::Loop::Step();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(counterRef);
+    EXPECT_EQ(counterRef.get(), nullptr);
+
+    GameObject* other = GameObject::Create("Other");
+    engine::Ref<GameObject> otherRef(other);
+    engine::DestroyImmediate(other);
+    EXPECT_FALSE(otherRef);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", parent->transform());
+    child->AddComponent<Recorder>("c");
+    engine::Ref<GameObject> childRef(child);
+    engine::DestroyImmediate(parent);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(Events().back(), "c:OnDestroy");
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+    GameObject* object = GameObject::Create("Keep");
+    auto* counter = object->AddComponent<Counter>();
+    engine::Ref<Counter> ref(counter);
+    engine::Destroy(counter);
+    engine::Loop::Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+    EXPECT_NE(object->transform(), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyUsesScaledTime) {
+    GameObject* object = GameObject::Create("Later");
+    engine::Ref<GameObject> ref(object);
+    engine::Destroy(object, 0.3f);
+    engine::Loop::Run(2);
+    EXPECT_TRUE(ref);
+    engine::Loop::Run(1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, GetComponentSearchesChildrenAndParents) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* middle = GameObject::Create("Middle", root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", middle->transform());
+    auto* hidden = leaf->AddComponent<Counter>();
+    middle->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Counter>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Counter>(true), hidden);
+    auto* top = root->AddComponent<Counter>();
+    EXPECT_EQ(leaf->GetComponentInParent<Counter>(true), hidden);
+    EXPECT_EQ(middle->GetComponentInParent<Counter>(true), top);
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>(true).size(), 2u);
+}
+
+TEST_F(LifecycleTest, InstantiateCopiesTemplateAndWakesCopy) {
+    GameObject* prefab = GameObject::CreateTemplate("Popup");
+    prefab->AddComponent<Recorder>("p");
+    GameObject::Create("Label", prefab->transform());
+    EXPECT_TRUE(Events().empty()) << "templates never wake";
+    EXPECT_EQ(engine::FindFirstObjectByType<Recorder>(), nullptr);
+
+    GameObject* first = GameObject::Instantiate(prefab);
+    GameObject* second = GameObject::Instantiate(prefab);
+    EXPECT_EQ(first->name, "Popup(Clone)");
+    EXPECT_EQ(first->transform()->childCount(), 1);
+    EXPECT_EQ(first->transform()->GetChild(0)->gameObject()->name, "Label");
+    first->GetComponent<Recorder>()->label = "changed";
+    EXPECT_EQ(second->GetComponent<Recorder>()->label, "p");
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Awake", "p:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, FindFirstObjectByTypeSkipsInactiveObjects) {
+    GameObject* off = GameObject::Create("Off");
+    off->AddComponent<Counter>();
+    off->SetActive(false);
+    GameObject* on = GameObject::Create("On");
+    auto* wanted = on->AddComponent<Counter>();
+    EXPECT_EQ(engine::FindFirstObjectByType<Counter>(), wanted);
+    EXPECT_EQ(GameObject::Find("On"), on);
+    EXPECT_EQ(GameObject::Find("Off"), nullptr);
+}
+
+}  // namespace
