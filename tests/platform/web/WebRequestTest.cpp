@@ -11,7 +11,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/web/ScriptedServer.h"
+#include "support/platform/ScriptedServer.h"
 #include "platform/web/Transfers.h"
 #include "platform/web/UrlEscape.h"
 

@@ -1,4 +1,4 @@
-#include "platform/web/ScriptedServer.h"
+#include "support/platform/ScriptedServer.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
