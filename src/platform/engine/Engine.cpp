@@ -8,6 +8,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/maths/Random.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void ResetEngine() {
     Device::ResetStatics();
     Screen::ResetStatics();
     Clock::ResetStatics();
+    Random::ResetStatics();
 }
 
 }  // namespace engine

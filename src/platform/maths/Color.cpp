@@ -11,8 +11,8 @@ namespace {
 
 // Hue and saturation from the largest channel and the other two in hue order; `sector` is
 // 0 for red, 2 for green and 4 for blue, in sixths of a turn.
-void HueFromDominant(float sector, float dominant, float next, float previous, float& h,
-                     float& s, float& v) {
+void HueFromDominant(float sector, float dominant, float next, float previous, float& h, float& s,
+                     float& v) {
     v = dominant;
     if (v == 0.0f) {
         h = 0.0f;
@@ -51,9 +51,13 @@ float& Color::operator[](int index) {
     }
 }
 
-float Color::maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
+float Color::maxColorComponent() const {
+    return Mathf::Max(Mathf::Max(r, g), b);
+}
 
-Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Color Color::Lerp(Color a, Color b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Color Color::LerpUnclamped(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,

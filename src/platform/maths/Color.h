@@ -48,19 +48,45 @@ struct Color {
     static Color HSVToRGB(float h, float s, float v, bool hdr = true);
 };
 
-inline Color operator+(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-inline Color operator-(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-inline Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-inline Color operator*(Color a, float f) { return {a.r * f, a.g * f, a.b * f, a.a * f}; }
-inline Color operator*(float f, Color a) { return {a.r * f, a.g * f, a.b * f, a.a * f}; }
-inline Color operator/(Color a, float f) { return {a.r / f, a.g / f, a.b / f, a.a / f}; }
-inline Color& operator+=(Color& a, Color b) { return a = a + b; }
-inline Color& operator-=(Color& a, Color b) { return a = a - b; }
-inline Color& operator*=(Color& a, Color b) { return a = a * b; }
-inline Color& operator*=(Color& a, float f) { return a = a * f; }
-inline Color& operator/=(Color& a, float f) { return a = a / f; }
+inline Color operator+(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+inline Color operator-(Color a, Color b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
+inline Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+inline Color operator*(Color a, float f) {
+    return {a.r * f, a.g * f, a.b * f, a.a * f};
+}
+inline Color operator*(float f, Color a) {
+    return {a.r * f, a.g * f, a.b * f, a.a * f};
+}
+inline Color operator/(Color a, float f) {
+    return {a.r / f, a.g / f, a.b / f, a.a / f};
+}
+inline Color& operator+=(Color& a, Color b) {
+    return a = a + b;
+}
+inline Color& operator-=(Color& a, Color b) {
+    return a = a - b;
+}
+inline Color& operator*=(Color& a, Color b) {
+    return a = a * b;
+}
+inline Color& operator*=(Color& a, float f) {
+    return a = a * f;
+}
+inline Color& operator/=(Color& a, float f) {
+    return a = a / f;
+}
 // Approximate, as in the engine: the four channels as a vector closer than 1e-5.
-inline bool operator==(Color a, Color b) { return Vector4(a) == Vector4(b); }
-inline bool operator!=(Color a, Color b) { return !(a == b); }
+inline bool operator==(Color a, Color b) {
+    return Vector4(a) == Vector4(b);
+}
+inline bool operator!=(Color a, Color b) {
+    return !(a == b);
+}
 
 }  // namespace engine

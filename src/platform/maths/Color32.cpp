@@ -24,9 +24,13 @@ std::uint8_t BlendByte(std::uint8_t from, std::uint8_t to, float t) {
 Color32::Color32(Color color)
     : r(ToByte(color.r)), g(ToByte(color.g)), b(ToByte(color.b)), a(ToByte(color.a)) {}
 
-Color32::operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+Color32::operator Color() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
-Color32 Color32::Lerp(Color32 a, Color32 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Color32 Color32::Lerp(Color32 a, Color32 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Color32 Color32::LerpUnclamped(Color32 a, Color32 b, float t) {
     return {BlendByte(a.r, b.r, t), BlendByte(a.g, b.g, t), BlendByte(a.b, b.b, t),

@@ -28,6 +28,8 @@ struct Color32 {
 inline bool operator==(Color32 x, Color32 y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
-inline bool operator!=(Color32 x, Color32 y) { return !(x == y); }
+inline bool operator!=(Color32 x, Color32 y) {
+    return !(x == y);
+}
 
 }  // namespace engine

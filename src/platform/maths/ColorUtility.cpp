@@ -17,17 +17,17 @@ struct NamedColor {
 
 // The names the engine accepts, with its values for them (note "grey" but no "gray").
 constexpr std::array<NamedColor, 22> kNamedColors = {{
-    {"red", {255, 0, 0, 255}},        {"cyan", {0, 255, 255, 255}},
-    {"blue", {0, 0, 255, 255}},       {"darkblue", {0, 0, 160, 255}},
+    {"red", {255, 0, 0, 255}},           {"cyan", {0, 255, 255, 255}},
+    {"blue", {0, 0, 255, 255}},          {"darkblue", {0, 0, 160, 255}},
     {"lightblue", {173, 216, 230, 255}}, {"purple", {128, 0, 128, 255}},
-    {"yellow", {255, 255, 0, 255}},   {"lime", {0, 255, 0, 255}},
-    {"fuchsia", {255, 0, 255, 255}},  {"white", {255, 255, 255, 255}},
-    {"silver", {192, 192, 192, 255}}, {"grey", {128, 128, 128, 255}},
-    {"black", {0, 0, 0, 255}},        {"orange", {255, 165, 0, 255}},
-    {"brown", {165, 42, 42, 255}},    {"maroon", {128, 0, 0, 255}},
-    {"green", {0, 128, 0, 255}},      {"olive", {128, 128, 0, 255}},
-    {"navy", {0, 0, 128, 255}},       {"teal", {0, 128, 128, 255}},
-    {"aqua", {0, 255, 255, 255}},     {"magenta", {255, 0, 255, 255}},
+    {"yellow", {255, 255, 0, 255}},      {"lime", {0, 255, 0, 255}},
+    {"fuchsia", {255, 0, 255, 255}},     {"white", {255, 255, 255, 255}},
+    {"silver", {192, 192, 192, 255}},    {"grey", {128, 128, 128, 255}},
+    {"black", {0, 0, 0, 255}},           {"orange", {255, 165, 0, 255}},
+    {"brown", {165, 42, 42, 255}},       {"maroon", {128, 0, 0, 255}},
+    {"green", {0, 128, 0, 255}},         {"olive", {128, 128, 0, 255}},
+    {"navy", {0, 0, 128, 255}},          {"teal", {0, 128, 128, 255}},
+    {"aqua", {0, 255, 255, 255}},        {"magenta", {255, 0, 255, 255}},
 }};
 
 std::optional<std::uint8_t> HexDigit(char c) {
@@ -43,7 +43,9 @@ std::optional<std::uint8_t> HexDigit(char c) {
     return std::nullopt;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -78,7 +80,8 @@ std::optional<Color32> ParseHex(std::string_view digits) {
     for (std::size_t channel = 0; channel * perChannel < size; ++channel) {
         std::uint8_t value = 0;
         for (std::size_t i = 0; i < 2; ++i) {
-            std::optional<std::uint8_t> digit = HexDigit(digits[channel * perChannel + i % perChannel]);
+            std::optional<std::uint8_t> digit =
+                HexDigit(digits[channel * perChannel + i % perChannel]);
             if (!digit) {
                 return std::nullopt;
             }

@@ -71,8 +71,8 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys,
 Color Gradient::Evaluate(float time) const {
     Color color = Sample<GradientColorKey, Color>(
         colorKeys_, time, mode, [](const GradientColorKey& key) { return key.color; });
-    color.a = Sample<GradientAlphaKey, float>(alphaKeys_, time, mode,
-                                              [](const GradientAlphaKey& key) { return key.alpha; });
+    color.a = Sample<GradientAlphaKey, float>(
+        alphaKeys_, time, mode, [](const GradientAlphaKey& key) { return key.alpha; });
     return color;
 }
 

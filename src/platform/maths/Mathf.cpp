@@ -43,9 +43,13 @@ float Mathf::Clamp01(float value) {
     return value > 1.0f ? 1.0f : value;
 }
 
-float Mathf::Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Mathf::Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
-float Mathf::LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Mathf::LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 float Mathf::InverseLerp(float a, float b, float value) {
     if (a == b) {
@@ -129,53 +133,97 @@ bool Mathf::Approximately(float a, float b) {
     return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
-float Mathf::Round(float f) { return static_cast<float>(RoundHalfToEven(f)); }
+float Mathf::Round(float f) {
+    return static_cast<float>(RoundHalfToEven(f));
+}
 
-int Mathf::RoundToInt(float f) { return SaturatingToInt(RoundHalfToEven(f)); }
+int Mathf::RoundToInt(float f) {
+    return SaturatingToInt(RoundHalfToEven(f));
+}
 
-float Mathf::Floor(float f) { return std::floor(f); }
+float Mathf::Floor(float f) {
+    return std::floor(f);
+}
 
-int Mathf::FloorToInt(float f) { return SaturatingToInt(std::floor(static_cast<double>(f))); }
+int Mathf::FloorToInt(float f) {
+    return SaturatingToInt(std::floor(static_cast<double>(f)));
+}
 
-float Mathf::Ceil(float f) { return std::ceil(f); }
+float Mathf::Ceil(float f) {
+    return std::ceil(f);
+}
 
-int Mathf::CeilToInt(float f) { return SaturatingToInt(std::ceil(static_cast<double>(f))); }
+int Mathf::CeilToInt(float f) {
+    return SaturatingToInt(std::ceil(static_cast<double>(f)));
+}
 
-float Mathf::Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+float Mathf::Sign(float f) {
+    return f >= 0.0f ? 1.0f : -1.0f;
+}
 
 int Mathf::Abs(int value) {
     // The lowest int has no positive counterpart; keep it rather than overflow.
     return value < 0 && value != std::numeric_limits<int>::min() ? -value : value;
 }
 
-float Mathf::Abs(float f) { return std::fabs(f); }
+float Mathf::Abs(float f) {
+    return std::fabs(f);
+}
 
-double Mathf::Abs(double d) { return std::fabs(d); }
+double Mathf::Abs(double d) {
+    return std::fabs(d);
+}
 
-float Mathf::Pow(float f, float p) { return std::pow(f, p); }
+float Mathf::Pow(float f, float p) {
+    return std::pow(f, p);
+}
 
-float Mathf::Sqrt(float f) { return std::sqrt(f); }
+float Mathf::Sqrt(float f) {
+    return std::sqrt(f);
+}
 
-float Mathf::Exp(float power) { return std::exp(power); }
+float Mathf::Exp(float power) {
+    return std::exp(power);
+}
 
-float Mathf::Log(float f) { return std::log(f); }
+float Mathf::Log(float f) {
+    return std::log(f);
+}
 
-float Mathf::Log(float f, float base) { return std::log(f) / std::log(base); }
+float Mathf::Log(float f, float base) {
+    return std::log(f) / std::log(base);
+}
 
-float Mathf::Log10(float f) { return std::log10(f); }
+float Mathf::Log10(float f) {
+    return std::log10(f);
+}
 
-float Mathf::Sin(float f) { return std::sin(f); }
+float Mathf::Sin(float f) {
+    return std::sin(f);
+}
 
-float Mathf::Cos(float f) { return std::cos(f); }
+float Mathf::Cos(float f) {
+    return std::cos(f);
+}
 
-float Mathf::Tan(float f) { return std::tan(f); }
+float Mathf::Tan(float f) {
+    return std::tan(f);
+}
 
-float Mathf::Asin(float f) { return std::asin(f); }
+float Mathf::Asin(float f) {
+    return std::asin(f);
+}
 
-float Mathf::Acos(float f) { return std::acos(f); }
+float Mathf::Acos(float f) {
+    return std::acos(f);
+}
 
-float Mathf::Atan(float f) { return std::atan(f); }
+float Mathf::Atan(float f) {
+    return std::atan(f);
+}
 
-float Mathf::Atan2(float y, float x) { return std::atan2(y, x); }
+float Mathf::Atan2(float y, float x) {
+    return std::atan2(y, x);
+}
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <limits>
 #include <type_traits>
 
@@ -20,7 +19,7 @@ struct Mathf {
     // Clamp, Min and Max take mixed arithmetic arguments, so Clamp(x, 0, 1) with a float x
     // works on floats, as it would in the engine's language.
     template <typename T, typename L, typename H>
-        requires std::is_arithmetic_v<T> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H>
+    requires std::is_arithmetic_v<T> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H>
     static constexpr std::common_type_t<T, L, H> Clamp(T value, L min, H max) {
         using R = std::common_type_t<T, L, H>;
         if (static_cast<R>(value) < static_cast<R>(min)) {
@@ -32,13 +31,13 @@ struct Mathf {
         return static_cast<R>(value);
     }
     template <typename A, typename B>
-        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
+    requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
     static constexpr std::common_type_t<A, B> Min(A a, B b) {
         using R = std::common_type_t<A, B>;
         return static_cast<R>(a) < static_cast<R>(b) ? static_cast<R>(a) : static_cast<R>(b);
     }
     template <typename A, typename B>
-        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
+    requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
     static constexpr std::common_type_t<A, B> Max(A a, B b) {
         using R = std::common_type_t<A, B>;
         return static_cast<R>(a) > static_cast<R>(b) ? static_cast<R>(a) : static_cast<R>(b);
@@ -85,7 +84,6 @@ struct Mathf {
     static float Acos(float f);
     static float Atan(float f);
     static float Atan2(float y, float x);
-
 };
 
 }  // namespace engine

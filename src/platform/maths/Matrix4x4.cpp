@@ -30,7 +30,9 @@ float& Matrix4x4::operator[](int index) {
     return *entries[static_cast<std::size_t>(index)];
 }
 
-float Matrix4x4::operator[](int index) const { return const_cast<Matrix4x4&>(*this)[index]; }
+float Matrix4x4::operator[](int index) const {
+    return const_cast<Matrix4x4&>(*this)[index];
+}
 
 float& Matrix4x4::operator()(int row, int column) {
     CheckIndex(row, 4, "Invalid matrix index!");
@@ -137,11 +139,12 @@ float Matrix4x4::determinant() const {
                m(1, c[1]) * (m(2, c[0]) * m(3, c[2]) - m(3, c[0]) * m(2, c[2])) +
                m(1, c[2]) * (m(2, c[0]) * m(3, c[1]) - m(3, c[0]) * m(2, c[1]));
     };
-    return m(0, 0) * minor3(0) - m(0, 1) * minor3(1) + m(0, 2) * minor3(2) -
-           m(0, 3) * minor3(3);
+    return m(0, 0) * minor3(0) - m(0, 1) * minor3(1) + m(0, 2) * minor3(2) - m(0, 3) * minor3(3);
 }
 
-bool Matrix4x4::isIdentity() const { return *this == identity(); }
+bool Matrix4x4::isIdentity() const {
+    return *this == identity();
+}
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
     Vector3 affine = MultiplyPoint3x4(point);

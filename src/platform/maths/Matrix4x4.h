@@ -54,6 +54,8 @@ Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs);
 Vector4 operator*(const Matrix4x4& lhs, Vector4 vector);
 // Exact comparison, entry by entry.
 bool operator==(const Matrix4x4& lhs, const Matrix4x4& rhs);
-inline bool operator!=(const Matrix4x4& lhs, const Matrix4x4& rhs) { return !(lhs == rhs); }
+inline bool operator!=(const Matrix4x4& lhs, const Matrix4x4& rhs) {
+    return !(lhs == rhs);
+}
 
 }  // namespace engine

@@ -120,7 +120,9 @@ Vector3 Quaternion::eulerAngles() const {
             WrapDegrees(angleZ * kRad2Deg)};
 }
 
-void Quaternion::SetEulerAngles(Vector3 euler) { *this = Euler(euler); }
+void Quaternion::SetEulerAngles(Vector3 euler) {
+    *this = Euler(euler);
+}
 
 Quaternion Quaternion::normalized() const {
     float length = std::sqrt(Dot(*this, *this));

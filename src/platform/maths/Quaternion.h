@@ -59,9 +59,15 @@ struct Quaternion {
 Quaternion operator*(Quaternion lhs, Quaternion rhs);
 Vector3 operator*(Quaternion rotation, Vector3 point);
 Vector3d operator*(Quaternion rotation, Vector3d point);
-inline Quaternion& operator*=(Quaternion& lhs, Quaternion rhs) { return lhs = lhs * rhs; }
+inline Quaternion& operator*=(Quaternion& lhs, Quaternion rhs) {
+    return lhs = lhs * rhs;
+}
 // Approximate, as in the engine: the same rotation to within the dot-product tolerance.
-inline bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 1.0f - 1e-6f; }
-inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
+inline bool operator==(Quaternion a, Quaternion b) {
+    return Quaternion::Dot(a, b) > 1.0f - 1e-6f;
+}
+inline bool operator!=(Quaternion a, Quaternion b) {
+    return !(a == b);
+}
 
 }  // namespace engine

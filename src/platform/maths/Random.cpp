@@ -53,7 +53,9 @@ void Random::InitState(int seed) {
     generator.seeded = true;
 }
 
-Random::State Random::state() { return Seeded().state; }
+Random::State Random::state() {
+    return Seeded().state;
+}
 
 void Random::state(State value) {
     Generator& generator = Shared();
@@ -125,7 +127,9 @@ Quaternion Random::rotation() {
         .normalized();
 }
 
-Color Random::ColorHSV() { return ColorHSV(0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f); }
+Color Random::ColorHSV() {
+    return ColorHSV(0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f);
+}
 
 Color Random::ColorHSV(float hueMin, float hueMax) {
     return ColorHSV(hueMin, hueMax, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f);
@@ -150,6 +154,8 @@ Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float sa
     return color;
 }
 
-void Random::ResetStatics() { Shared() = Generator{}; }
+void Random::ResetStatics() {
+    Shared() = Generator{};
+}
 
 }  // namespace engine

@@ -102,20 +102,48 @@ struct Vector2 {
     }
 };
 
-inline Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-inline Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
-inline Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
-inline Vector2 operator*(Vector2 a, float d) { return {a.x * d, a.y * d}; }
-inline Vector2 operator*(float d, Vector2 a) { return {a.x * d, a.y * d}; }
-inline Vector2 operator/(Vector2 a, float d) { return {a.x / d, a.y / d}; }
-inline Vector2& operator+=(Vector2& a, Vector2 b) { return a = a + b; }
-inline Vector2& operator-=(Vector2& a, Vector2 b) { return a = a - b; }
-inline Vector2& operator*=(Vector2& a, float d) { return a = a * d; }
-inline Vector2& operator/=(Vector2& a, float d) { return a = a / d; }
+inline Vector2 operator+(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vector2 operator-(Vector2 a, Vector2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vector2 operator*(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+inline Vector2 operator/(Vector2 a, Vector2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
+inline Vector2 operator-(Vector2 a) {
+    return {-a.x, -a.y};
+}
+inline Vector2 operator*(Vector2 a, float d) {
+    return {a.x * d, a.y * d};
+}
+inline Vector2 operator*(float d, Vector2 a) {
+    return {a.x * d, a.y * d};
+}
+inline Vector2 operator/(Vector2 a, float d) {
+    return {a.x / d, a.y / d};
+}
+inline Vector2& operator+=(Vector2& a, Vector2 b) {
+    return a = a + b;
+}
+inline Vector2& operator-=(Vector2& a, Vector2 b) {
+    return a = a - b;
+}
+inline Vector2& operator*=(Vector2& a, float d) {
+    return a = a * d;
+}
+inline Vector2& operator/=(Vector2& a, float d) {
+    return a = a / d;
+}
 // Approximate, as in the engine: closer than 1e-5.
-inline bool operator==(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < 1e-5f * 1e-5f; }
-inline bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
+inline bool operator==(Vector2 a, Vector2 b) {
+    return (a - b).sqrMagnitude() < 1e-5f * 1e-5f;
+}
+inline bool operator!=(Vector2 a, Vector2 b) {
+    return !(a == b);
+}
 
 }  // namespace engine

@@ -39,7 +39,9 @@ Vector3 Vector3::normalized() const {
     return length > 1e-5f ? *this / length : zero();
 }
 
-float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+float Vector3::Distance(Vector3 a, Vector3 b) {
+    return (a - b).magnitude();
+}
 
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
     return LerpUnclamped(a, b, Mathf::Clamp01(t));

@@ -71,18 +71,42 @@ struct Vector3 {
     static Vector3 Reflect(Vector3 direction, Vector3 normal);
 };
 
-inline Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
-inline Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
-inline Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
-inline Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
-inline Vector3& operator+=(Vector3& a, Vector3 b) { return a = a + b; }
-inline Vector3& operator-=(Vector3& a, Vector3 b) { return a = a - b; }
-inline Vector3& operator*=(Vector3& a, float d) { return a = a * d; }
-inline Vector3& operator/=(Vector3& a, float d) { return a = a / d; }
+inline Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vector3 operator-(Vector3 a) {
+    return {-a.x, -a.y, -a.z};
+}
+inline Vector3 operator*(Vector3 a, float d) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+inline Vector3 operator*(float d, Vector3 a) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+inline Vector3 operator/(Vector3 a, float d) {
+    return {a.x / d, a.y / d, a.z / d};
+}
+inline Vector3& operator+=(Vector3& a, Vector3 b) {
+    return a = a + b;
+}
+inline Vector3& operator-=(Vector3& a, Vector3 b) {
+    return a = a - b;
+}
+inline Vector3& operator*=(Vector3& a, float d) {
+    return a = a * d;
+}
+inline Vector3& operator/=(Vector3& a, float d) {
+    return a = a / d;
+}
 // Approximate, as in the engine: closer than 1e-5.
-inline bool operator==(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-5f * 1e-5f; }
-inline bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
+inline bool operator==(Vector3 a, Vector3 b) {
+    return (a - b).sqrMagnitude() < 1e-5f * 1e-5f;
+}
+inline bool operator!=(Vector3 a, Vector3 b) {
+    return !(a == b);
+}
 
 }  // namespace engine

@@ -124,18 +124,42 @@ struct Vector3d {
     }
 };
 
-inline Vector3d operator+(Vector3d a, Vector3d b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vector3d operator-(Vector3d a, Vector3d b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vector3d operator-(Vector3d a) { return {-a.x, -a.y, -a.z}; }
-inline Vector3d operator*(Vector3d a, double d) { return {a.x * d, a.y * d, a.z * d}; }
-inline Vector3d operator*(double d, Vector3d a) { return {a.x * d, a.y * d, a.z * d}; }
-inline Vector3d operator/(Vector3d a, double d) { return {a.x / d, a.y / d, a.z / d}; }
-inline Vector3d& operator+=(Vector3d& a, Vector3d b) { return a = a + b; }
-inline Vector3d& operator-=(Vector3d& a, Vector3d b) { return a = a - b; }
-inline Vector3d& operator*=(Vector3d& a, double d) { return a = a * d; }
-inline Vector3d& operator/=(Vector3d& a, double d) { return a = a / d; }
+inline Vector3d operator+(Vector3d a, Vector3d b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vector3d operator-(Vector3d a, Vector3d b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vector3d operator-(Vector3d a) {
+    return {-a.x, -a.y, -a.z};
+}
+inline Vector3d operator*(Vector3d a, double d) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+inline Vector3d operator*(double d, Vector3d a) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+inline Vector3d operator/(Vector3d a, double d) {
+    return {a.x / d, a.y / d, a.z / d};
+}
+inline Vector3d& operator+=(Vector3d& a, Vector3d b) {
+    return a = a + b;
+}
+inline Vector3d& operator-=(Vector3d& a, Vector3d b) {
+    return a = a - b;
+}
+inline Vector3d& operator*=(Vector3d& a, double d) {
+    return a = a * d;
+}
+inline Vector3d& operator/=(Vector3d& a, double d) {
+    return a = a / d;
+}
 // The same tolerance as the float vector: closer than 1e-5.
-inline bool operator==(Vector3d a, Vector3d b) { return (a - b).sqrMagnitude() < 1e-10; }
-inline bool operator!=(Vector3d a, Vector3d b) { return !(a == b); }
+inline bool operator==(Vector3d a, Vector3d b) {
+    return (a - b).sqrMagnitude() < 1e-10;
+}
+inline bool operator!=(Vector3d a, Vector3d b) {
+    return !(a == b);
+}
 
 }  // namespace engine

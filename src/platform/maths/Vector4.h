@@ -60,9 +60,7 @@ struct Vector4 {
     static constexpr Vector4 zero() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
     static constexpr Vector4 one() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
 
-    static float Dot(Vector4 a, Vector4 b) {
-        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    }
+    static float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Distance(Vector4 a, Vector4 b) {
         return Vector4(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w).magnitude();
     }
@@ -112,16 +110,36 @@ inline Vector4 operator+(Vector4 a, Vector4 b) {
 inline Vector4 operator-(Vector4 a, Vector4 b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
 }
-inline Vector4 operator-(Vector4 a) { return {-a.x, -a.y, -a.z, -a.w}; }
-inline Vector4 operator*(Vector4 a, float d) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
-inline Vector4 operator*(float d, Vector4 a) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
-inline Vector4 operator/(Vector4 a, float d) { return {a.x / d, a.y / d, a.z / d, a.w / d}; }
-inline Vector4& operator+=(Vector4& a, Vector4 b) { return a = a + b; }
-inline Vector4& operator-=(Vector4& a, Vector4 b) { return a = a - b; }
-inline Vector4& operator*=(Vector4& a, float d) { return a = a * d; }
-inline Vector4& operator/=(Vector4& a, float d) { return a = a / d; }
+inline Vector4 operator-(Vector4 a) {
+    return {-a.x, -a.y, -a.z, -a.w};
+}
+inline Vector4 operator*(Vector4 a, float d) {
+    return {a.x * d, a.y * d, a.z * d, a.w * d};
+}
+inline Vector4 operator*(float d, Vector4 a) {
+    return {a.x * d, a.y * d, a.z * d, a.w * d};
+}
+inline Vector4 operator/(Vector4 a, float d) {
+    return {a.x / d, a.y / d, a.z / d, a.w / d};
+}
+inline Vector4& operator+=(Vector4& a, Vector4 b) {
+    return a = a + b;
+}
+inline Vector4& operator-=(Vector4& a, Vector4 b) {
+    return a = a - b;
+}
+inline Vector4& operator*=(Vector4& a, float d) {
+    return a = a * d;
+}
+inline Vector4& operator/=(Vector4& a, float d) {
+    return a = a / d;
+}
 // Approximate, as in the engine: closer than 1e-5.
-inline bool operator==(Vector4 a, Vector4 b) { return (a - b).sqrMagnitude() < 1e-5f * 1e-5f; }
-inline bool operator!=(Vector4 a, Vector4 b) { return !(a == b); }
+inline bool operator==(Vector4 a, Vector4 b) {
+    return (a - b).sqrMagnitude() < 1e-5f * 1e-5f;
+}
+inline bool operator!=(Vector4 a, Vector4 b) {
+    return !(a == b);
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@
 // Readable failure messages for the maths types, and tolerant comparisons for tests.
 namespace engine {
 
-inline void PrintTo(Vector2 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(Vector2 v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 inline void PrintTo(Vector3 v, std::ostream* os) {
     *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
@@ -28,8 +30,7 @@ inline void PrintTo(Color c, std::ostream* os) {
     *os << "RGBA(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
 }
 inline void PrintTo(Color32 c, std::ostream* os) {
-    *os << "RGBA32(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a)
-        << ")";
+    *os << "RGBA32(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
 }
 
 }  // namespace engine
@@ -55,8 +56,8 @@ inline ::testing::AssertionResult Near(engine::Color actual, engine::Color expec
     }
     return ::testing::AssertionFailure()
            << "got RGBA(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a
-           << "), expected RGBA(" << expected.r << ", " << expected.g << ", " << expected.b
-           << ", " << expected.a << ")";
+           << "), expected RGBA(" << expected.r << ", " << expected.g << ", " << expected.b << ", "
+           << expected.a << ")";
 }
 
 // The same rotation: q and -q both count.
@@ -68,8 +69,8 @@ inline ::testing::AssertionResult SameRotation(engine::Quaternion actual,
     }
     return ::testing::AssertionFailure()
            << "rotations differ: (" << actual.x << ", " << actual.y << ", " << actual.z << ", "
-           << actual.w << ") vs (" << expected.x << ", " << expected.y << ", " << expected.z
-           << ", " << expected.w << ")";
+           << actual.w << ") vs (" << expected.x << ", " << expected.y << ", " << expected.z << ", "
+           << expected.w << ")";
 }
 
 }  // namespace maths_test

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{{90, 90, 0}, Vector3::up(), Vector3::right()},
                       // right -> (z 90) up -> (x 90) forward -> (y 90) right.
                       TurnCase{{90, 90, 90}, Vector3::right(), Vector3::right()},
-                      TurnCase{{90, 90, 90}, Vector3::up(), Vector3::back()}));
+                      // up -> (z 90) left -> (x 90) left -> (y 90) forward.
+                      TurnCase{{90, 90, 90}, Vector3::up(), Vector3::forward()}));
 
 TEST(Quaternion, EulerComposesYThenXThenZ) {
     Quaternion composed = Quaternion::AngleAxis(45, Vector3::up()) *
