@@ -1,0 +1,43 @@
+#include "model/GalacticObject.h"
+
+#include <utility>
+
+GalacticObject::GalacticObject(
+    NullableString TYPE, NullableString NAME, NullableString TRANSLATED_NAME,
+    NullableString WIKIPAGE, NullableString PARENT, NullableString GALAXYTYPE,
+    NullableString MASS_SOL, NullableString CONSTELLATION, NullableString GROUP,
+    NullableString NO_STARS_BIL, engine::Vector3 POSITION, float DISTANCE_PC, float RADIUS_PC,
+    float DIAMETER, float APP_MAG, float ABS_MAG, float REDSHIFT, float RAJ2000_s, float DEJ2000_s,
+    float PARALLAX, int RAJ2000_h, int RAJ2000_m, int DEJ2000_d, int DEJ2000_m,
+    std::optional<save::ImageRef> SPRITEIMAGE, NullableList<GalacticStructureLayer> STRUCTURELAYERS,
+    NullableList<CatalogInfo> CATALOGS, NullableList<ChildrenInfo> CI,
+    NullableMap<std::string, std::string> IMAGE)
+    : TYPE(std::move(TYPE)),
+      NAME(std::move(NAME)),
+      TRANSLATED_NAME(std::move(TRANSLATED_NAME)),
+      WIKIPAGE(std::move(WIKIPAGE)),
+      PARENT(std::move(PARENT)),
+      GALAXYTYPE(std::move(GALAXYTYPE)),
+      MASS_SOL(std::move(MASS_SOL)),
+      CONSTELLATION(std::move(CONSTELLATION)),
+      GROUP(std::move(GROUP)),
+      NO_STARS_BIL(std::move(NO_STARS_BIL)),
+      POSITION(POSITION),
+      DISTANCE_PC(DISTANCE_PC),
+      RADIUS_PC(RADIUS_PC),
+      DIAMETER(DIAMETER),
+      APP_MAG(APP_MAG),
+      ABS_MAG(ABS_MAG),
+      REDSHIFT(REDSHIFT),
+      RAJ2000_s(RAJ2000_s),
+      DEJ2000_s(DEJ2000_s),
+      PARALLAX(PARALLAX),
+      RAJ2000_h(RAJ2000_h),
+      RAJ2000_m(RAJ2000_m),
+      DEJ2000_d(DEJ2000_d),
+      DEJ2000_m(DEJ2000_m),
+      SPRITEIMAGE(std::move(SPRITEIMAGE)),
+      STRUCTURELAYERS(std::move(STRUCTURELAYERS)),
+      CATALOGS(std::move(CATALOGS)),
+      CI(std::move(CI)),
+      IMAGE(std::move(IMAGE)) {}

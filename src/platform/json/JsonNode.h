@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace json {
+
+// Why a read, a step or a parse gave no node.
+enum class JsonError {
+    None,
+    MissingNode,           // the key or index is not there
+    UnsupportedOperation,  // a key asked of a non-object, an index of a non-array
+    ParseError,            // the text is not JSON
+    TooDeep,               // nesting beyond JsonNode::MaxDepth
+};
+
+enum class JsonKind { Absent, Null, Bool, Number, String, Array, Object };
+
+class JsonNode;
+
+struct JsonLookup;
+struct JsonParseResult;
+
+// One node of a parsed JSON document, read with the app's lenient rules: absent or null values
+// read as empty text, 0 or false; numbers may come as text with "." as the decimal point. A node
+// keeps its document alive, so nodes may outlive the call that parsed them.
+class JsonNode {
+public:
+    static constexpr int MaxDepth = 64;
+
+    // Never throws: malformed or too deeply nested text gives an error result.
+    static JsonParseResult Parse(std::string_view text);
+
+    JsonNode() = default;  // an absent node
+
+    JsonKind Kind() const;
+    bool Exists() const { return document_ != nullptr; }
+    bool IsNull() const { return Kind() == JsonKind::Null; }
+    bool IsArray() const { return Kind() == JsonKind::Array; }
+    bool IsObject() const { return Kind() == JsonKind::Object; }
+
+    // True when this object has the key and its value is not null.
+    bool HasKey(std::string_view key) const;
+
+    JsonLookup Find(std::string_view key) const;
+    JsonLookup Find(std::size_t index) const;
+    // The same steps, giving an absent node when there is nothing there.
+    JsonNode operator[](std::string_view key) const;
+    JsonNode operator[](std::size_t index) const;
+    JsonNode operator[](int index) const;
+    JsonNode operator[](const char* key) const { return (*this)[std::string_view(key)]; }
+
+    // Elements of an array or members of an object; 0 for anything else.
+    std::size_t Count() const;
+    std::vector<JsonNode> Elements() const;
+    // Members in document order.
+    std::vector<std::pair<std::string, JsonNode>> Members() const;
+    std::vector<std::string> Keys() const;
+
+    // Text of a value: the string itself, "null" for JSON null, a number or flag as written;
+    // empty for an absent node and for arrays and objects.
+    std::string AsString() const;
+    double AsDouble() const;
+    float AsFloat() const;
+    // Cut toward zero and held to the int range.
+    int AsInt() const;
+    bool AsBool() const;
+
+private:
+    struct Document;
+    struct Element {
+        alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
+    };
+
+    JsonNode(std::shared_ptr<const Document> document, const Element& element);
+
+    std::shared_ptr<const Document> document_;
+    Element element_;
+    // Array elements, filled on the first index step so that walks by index stay linear.
+    mutable std::shared_ptr<const std::vector<Element>> elements_;
+};
+
+struct JsonLookup {
+    JsonNode node;
+    JsonError error = JsonError::None;
+    explicit operator bool() const { return error == JsonError::None; }
+};
+
+struct JsonParseResult {
+    JsonNode root;
+    JsonError error = JsonError::None;
+    std::string message;
+    bool Ok() const { return error == JsonError::None; }
+};
+
+}  // namespace json

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/save/MathsSerializers.h"
+#include "platform/save/SaveError.h"
+#include "platform/save/Serializer.h"
+
+namespace save {
+
+// A typed key-value save file: one SQLite database per file in the save directory, each value
+// stored as JSON text. Every save is one committed transaction, so a process that dies during a
+// save leaves the previous value readable. A value that cannot be read raises LoadError and is
+// left in place; a file that is not a save file is set aside under a new name and a fresh one
+// started.
+class SaveFile {
+public:
+    static constexpr const char* DefaultFileName = "Orvennas6.orv";
+
+    // A plain file name inside the save directory; throws SaveFileError for a name that would
+    // reach outside it.
+    explicit SaveFile(std::string fileName = DefaultFileName);
+
+    const std::string& Name() const { return name_; }
+    std::filesystem::path Path() const;
+
+    template <class T>
+    void Save(std::string_view key, const T& value) const {
+        SaveJson(key, Serializer<T>::Write(value));
+    }
+
+    // Throws LoadError when the key is absent or its value cannot be read as T.
+    template <class T>
+    T Load(std::string_view key) const {
+        std::optional<Json> stored = LoadJson(key);
+        if (!stored) {
+            throw LoadError(name_, std::string(key), "no such key");
+        }
+        return Decode<T>(key, *stored);
+    }
+
+    // The default when the key is absent; LoadError when its value cannot be read as T.
+    template <class T>
+    T Load(std::string_view key, const T& defaultValue) const {
+        std::optional<Json> stored = LoadJson(key);
+        if (!stored) {
+            return defaultValue;
+        }
+        return Decode<T>(key, *stored);
+    }
+    std::string Load(std::string_view key, const char* defaultValue) const {
+        return Load<std::string>(key, std::string(defaultValue));
+    }
+
+    bool KeyExists(std::string_view key) const;
+    void DeleteKey(std::string_view key) const;
+    // Removes the file and its journal; the next save starts a new one.
+    void DeleteFile() const;
+
+    void SaveJson(std::string_view key, const Json& value) const;
+    // Nothing when the key is absent; LoadError when the stored text is not JSON.
+    std::optional<Json> LoadJson(std::string_view key) const;
+
+    // Where save files live: the set directory, else $ORVENNA_SAVE_DIR, else
+    // $XDG_DATA_HOME/orvenna, else ~/.local/share/orvenna.
+    static void SetDirectory(std::filesystem::path directory);
+    static std::filesystem::path Directory();
+    // Receives the package's log lines (a file set aside); standard error by default.
+    static void SetLogger(std::function<void(const std::string&)> logger);
+    // Closes every open file; the next use opens it again. Call before fork().
+    static void CloseAll();
+    static void ResetStatics();
+
+private:
+    template <class T>
+    T Decode(std::string_view key, const Json& stored) const {
+        try {
+            return Serializer<T>::Read(stored);
+        } catch (const ValueError& error) {
+            throw LoadError(name_, std::string(key), error.what());
+        } catch (const nlohmann::json::exception& error) {
+            throw LoadError(name_, std::string(key), error.what());
+        }
+    }
+
+    std::string name_;
+};
+
+// The same operations on the default file.
+template <class T>
+void Save(std::string_view key, const T& value) {
+    SaveFile().Save(key, value);
+}
+template <class T>
+T Load(std::string_view key) {
+    return SaveFile().Load<T>(key);
+}
+template <class T>
+T Load(std::string_view key, const T& defaultValue) {
+    return SaveFile().Load(key, defaultValue);
+}
+inline std::string Load(std::string_view key, const char* defaultValue) {
+    return SaveFile().Load(key, defaultValue);
+}
+bool KeyExists(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteFile();
+
+}  // namespace save
