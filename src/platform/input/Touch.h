@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/input/Event.h"
+#include "platform/input/Finger.h"
+#include "platform/maths/Vector2.h"
+
+namespace input {
+
+enum class KeyCode {
+    None,
+    W,
+    A,
+    S,
+    D,
+    Q,
+    E,
+    R,
+    F,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Space,
+    LeftShift,
+    LeftControl
+};
+
+// The touch hub. Tests and the app's input driver feed fingers, keys and the mouse
+// wheel between frames; at the start of the next frame the hub applies them, raises
+// finger-down and finger-up events, and the gesture components read the fingers
+// during the frame. A finger lifted in one frame is gone in the next.
+class Touch {
+public:
+    static void PressFinger(int id, engine::Vector2 screenPosition);
+    static void MoveFinger(int id, engine::Vector2 screenPosition);
+    static void ReleaseFinger(int id);
+    static void PressKey(KeyCode key);
+    static void ReleaseKey(KeyCode key);
+    static bool IsKeyHeld(KeyCode key) { return keys_.count(key) > 0; }
+    // Scroll for the next frame; it lasts that one frame.
+    static void SetMouseWheel(float value);
+    static float MouseWheel() { return wheel_; }
+
+    // Fingers on the screen this frame, lifted ones included, by finger index.
+    static std::vector<Finger> Fingers();
+    // Fingers still down.
+    static int FingerCount();
+    // Fingers still down, optionally without those that started over the UI; empty
+    // when requiredCount is above 0 and does not match.
+    static std::vector<Finger> GetFingers(bool ignoreStartedOverGui, int requiredCount = 0);
+
+    // The UI decides what lies under a point; without a hook nothing does.
+    using GuiTest = std::function<bool(engine::Vector2 screenPosition, int layerMask)>;
+    static void SetPointOverGuiHook(GuiTest test) { guiTest_ = std::move(test); }
+    static bool PointOverGui(engine::Vector2 screenPosition, int layerMask = -1);
+    // Layers the gesture code treats as UI by default (the UI layer, 5).
+    static constexpr int DefaultGuiLayers = 1 << 5;
+
+    static inline Event<const Finger&> OnFingerDown;
+    static inline Event<const Finger&> OnFingerUp;
+
+    // Two-finger gestures of this frame.
+    static engine::Vector2 GetScreenCenter(const std::vector<Finger>& fingers);
+    static engine::Vector2 GetLastScreenCenter(const std::vector<Finger>& fingers);
+    static engine::Vector2 GetScreenDelta(const std::vector<Finger>& fingers);
+    // Spread now over spread last frame: above 1 when the fingers move apart; 1
+    // with fewer than two fingers.
+    static float GetPinchScale(const std::vector<Finger>& fingers);
+    // Degrees the fingers turned round their centre since last frame,
+    // counter-clockwise positive; 0 with fewer than two fingers.
+    static float GetTwistDegrees(const std::vector<Finger>& fingers);
+
+    // Applies what was fed since the last frame; the frame loop calls it before
+    // Update once the hub has been used.
+    static void BeginFrame();
+    static void ResetStatics();
+
+private:
+    struct Pending {
+        enum class Kind { Press, Move, Release } kind;
+        int id;
+        engine::Vector2 position;
+    };
+    static void EnsureHook();
+    static void Apply(const Pending& change);
+
+    static inline std::map<int, Finger> fingers_;
+    static inline std::vector<Pending> pending_;
+    static inline std::set<KeyCode> keys_;
+    static inline GuiTest guiTest_;
+    static inline float pendingWheel_ = 0.0f;
+    static inline float wheel_ = 0.0f;
+    static inline bool hooked_ = false;
+};
+
+}  // namespace input

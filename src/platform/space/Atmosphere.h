@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
+#include "platform/maths/Color.h"
+#include "platform/maths/Vector3.h"
+
+namespace space {
+
+// A planet's atmosphere shell: an inner fog on the surface and an outer glow.
+class Atmosphere : public engine::Component {
+public:
+    engine::Color tintColor = engine::Color::white();
+    float brightness = 1.0f;
+    float innerMeshRadius = 1.0f;
+    float height = 0.1f;
+    float innerFog = 0.0f;
+    float outerFog = 0.0f;
+    float sky = 1.0f;
+    float cameraOffset = 0.0f;
+    engine::MaterialPtr sourceMaterial;
+    bool lighting = false;
+    bool scattering = false;
+};
+
+// The depth gradient of an atmosphere, generated as a texture.
+class AtmosphereDepthTex : public engine::Component {
+public:
+    engine::Color horizonColor = engine::Color::white();
+    engine::Color innerColor{0.5f, 0.75f, 1.0f, 1.0f};
+    float innerColorSharpness = 1.0f;
+    float innerAlphaSharpness = 1.0f;
+    float innerEase = 0.0f;
+    engine::Color outerColor{0.5f, 0.75f, 1.0f, 1.0f};
+    float outerColorSharpness = 1.0f;
+    float outerAlphaSharpness = 1.0f;
+    int width = 256;
+
+    void Regenerate() { ++generatedCount_; }
+    int generatedCount() const { return generatedCount_; }
+
+private:
+    int generatedCount_ = 0;
+};
+
+// How light falls through an atmosphere at sunset, per colour channel.
+class AtmosphereLightingTex : public engine::Component {
+public:
+    engine::Vector3 sunsetSharpness{5.0f, 3.0f, 3.0f};
+    float sunsetStart = 0.1f;
+    float sunsetEnd = 0.3f;
+    int width = 256;
+};
+
+// How light scatters in an atmosphere at sunset, per colour channel.
+class AtmosphereScatteringTex : public engine::Component {
+public:
+    engine::Vector3 sunsetSharpness{2.0f, 1.3f, 1.0f};
+    float sunsetStart = 0.1f;
+    float sunsetEnd = 0.3f;
+    int width = 256;
+};
+
+}  // namespace space

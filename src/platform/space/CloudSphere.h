@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Texture.h"
+#include "platform/maths/Color.h"
+
+namespace space {
+
+// A cloud layer over a planet: a cube-map texture on a sphere.
+class CloudSphere : public engine::Component {
+public:
+    engine::Color color = engine::Color::white();
+    float brightness = 1.0f;
+    engine::TexturePtr mainTex;
+    float radius = 1.0f;
+    engine::MaterialPtr sourceMaterial;
+};
+
+// How cloud opacity falls off towards the limb.
+class CloudSphereDepthTex : public engine::Component {
+public:
+    float alphaDensity = 1.0f;
+    float alphaFade = 1.0f;
+};
+
+}  // namespace space

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/space/Registry.h"
+
+namespace space {
+
+// Pulls floating bodies and walkers towards its object. Live sources are kept in
+// the order they were enabled; a disabled source keeps its place in the list of all
+// sources but pulls nothing.
+class GravitySource : public engine::Component {
+public:
+    float mass = 100.0f;
+
+    // Sources that exist, enabled or not, in the order they first joined.
+    static std::vector<GravitySource*> Instances() { return all_.Live(); }
+    // Enabled sources on active objects.
+    static std::vector<GravitySource*> EnabledInstances();
+    static void ResetStatics() { all_.Clear(); }
+
+    void Awake() override { all_.Add(this); }
+    void OnDestroy() override { all_.Remove(this); }
+
+private:
+    static inline Registry<GravitySource> all_;
+};
+
+}  // namespace space
