@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/assets/Addressables.h"
+#include "platform/assets/AssetPacks.h"
+#include "platform/assets/DataDirectory.h"
+#include "support/TempDir.h"
+#include "support/platform/EngineTest.h"
+
+// The test catalogue and pack sizes from the fixture folder; packs live in a fresh folder.
+class AssetsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        assets::Addressables::ResetStatics();
+        assets::AssetPacks::ResetStatics();
+        assets::DataDirectory::Set(std::filesystem::path(ORVENNA_SOURCE_DIR) /
+                                   "tests/platform/assets/fixture");
+        assets::AssetPacks::SetPacksRoot(packs.Path());
+    }
+    void TearDown() override {
+        assets::Addressables::ResetStatics();
+        assets::AssetPacks::ResetStatics();
+        assets::DataDirectory::ResetStatics();
+        EngineTest::TearDown();
+    }
+
+    testsupport::TempDir packs;
+};
