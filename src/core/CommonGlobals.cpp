@@ -1,0 +1,62 @@
+#include "core/CommonGlobals.h"
+
+#include <utility>
+
+#include "core/BuildSettings.h"
+#include "core/PlatformHooks.h"
+#include "platform/web/UrlEscape.h"
+#include "server/DecryptError.h"
+#include "server/ObjectInfoRequest.h"
+#include "server/RequestPattern.h"
+#include "server/SystemRecordParser.h"
+
+void CommonGlobals::Awake() {
+    Singleton::Awake();
+    InstallPlatformHooks();
+    LoadCipher();
+}
+
+std::string CommonGlobals::Decrypt(const std::string& combinedString) {
+    LoadCipher();
+    const web::Cipher cipher(key, iv);
+    web::CipherResult plain = cipher.Decrypt(combinedString);
+    if (!plain) {
+        throw DecryptError(plain.error);
+    }
+    return std::string(web::StripByteOrderMark(plain.value));
+}
+
+void CommonGlobals::SetCipher(web::Bytes newKey, web::Bytes newIv) {
+    key = std::move(newKey);
+    iv = std::move(newIv);
+    cipherLoaded = true;
+}
+
+void CommonGlobals::LoadCipher() {
+    if (cipherLoaded) {
+        return;
+    }
+    SetCipher(BuildSettings::CipherKey(), BuildSettings::CipherIv());
+}
+
+engine::Routine CommonGlobals::GETObjectInfo(std::string uri, RequestCallback action) {
+    return RequestPattern::Run(ObjectInfoRequest::Spec(std::move(uri)),
+                               &ObjectInfoRequest::HandleReply, std::move(action));
+}
+
+std::string CommonGlobals::ObjectInfoAddress(const std::string& objectName) {
+    return BuildSettings::ServerUrl(std::string(ObjectInfoRequest::Path) +
+                                    web::EscapePathSegment(objectName));
+}
+
+std::vector<ComponentPtr> CommonGlobals::component(const json::JsonNode& node) {
+    return SystemRecordParser::Components(node, SystemRecordParser::Variant::Server);
+}
+
+void CommonGlobals::ResetStatics() {
+    Singleton::ResetStatics();
+    serverDown = false;
+    key.clear();
+    iv.clear();
+    cipherLoaded = false;
+}

@@ -1,0 +1,15 @@
+#include "core/PlatformHooks.h"
+
+#include "platform/engine/Loop.h"
+#include "platform/engine/Time.h"
+#include "platform/web/Transfers.h"
+
+void InstallPlatformHooks() {
+    static const bool installed = [] {
+        engine::Loop::AddHook(engine::Loop::Stage::BeforeUpdate, [] { web::Transfers::Step(); });
+        return true;
+    }();
+    (void)installed;
+    // Set again each time: resetting the transfers puts their own clock back.
+    web::Transfers::SetClock([] { return engine::Time::realtimeSinceStartupAsDouble(); });
+}

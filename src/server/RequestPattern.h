@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+#include "platform/web/Form.h"
+#include "platform/web/WebRequest.h"
+
+// One request as the common pattern sends and judges it, with the ways a request may differ.
+struct RequestSpec {
+    enum class Method { Get, Post };
+
+    struct Signal {
+        std::string category;
+        std::string name;
+        std::string payload;
+    };
+
+    Method method = Method::Get;
+    std::string url;
+    web::Form form;
+    // Seconds on the engine clock; 0 waits for as long as it takes.
+    int timeout = 0;
+
+    // The body is Base64 of an enciphered document (CommonGlobals::Decrypt).
+    bool enciphered = true;
+    // A completion without a status code is resubmitted like a 401; else it is a failure.
+    bool resubmitWithoutStatus = true;
+    // Connection errors raise the failure signal once per series and set serverDown, and
+    // completions clear it. False: neither, and serverDown is left alone.
+    bool useServerDown = true;
+    // Replaces "Popups"/"ServerDown" with "Server is down - " and the result name.
+    std::optional<Signal> failureSignal;
+    // Log the body as soon as the request has completed without a connection error.
+    bool logBody = false;
+    // Write the parse log line for every failure of the reply handling, not only for
+    // failed reads of the JSON tree.
+    bool logEveryFailure = false;
+
+    // Told of the request once it is sent (for a request that may be aborted later).
+    std::function<void(const std::shared_ptr<web::WebRequest>&)> onSent;
+    // Where a resubmission runs; the CommonGlobals component when empty.
+    std::function<engine::Component*()> owner;
+};
+
+// The shared request routine: send, wait without blocking the frame loop, judge the outcome,
+// decipher and hand the reply to the handler, then report through the callback.
+class RequestPattern {
+public:
+    // Reads the reply text (deciphered when enciphered) into records and saves them; throws
+    // on any failure, so that nothing is reported as received that was not.
+    using ReplyHandler = std::function<void(const std::string& text)>;
+    using Callback = std::function<void(bool)>;
+
+    // A 401 (or status 0) is sent again at most this many times in a row; the next one
+    // fails the request, so a misbehaving server cannot make the app flood it.
+    static constexpr int MaxResubmissions = 3;
+
+    enum class Outcome { ConnectionError, Success, Resubmit, Failure };
+
+    static engine::Routine Run(RequestSpec spec, ReplyHandler handle, Callback callback,
+                               int resubmissions = 0);
+
+    // How a finished request is judged.
+    static Outcome Judge(const RequestSpec& spec, web::Result result, long status,
+                         int resubmissions);
+
+private:
+    static std::shared_ptr<web::WebRequest> Send(const RequestSpec& spec);
+    static void ReportConnectionError(const RequestSpec& spec, const std::string& error,
+                                      const Callback& callback);
+    static void Resubmit(RequestSpec spec, ReplyHandler handle, Callback callback,
+                         int resubmissions);
+    static void HandleReply(const RequestSpec& spec, const std::string& body,
+                            const ReplyHandler& handle, const Callback& callback);
+    static void Report(const Callback& callback, bool received);
+};

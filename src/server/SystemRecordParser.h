@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "model/ObjectInfo.h"
+#include "model/SystemComponent.h"
+#include "platform/json/JsonNode.h"
+
+// Turns the system JSON format, shared by the data server's replies and the local
+// databases, into ObjectInfo records with their component trees. The two sources differ in a
+// few keys (Variant). Every failure is a JsonReadError; nothing is caught here.
+class SystemRecordParser {
+public:
+    enum class Variant { Server, Local };
+
+    // Parses document text; JsonReadError when it is not JSON or nests too deep.
+    static json::JsonNode ParseDocument(std::string_view text);
+
+    // One record per element of a system array, in document order.
+    static std::vector<ObjectInfo> Systems(const json::JsonNode& array, Variant variant);
+    static ObjectInfo System(const json::JsonNode& object, Variant variant);
+    // A component array ("SystemComponents", "Children", "SatelliteChildren"); an absent or
+    // empty array gives an empty list.
+    static std::vector<ComponentPtr> Components(const json::JsonNode& array, Variant variant);
+
+    // Nearest integer, ties to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+    static int RoundHalfToEven(float value);
+    // X, Y, Z in parsecs from the distance and the two angles.
+    static void SetPosition(ObjectInfo& info);
+    // The ten-parsec cell holding the position.
+    static void SetSectorFromPosition(ObjectInfo& info);
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "core/BuildSettings.h"
+#include "core/CommonGlobals.h"
+#include "platform/engine/Loop.h"
+#include "platform/save/SaveFile.h"
+#include "platform/ui/Signals.h"
+#include "platform/web/Cipher.h"
+#include "platform/web/Transfers.h"
+#include "support/TempDir.h"
+#include "support/platform/EngineTest.h"
+#include "support/platform/ScriptedServer.h"
+
+// A local data server, an online build pointed at it, a cipher key of the test's own, a
+// save directory of its own, and the signals and reports the app sent.
+class DataServerTest : public EngineTest {
+protected:
+    using Signal = std::tuple<std::string, std::string, std::string>;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetApp();
+        save::SaveFile::SetDirectory(saveDir.Path());
+        BuildSettings::Set("offline", "false");
+        BuildSettings::Set("server_address", server.BaseUrl());
+        CommonGlobals::SetCipher(TestBytes(web::Cipher::KeySize, 7),
+                                 TestBytes(web::Cipher::IvSize, 91));
+    }
+
+    void TearDown() override {
+        EngineTest::TearDown();
+        ResetApp();
+        save::SaveFile::ResetStatics();
+    }
+
+    static void ResetApp() {
+        CommonGlobals::ResetStatics();
+        BuildSettings::ResetStatics();
+        ui::Signals::ResetStatics();
+        web::Transfers::ResetStatics();
+    }
+
+    // Fixed bytes, so that a reply sealed with another key fails the same way every run.
+    static web::Bytes TestBytes(std::size_t count, std::uint8_t seed) {
+        web::Bytes bytes(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            bytes[i] = static_cast<std::uint8_t>(seed + 13 * i);
+        }
+        return bytes;
+    }
+
+    // The reply body the data server sends for a plaintext document.
+    static std::string Encipher(const std::string& plaintext) {
+        return web::Cipher(CommonGlobals::key, CommonGlobals::iv).Encrypt(plaintext).value;
+    }
+
+    std::string Url(const std::string& path) const { return server.BaseUrl() + path; }
+
+    // The callback of a request under test: every report, in order.
+    CommonGlobals::RequestCallback Recorder() {
+        return [this](bool received) { reports.push_back(received); };
+    }
+
+    void Start(engine::Routine routine) {
+        CommonGlobals::Instance()->StartCoroutine(std::move(routine));
+    }
+
+    // Steps frames, with a short real pause each so the server thread can answer, until the
+    // condition holds; false after a few seconds.
+    static bool StepUntil(const std::function<bool()>& condition) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > limit) {
+                return false;
+            }
+            engine::Loop::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    bool WaitForReports(std::size_t count) {
+        return StepUntil([&] { return reports.size() >= count; });
+    }
+
+    // Every signal sent on the bus during the test, in order.
+    static std::vector<Signal> SentSignals() {
+        std::vector<Signal> sent;
+        for (const ui::SignalRecord& record : ui::Signals::History()) {
+            sent.emplace_back(record.category, record.name, record.payload);
+        }
+        return sent;
+    }
+
+    testsupport::TempDir saveDir;
+    fixtures::ScriptedServer server;
+    std::vector<bool> reports;
+};

@@ -1,0 +1,318 @@
+#include "server/RequestPattern.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/engine/Time.h"
+#include "server/DataServerTest.h"
+#include "server/JsonReadError.h"
+
+namespace {
+
+using fixtures::ScriptedServer;
+using testing::ElementsAre;
+using Reply = ScriptedServer::Reply;
+
+constexpr const char* Succeeded = "Request finished successfully!";
+constexpr const char* Resubmitted = "Error 401: Unauthorized. Resubmitted request!";
+constexpr const char* ConnectionFailed = "Something went wrong, and returned error: ";
+
+class RequestPatternTest : public DataServerTest {
+protected:
+    RequestSpec Spec(const std::string& path) const {
+        RequestSpec spec;
+        spec.url = Url(path);
+        spec.timeout = 10;
+        return spec;
+    }
+
+    // Starts a request whose handler keeps the text it was given.
+    void Run(RequestSpec spec) {
+        Start(RequestPattern::Run(
+            std::move(spec), [this](const std::string& text) { handled.push_back(text); },
+            Recorder()));
+    }
+
+    // An address where nothing listens: a server's port once it has stopped.
+    static std::string RefusingUrl() {
+        ScriptedServer gone;
+        return gone.BaseUrl() + "Stats";
+    }
+
+    DataServerTest::Signal ServerDown() const {
+        return {"Popups", "ServerDown", "Server is down - ConnectionError"};
+    }
+
+    std::vector<std::string> handled;
+};
+
+TEST_F(RequestPatternTest, SuccessDeciphersTheReplyAndReportsOnce) {
+    server.Script("/Stats", {Reply(200, Encipher("{\"a\":1}"))});
+    CommonGlobals::serverDown = true;
+    Run(Spec("Stats"));
+    ASSERT_TRUE(WaitForReports(1));
+    engine::Loop::Run(3);
+    EXPECT_THAT(reports, ElementsAre(true));
+    EXPECT_THAT(handled, ElementsAre("{\"a\":1}"));
+    EXPECT_EQ(log.Count(Succeeded), 1u);
+    EXPECT_FALSE(CommonGlobals::serverDown);
+}
+
+TEST_F(RequestPatternTest, PostSendsTheFormFields) {
+    server.Script("/Search", {Reply(200, Encipher("[]"))});
+    RequestSpec spec = Spec("Search");
+    spec.method = RequestSpec::Method::Post;
+    spec.form.AddField("skip", 10);
+    spec.form.AddField("constellation", "Canis Major");
+    Run(std::move(spec));
+    ASSERT_TRUE(WaitForReports(1));
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_THAT(requests[0].form,
+                ElementsAre(std::pair<std::string, std::string>("skip", "10"),
+                            std::pair<std::string, std::string>("constellation", "Canis Major")));
+}
+
+TEST_F(RequestPatternTest, UnauthorizedIsSentAgainAndOnlyTheNewRequestReports) {
+    server.Script("/Stats", {Reply(401), Reply(200, Encipher("{}"))});
+    Run(Spec("Stats"));
+    ASSERT_TRUE(WaitForReports(1));
+    engine::Loop::Run(5);
+    EXPECT_THAT(reports, ElementsAre(true));
+    EXPECT_EQ(server.RequestCount(), 2u);
+    EXPECT_EQ(log.Count(Resubmitted), 1u);
+    EXPECT_EQ(log.Count(Succeeded), 1u);
+}
+
+TEST_F(RequestPatternTest, EndlessUnauthorizedStopsAfterThreeResubmissions) {
+    server.Script("/Stats", {Reply(401)});
+    Run(Spec("Stats"));
+    ASSERT_TRUE(WaitForReports(1));
+    engine::Loop::Run(5);
+    EXPECT_THAT(reports, ElementsAre(false));
+    EXPECT_EQ(server.RequestCount(), 1u + RequestPattern::MaxResubmissions);
+    EXPECT_EQ(log.Count(Resubmitted), 3u);
+    EXPECT_EQ(log.Count("Request failed (status:401)"), 1u);
+}
+
+TEST_F(RequestPatternTest, FailingStatusesReportFalseAndClearServerDown) {
+    for (int status : {204, 500, 404}) {
+        SCOPED_TRACE(status);
+        reports.clear();
+        log.Clear();
+        CommonGlobals::serverDown = true;
+        server.Script("/Stats", {Reply(status, Encipher("{}"))});
+        Run(Spec("Stats"));
+        ASSERT_TRUE(WaitForReports(1));
+        EXPECT_THAT(reports, ElementsAre(false));
+        EXPECT_EQ(log.Count("Request failed (status:" + std::to_string(status) + ")"), 1u);
+        EXPECT_FALSE(CommonGlobals::serverDown);
+        EXPECT_TRUE(handled.empty());
+    }
+    EXPECT_TRUE(SentSignals().empty());
+}
+
+// How each finished request is judged, for the full pattern and the 401-only variant.
+TEST(RequestPatternJudge, OutcomeByResultStatusAndVariant) {
+    using web::Result;
+    using Outcome = RequestPattern::Outcome;
+    RequestSpec full;
+    RequestSpec only401;
+    only401.resubmitWithoutStatus = false;
+    struct Case {
+        const RequestSpec& spec;
+        Result result;
+        long status;
+        int resubmissions;
+        Outcome expected;
+    } cases[] = {
+        {full, Result::Success, 200, 0, Outcome::Success},
+        {full, Result::ConnectionError, 0, 0, Outcome::ConnectionError},
+        {full, Result::ConnectionError, 0, 3, Outcome::ConnectionError},
+        {full, Result::ProtocolError, 401, 0, Outcome::Resubmit},
+        {full, Result::ProtocolError, 401, 2, Outcome::Resubmit},
+        {full, Result::ProtocolError, 401, 3, Outcome::Failure},
+        {full, Result::DataProcessingError, 0, 0, Outcome::Resubmit},
+        {full, Result::DataProcessingError, 0, 3, Outcome::Failure},
+        {only401, Result::DataProcessingError, 0, 0, Outcome::Failure},
+        {only401, Result::ProtocolError, 401, 0, Outcome::Resubmit},
+        {full, Result::Success, 204, 0, Outcome::Failure},
+        {full, Result::Success, 201, 0, Outcome::Failure},
+        {full, Result::ProtocolError, 500, 0, Outcome::Failure},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RequestPattern::Judge(c.spec, c.result, c.status, c.resubmissions), c.expected)
+            << web::ResultName(c.result) << " " << c.status << " after " << c.resubmissions;
+    }
+}
+
+TEST_F(RequestPatternTest, RefusedConnectionSignalsOncePerSeriesOfErrors) {
+    RequestSpec refused = Spec("Stats");
+    refused.url = RefusingUrl();
+    Run(refused);
+    ASSERT_TRUE(WaitForReports(1));
+    Run(refused);
+    ASSERT_TRUE(WaitForReports(2));
+    EXPECT_THAT(reports, ElementsAre(false, false));
+    EXPECT_THAT(SentSignals(), ElementsAre(ServerDown()));
+    EXPECT_TRUE(CommonGlobals::serverDown);
+    EXPECT_EQ(log.Count(std::string(ConnectionFailed) + "Cannot connect to destination host"), 2u);
+
+    // A completion with a failing status re-arms the signal.
+    server.Script("/Stats", {Reply(500)});
+    Run(Spec("Stats"));
+    ASSERT_TRUE(WaitForReports(3));
+    EXPECT_FALSE(CommonGlobals::serverDown);
+    Run(refused);
+    ASSERT_TRUE(WaitForReports(4));
+    EXPECT_THAT(SentSignals(), ElementsAre(ServerDown(), ServerDown()));
+    EXPECT_TRUE(CommonGlobals::serverDown);
+}
+
+TEST_F(RequestPatternTest, TimeOutOnTheEngineClockIsAConnectionError) {
+    Reply slow(200, Encipher("{}"));
+    slow.delay = std::chrono::seconds(30);
+    server.Script("/Stats", {slow});
+    Run(Spec("Stats"));
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount() >= 1; }));
+    EXPECT_TRUE(reports.empty());
+    // 10 s of engine time pass in 80 fixed frames, long before the server would answer.
+    ASSERT_TRUE(WaitForReports(1));
+    EXPECT_GE(engine::Time::realtimeSinceStartupAsDouble(), 10.0);
+    EXPECT_LE(engine::Time::realtimeSinceStartupAsDouble(), 10.0 + kStep);
+    EXPECT_THAT(reports, ElementsAre(false));
+    EXPECT_TRUE(log.Contains(std::string(ConnectionFailed) + "Request timeout"));
+    EXPECT_THAT(SentSignals(), ElementsAre(ServerDown()));
+}
+
+TEST_F(RequestPatternTest, AbortInFlightIsAConnectionError) {
+    Reply slow(200, Encipher("{}"));
+    slow.delay = std::chrono::seconds(30);
+    server.Script("/Stats", {slow});
+    std::shared_ptr<web::WebRequest> sent;
+    RequestSpec spec = Spec("Stats");
+    spec.onSent = [&sent](const std::shared_ptr<web::WebRequest>& request) { sent = request; };
+    Run(std::move(spec));
+    ASSERT_NE(sent, nullptr);
+    engine::Loop::Run(2);
+    sent->Abort();
+    ASSERT_TRUE(WaitForReports(1));
+    EXPECT_THAT(reports, ElementsAre(false));
+    EXPECT_TRUE(log.Contains(std::string(ConnectionFailed) + "Request aborted"));
+    EXPECT_THAT(SentSignals(), ElementsAre(ServerDown()));
+}
+
+TEST_F(RequestPatternTest, StoppedRoutineReleasesItsRequest) {
+    Reply slow(200, Encipher("{}"));
+    slow.delay = std::chrono::seconds(30);
+    server.Script("/Stats", {slow});
+    Run(Spec("Stats"));
+    engine::Loop::Run(2);
+    EXPECT_EQ(web::Transfers::InFlight(), 1u);
+    CommonGlobals::Instance()->StopAllCoroutines();
+    EXPECT_EQ(web::Transfers::InFlight(), 0u);
+    engine::Loop::Run(2);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(RequestPatternTest, RepliesThatDoNotDecipherReportFalseWithoutParseLine) {
+    const std::string other = web::Cipher(TestBytes(32, 8), CommonGlobals::iv).Encrypt("[]").value;
+    for (const std::string& body : {std::string("not *base64*"), other}) {
+        SCOPED_TRACE(body);
+        reports.clear();
+        server.Script("/Stats", {Reply(200, body)});
+        Run(Spec("Stats"));
+        ASSERT_TRUE(WaitForReports(1));
+        EXPECT_THAT(reports, ElementsAre(false));
+    }
+    EXPECT_TRUE(handled.empty());
+    EXPECT_FALSE(log.Contains("Cannot parse JSON"));
+}
+
+TEST_F(RequestPatternTest, FailingSuccessCallbackIsReportedAgainAsFalse) {
+    server.Script("/Stats", {Reply(200, Encipher("{}"))});
+    std::vector<bool> seen;
+    Start(RequestPattern::Run(Spec("Stats"), nullptr, [&seen](bool received) {
+        seen.push_back(received);
+        if (received) {
+            throw JsonReadError(json::JsonError::MissingNode, "\"pages\" is missing");
+        }
+    }));
+    ASSERT_TRUE(StepUntil([&] { return seen.size() >= 2; }));
+    EXPECT_THAT(seen, ElementsAre(true, false));
+    EXPECT_TRUE(log.Contains("Cannot parse JSON\n\"pages\" is missing"));
+}
+
+TEST_F(RequestPatternTest, HandlerFailuresLogTheParseLineOnlyForTreeReads) {
+    struct Case {
+        std::function<void()> fail;
+        bool logEveryFailure;
+        bool logged;
+    } cases[] = {
+        {[] { throw JsonReadError(json::JsonError::UnsupportedOperation, "not an object"); }, false,
+         true},
+        {[] { throw JsonReadError(json::JsonError::TooDeep, "too deep"); }, false, true},
+        {[] { throw JsonReadError(json::JsonError::ParseError, "bad text"); }, false, false},
+        {[] { throw std::runtime_error("disk full"); }, false, false},
+        {[] { throw std::runtime_error("disk full"); }, true, true},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        log.Clear();
+        server.Script("/Stats", {Reply(200, Encipher("{}"))});
+        RequestSpec spec = Spec("Stats");
+        spec.logEveryFailure = c.logEveryFailure;
+        Start(RequestPattern::Run(
+            std::move(spec), [fail = c.fail](const std::string&) { fail(); }, Recorder()));
+        ASSERT_TRUE(WaitForReports(1));
+        EXPECT_THAT(reports, ElementsAre(false));
+        EXPECT_EQ(log.Contains("Cannot parse JSON\n"), c.logged);
+    }
+}
+
+TEST_F(RequestPatternTest, PlainVariantWithoutServerDownLogsTheBody) {
+    server.Script("/w/api.php", {Reply(200, "{\"query\":{}}")});
+    RequestSpec spec = Spec("w/api.php");
+    spec.enciphered = false;
+    spec.useServerDown = false;
+    spec.logBody = true;
+    CommonGlobals::serverDown = true;
+    Run(spec);
+    ASSERT_TRUE(WaitForReports(1));
+    EXPECT_THAT(handled, ElementsAre("{\"query\":{}}"));
+    EXPECT_TRUE(log.Contains("{\"query\":{}}"));
+    EXPECT_TRUE(CommonGlobals::serverDown) << "left alone by this variant";
+
+    spec.url = RefusingUrl();
+    CommonGlobals::serverDown = false;
+    Run(spec);
+    ASSERT_TRUE(WaitForReports(2));
+    EXPECT_THAT(reports, ElementsAre(true, false));
+    EXPECT_TRUE(SentSignals().empty());
+    EXPECT_FALSE(CommonGlobals::serverDown);
+}
+
+TEST_F(RequestPatternTest, ReplacedFailureSignalIsSentInstead) {
+    RequestSpec spec = Spec("Planets");
+    spec.url = RefusingUrl();
+    spec.failureSignal = RequestSpec::Signal{"General", "NoInternet", ""};
+    Run(spec);
+    ASSERT_TRUE(WaitForReports(1));
+    EXPECT_THAT(SentSignals(), ElementsAre(DataServerTest::Signal{"General", "NoInternet", ""}));
+}
+
+TEST_F(RequestPatternTest, OfflineBuildSendsNothing) {
+    BuildSettings::Set("offline", "true");
+    server.Script("/Stats", {Reply(200, Encipher("{}"))});
+    Run(Spec("Stats"));
+    ASSERT_TRUE(WaitForReports(1));
+    EXPECT_THAT(reports, ElementsAre(false));
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_TRUE(log.Contains(ConnectionFailed));
+    EXPECT_THAT(SentSignals(), ElementsAre(ServerDown()));
+}
+
+}  // namespace
