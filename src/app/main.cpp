@@ -9,6 +9,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "scenes/AppReset.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct Options {
 };
 
 int Run(const Options& options) {
+    scenes::ResetApp();
     engine::Device::ReadFromHost();
     scenes::RegisterAllScenes();
     engine::Application::targetFrameRate = options.frameRate;

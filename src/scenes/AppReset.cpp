@@ -1,0 +1,32 @@
+#include "scenes/AppReset.h"
+
+#include "core/BuildSettings.h"
+#include "core/CommonGlobals.h"
+#include "platform/assets/Assets.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/input/Input.h"
+#include "platform/save/SaveFile.h"
+#include "platform/services/Services.h"
+#include "platform/space/Space.h"
+#include "platform/ui/UiStatics.h"
+#include "platform/web/Transfers.h"
+
+namespace scenes {
+
+void ResetApp() {
+    // Scenes go first: their components' OnDestroy may still read the statics below.
+    engine::ResetEngine();
+    ui::UiStatics::ResetAll();
+    web::Transfers::ResetStatics();
+    assets::ResetAssets();
+    services::ResetServices();
+    space::ResetStatics();
+    input::ResetStatics();
+    save::SaveFile::ResetStatics();
+    save::SaveFile::SetLogger([](const std::string& line) { engine::Log::Line(line); });
+    BuildSettings::ResetStatics();
+    CommonGlobals::ResetStatics();
+}
+
+}  // namespace scenes

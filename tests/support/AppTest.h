@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Loop.h"
+#include "platform/save/SaveFile.h"
+#include "scenes/AppReset.h"
+#include "support/TempDir.h"
+
+// The whole app at its start state for every test: a fixed frame step, captured
+// log lines and a save directory of the test's own.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scenes::ResetApp();
+        engine::Loop::UseFixedStep(kStep);
+        save::SaveFile::SetDirectory(saveDir.Path());
+    }
+    void TearDown() override { scenes::ResetApp(); }
+
+    // A binary fraction, so sums of frame times are exact.
+    static constexpr double kStep = 0.125;
+    testsupport::TempDir saveDir;
+    engine::LogCapture log;
+};
