@@ -14,6 +14,7 @@ void CommonGlobals::Awake() {
     Singleton::Awake();
     InstallPlatformHooks();
     LoadCipher();
+    BindGravitySignals();
 }
 
 std::string CommonGlobals::Decrypt(const std::string& combinedString) {
@@ -56,6 +57,13 @@ std::vector<ComponentPtr> CommonGlobals::component(const json::JsonNode& node) {
 void CommonGlobals::ResetStatics() {
     Singleton::ResetStatics();
     serverDown = false;
+    ResetLanguageStatics();
+    ResetNomenclatorStatics();
+    ResetStartupStatics();
+    ObjectTypes.Clear();
+    ResetAssetPackStatics();
+    ResetSearchStatics();
+    downloadedExtraTextures = false;
     key.clear();
     iv.clear();
     cipherLoaded = false;

@@ -1,14 +1,59 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <cstddef>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "model/Constellation.h"
+#include "model/Countries.h"
+#include "model/DBStats.h"
+#include "model/DefaultInfo.h"
+#include "model/GalaxyType.h"
+#include "model/GoogleLanguages.h"
+#include "model/ObjectInfo.h"
+#include "model/PlanetClass.h"
+#include "model/SpectralClass.h"
+#include "model/RecordTypes.h"
 #include "model/Singleton.h"
 #include "model/SystemComponent.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
+#include "platform/maths/Color.h"
+#include "platform/maths/Gradient.h"
 #include "platform/json/JsonNode.h"
+#include "platform/save/OrderedMap.h"
 #include "platform/web/Cipher.h"
+
+class GenerateLocalFiles;
+struct SearchFilter;
+class MobileJoystick;
+namespace services {
+class AudioSource;
+struct AnalyticsApp;
+}  // namespace services
+namespace space {
+class FloatingTarget;
+class GravitySource;
+}  // namespace space
+namespace web {
+class WebRequest;
+}  // namespace web
+namespace ui {
+class Image;
+class RichText;
+class Text;
+}  // namespace ui
 
 // The app-wide singleton: shared settings and run state in static fields, which live for
 // the whole run, and the data server's request routines.
@@ -27,6 +72,53 @@ public:
     static inline web::Bytes key;
     static inline web::Bytes iv;
 
+    // --- Scene objects
+    // Name of each body built in the current scene to the name of its pin icon; the first
+    // icon given to a name stays.
+    static inline save::OrderedMap<std::string, std::string> ObjectTypes;
+
+    // --- Asset packs
+    // The pack finished downloading during this run.
+    static inline bool downloadedExtraTextures = false;
+    // The other six flags and cachedAssetPaths are with the run state below.
+    // Whether the pack's content can be loaded now; asks the store only when this run has
+    // neither downloaded nor found the pack.
+    static bool CheckAssetPack(const std::string& assetPackName);
+    // The downloaded flag of one of the seven optional packs; null for any other name.
+    static bool* DownloadedFlag(const std::string& packName);
+    static void ResetAssetPackStatics();
+
+    // --- Set in scene data
+    // The parser of the app's own JSON databases.
+    engine::Ref<GenerateLocalFiles> loadLocalDB;
+
+    // --- Languages and display settings
+    // The UI language: a code of the translation service.
+    static inline std::string language = "en";
+    // The languages offered in the language list; none until a list is read or saved.
+    static inline NullableList<GoogleLanguages> languageDDList;
+    // The common UI string table, by fixed index; filled in scene data in English and
+    // replaced by its translation.
+    std::vector<std::string> CommonStrings;
+    // Edition: 0 galaxy view, 1 star systems and sectors, 2 both.
+    static inline int scene = 0;
+    static inline int DistanceType = 0;
+    // 0 kelvin, 1 Celsius, 2 Fahrenheit.
+    static inline int TemperatureType = 0;
+    static inline int UnitSystem = 0;
+    // Which star names are shown, 0 to 2.
+    static inline int showAllStarNames = 1;
+    // Search results per page.
+    static inline int searchResultsShown = 10;
+    // Posts a query text ("&q=" before each string) to uri for translation into
+    // targetLanguage and saves the pairs; a name marks image captions.
+    static engine::Routine POSTTranslations(std::string uri, std::string targetLanguage,
+                                            std::string text, std::optional<std::string> name,
+                                            RequestCallback action);
+    // Fetches the languages offered, named in `language`, into languageDDList.
+    static engine::Routine GETGoogleLanguages(std::string language, RequestCallback action);
+    static void ResetLanguageStatics();
+
     void Awake() override;
 
     // Deciphers one data-server reply into its JSON text: Base64, AES-256-CBC with PKCS#7
@@ -44,11 +136,306 @@ public:
     // The server variant of the component-array parser.
     static std::vector<ComponentPtr> component(const json::JsonNode& node);
 
+    // --- Statistics and nomenclator download
+    // Database statistics for the charts, refilled from every statistics reply.
+    static inline std::vector<DBStats> StellarObjects, SpTypes, PairTypes, InterstellarGas,
+        Clusters, Planets, PlanetStatus, PlanetTypes, PlanetsYearly, BlackHoles, CircumstellarDisks,
+        Exomoons, ExomoonStatus, ExomoonsYearly, SystemTypes, MagnetarTypes, EnvelopedStarTypes,
+        StarTypes, VariableStarTypes, NeutronStarTypes;
+    // Interstitial ad unit identifiers of the three floor tiers; none until set.
+    static inline NullableString ultraHighInterstitial, highInterstitial, mediumInterstitial;
+    // Common prefix of the build's ad unit identifiers (scene data).
+    std::string adUnitPrefix;
+    // Which edition string tables the scene carries; the edition globals answer. Without an
+    // answer neither is there, and no nomenclators are requested.
+    struct EditionTables {
+        bool galaxy = false;
+        bool sector = false;
+    };
+    static inline std::function<EditionTables()> editionTables;
+
+    // Starts the statistics request on this component and returns at once; the nomenclator
+    // store is rebuilt when it ends, whatever the outcome.
+    void GetStatsAndNoms(bool onlyNoms);
+    // version: the saved nomenclator version and the edition key.
+    static engine::Routine POSTDBstatsV3(std::string uri, std::string language,
+                                         std::pair<int, std::string> version, bool onlyNoms,
+                                         RequestCallback action);
+    static engine::Routine POSTNomList(std::string uri, std::string language, std::string type,
+                                       std::vector<std::string> subtype, RequestCallback action);
+    // Refills finalStats from the block N[0][name]: its own entries relabelled, or with a
+    // subcategory the breakdown of the entries of that TYPE.
+    static void GetMainType(const std::string& name, const std::optional<std::string>& subcategory,
+                            const json::JsonNode& N, std::vector<DBStats>& finalStats);
+    static void GetSubTypes(const json::JsonNode& node, std::vector<DBStats>& finalStats);
+    // Forgets the saved nomenclator version, so the next statistics reply downloads them.
+    static void DeleteVersion();
+    // Binds "General"/"TriggerGetStatsAndNoms" and "General"/"TriggerGetOnlyNoms" to this
+    // component, as the main-menu scenes do.
+    void BindStatsAndNomsSignals();
+    // Every copy of the component binds the start-up triggers as it wakes.
+    void RegisterInstance() override;
+
+    // --- Nomenclator store
+    // The reference lists, rebuilt from the saved nomenclator text by CheckNomenclators.
+    static inline std::vector<DefaultInfo> diskTypes, blackholeTypes, simbadTypes, planetTypes,
+        planetStatuses, planetSubTypes, spectralInfos, systemTypes, galacticStructures, catalogs,
+        pulsarTypes, yerkesClasses, zoneClasses, discMethods, facilities;
+    static inline std::vector<Constellation> constellations;
+    static inline std::vector<PlanetClass> planetClasses;
+    static inline std::vector<GalaxyType> GalaxyTypes;
+    static inline std::vector<SpectralClass> spectralClasses;
+    // Rebuilds the lists from the text saved under "Nomenclators" and saves twelve of them.
+    // Without that key nothing changes. A text that is not a JSON array logs the parse line
+    // and throws JsonReadError, leaving the lists as they were.
+    static void CheckNomenclators();
+
+    // --- Nomenclator lookups
+    // The display name of name in the UI language, from the first entry that decides; name
+    // itself when none does. Lists of other record types never match.
+    template <class T>
+    static NullableString GetNomenclatorTranslation(const std::vector<T>& /*nomenclator*/,
+                                                    const NullableString& name) {
+        return name;
+    }
+    static NullableString GetNomenclatorTranslation(const std::vector<DefaultInfo>& nomenclator,
+                                                    const NullableString& name);
+    static NullableString GetNomenclatorTranslation(const std::vector<PlanetClass>& nomenclator,
+                                                    const NullableString& name);
+    static NullableString GetNomenclatorTranslation(const std::vector<SpectralClass>& nomenclator,
+                                                    const NullableString& name);
+    static NullableString GetNomenclatorTranslation(const std::vector<Constellation>& nomenclator,
+                                                    const NullableString& name);
+    static NullableString GetNomenclatorTranslation(const std::vector<GalaxyType>& nomenclator,
+                                                    const NullableString& name);
+    // The saved machine translation of an English UI text, or name itself. Reads the saved
+    // pairs at every call; they are decoded again only when the stored value has changed.
+    static NullableString GetStringTranslation(const NullableString& name);
+    // The first object-type entry of that exact name.
+    static std::optional<DefaultInfo> GetSimbadType(const NullableString& name);
+    static void ResetNomenclatorStatics();
+
+    // --- Start-up, device class, frame limiter, gravity, analytics
+    // Set in scene data.
+    engine::SpritePtr DefaultSprite, DefaultMoonSprite;
+    // Base material copied for spectral gradient images.
+    engine::MaterialPtr mat;
+    // Ship shields in the 3D scene and in the ship menu.
+    std::vector<engine::MaterialPtr> ForceFields, ForceFieldsUI;
+    engine::MaterialPtr CustomShield, CustomUIShield, DissolveMaterial;
+    // Rich-text fonts for right-to-left languages.
+    std::string arabicFont, hebrewFont;
+    engine::Ref<engine::GameObject> TextAbovePrefab, PinObjectNumberPrefab, PinObjectImagePrefab;
+    engine::SpritePtr DefaultDiskIcon, VariableStarSprite;
+    std::vector<engine::SpritePtr> PinIcons, Constellations, PlanetTypesIcons, BillboardSprites,
+        SystemTypeImages, MassClasses;
+    std::vector<engine::Ref<services::AudioSource>> Musicsources;
+
+    // Settings, restored by the Parts that save them.
+    static inline std::vector<std::string> AudioTracks{"Orbit LOOP"};
+    static inline int invertedAxis = 1;
+    // Gravity level 0 (off) to 3, and the mass it gives a plain gravity source.
+    static inline int gravity = 1;
+    // Level 2's mass, not level 1's: only a saved level other than 1 changes it.
+    static inline std::int64_t mass = 1'000'000'000'000;
+    static inline float sensitivity = 0.5f;
+    static inline bool weather = true;
+    static inline bool showTwistRoll = true;
+    static inline bool switchJoysticks = false;
+    static inline bool multipleFlags = false;
+
+    // Device class; replaced at start-up.
+    static inline int deviceMemory = 2000;  // MB
+    static inline float deviceMemoryDivider = 1.0f;
+    static inline float iOSMemoryParameter = 1.0f;
+    // Both only ever go from false to true.
+    static inline bool lowRes = false;
+    static inline bool isHighEndDevice = false;
+
+    // Search paging and ad pacing.
+    static inline int currentSkip = 0;
+    // The search in flight, kept so that it can be aborted.
+    static inline std::shared_ptr<web::WebRequest> SearchWebRequest;
+    static inline bool timeForAd = false;
+    static inline bool requestAd = false;
+    static inline bool itsRatingTime = false;
+
+    // Run state and shared handles.
+    static inline NullableString CurrentName;
+    static inline std::shared_ptr<ObjectInfo> currentObjectInfo;
+    static inline bool duringTutorial = false;
+    static inline bool cameraWarping = false;
+    static inline bool isShieldOnInMenu = false;
+    static inline bool isShipHiddenFromShipMenu = false;
+    static inline bool areLightsOnFromMenu = false;
+    static inline bool downloadedMusicTracks = false;
+    static inline bool downloadedFreeCharacters = false;
+    static inline bool downloadedAlienCharacters = false;
+    static inline bool downloadedFreeCorvette = false;
+    static inline bool downloadedDragonFrigate = false;
+    static inline bool downloadedExtraTerrainObjects = false;
+    // Asset pack name to its path on the device.
+    static inline save::OrderedMap<std::string, std::string> cachedAssetPaths;
+    // The frame limiter's target for the end of this frame, in real seconds since start.
+    static inline float currentFrameTime = 0.0f;
+    // The running frame limiter, so that a new frame rate can replace it.
+    static inline engine::RoutineHandle coroutine;
+    static inline engine::RoutineHandle musicCoroutine;
+    static inline engine::Ref<MobileJoystick> lookJoystick, moveJoystick;
+    static inline NullableList<engine::Ref<space::FloatingTarget>> FloatingTargets;
+    // Every gravity source the scene builders registered; destroyed ones are skipped.
+    static inline std::vector<engine::Ref<space::GravitySource>> GravitySources;
+    static inline engine::Ref<engine::GameObject> SceneShipParent, CurrentSpaceShip, ship;
+    // Set once the analytics dependency check has passed; the SDK may answer off the main
+    // thread.
+    static inline std::atomic<services::AnalyticsApp*> app{nullptr};
+    static inline std::vector<std::string> visitedPlanets;
+    static inline std::vector<Countries> CountryList;
+    static inline std::vector<std::pair<std::string, std::string>> CurrentPlanetTypes;
+    // System-type names by number of members.
+    static std::vector<std::string> sysTypes;
+
+    // The start-up sequence of every main-menu scene.
+    void Start() override;
+    // Coming back from the background applies the rotation rules again.
+    void OnApplicationPause(bool pause) override;
+    // Rotation rules from the system's auto-rotation setting; low-resolution models.
+    static void InitLandscapeSupport();
+    // Endless routine holding value frames per second; start it on a component and keep
+    // its handle in `coroutine`.
+    static engine::Routine WaitForNextFrame(int value);
+    // Sets the level and its mass; the sources are left to SetMassForGravity.
+    static void SetGravity(int value);
+    // true: every live source gets the mass of the level; false: every source is switched.
+    static void SetMassForGravity(bool toggle);
+    // The mass a source gets at the current level, by its object's name.
+    static std::int64_t MassForSource(const space::GravitySource& source);
+    // One event with one text parameter; dropped silently below the memory limit, before
+    // the service has started, or on any error.
+    static void LogAnalyticsEvent(const std::string& eventName, const std::string& paramName,
+                                  const std::string& paramValue);
+    // Asks the ad component for an interstitial when one is due.
+    static void ShowInterstitialIfTime();
+    // Binds "Scene"/"SetGravity" and "Scene"/"ToggleGravity" to this component.
+    void BindGravitySignals();
+    static void ResetStartupStatics();
+
+private:
+    void StartFrameLimiter();
+
+public:
+
+    // --- Spectral, Yerkes and temperature lookups and colours
+    // (first colour, last colour, first code, last code) of a spectral class's categories.
+    using SpectralLimitsResult =
+        std::tuple<NullableString, NullableString, NullableString, NullableString>;
+    // (first colour, last colour, first temperature, last temperature).
+    using TemperatureLimitsResult = std::tuple<NullableString, NullableString, float, float>;
+    using GradientKeys =
+        std::pair<std::vector<engine::GradientColorKey>, std::vector<engine::GradientAlphaKey>>;
+    static SpectralLimitsResult SpectralLimits(const NullableString& code);
+    static TemperatureLimitsResult TemperatureLimits(const NullableString& code);
+    // Yellow before the nomenclators are loaded, green for a code without a class.
+    static engine::Color GetColor(const NullableString& base1);
+    // White before the nomenclators are loaded and for a code without a class.
+    static engine::Color GetLightColor(const NullableString& base1);
+    // A new copy of mat running from the first colour of results to the second.
+    engine::MaterialPtr CreateGradientMaterial(const SpectralLimitsResult& results) const;
+    // The spectral-type widgets of one component: type labels at child 0, first and last
+    // sub-class at children 1 and 2; separator variants "/" at child 0, others at child 1.
+    void SetSpType(const SystemComponent& comp, ui::Image* Base1ImageComp,
+                   ui::Image* Base2ImageComp, engine::GameObject* Base1Comp,
+                   engine::GameObject* Base2Comp, engine::GameObject* BaseSepComp);
+    static void SetYerkesClass(const SystemComponent& comp, ui::Text* YerkesCodeLabel,
+                               ui::Text* YerkesDescriptionLabel,
+                               ui::RichText* YerkesDescriptionRichLabel);
+    // Two colour keys and two alpha keys, in the order given.
+    static GradientKeys CreateGradient(engine::Color color1, engine::Color color2,
+                                       float color1time, float color2time, float alpha1,
+                                       float alpha2, float alpha1time, float alpha2time);
+
+    // --- Object kinds and icon lookups
+    static bool CheckObjectTypeList(const std::string& name);
+    // The pin icon recorded for a scene object's name; null when there is none.
+    static engine::SpritePtr GetIconType(const std::string& name);
+    // The first pin icon of that name; null when there is none.
+    static engine::SpritePtr GetIconTypeForPin(const std::string& name);
+    // The first sprite whose name contains name, ignoring case; else the default sprite.
+    engine::SpritePtr GetObjectSprite(const std::vector<engine::SpritePtr>& spriteList,
+                                      const std::string& name, bool isMoon) const;
+    // "Variable", "Star" or none, from the statistics lists.
+    static NullableString CheckComponentType(const std::string& name);
+    // Entry index of the common string table; empty text when the table is shorter.
+    static std::string CommonStringAt(std::size_t index);
+
+    // --- Right-to-left text and paired labels
+    // Exact, case-sensitive language sets.
+    static bool IsArabicScriptLanguage(const std::string& code);
+    static bool IsHebrewScriptLanguage(const std::string& code);
+    static bool IsRightToLeftLanguage(const std::string& code);
+    // Font, digit direction and alignment of a rich label for the UI language.
+    ui::RichText* RTLFix(ui::RichText* text);
+    // Copies the plain label's text into the rich one (when there is one) and picks the
+    // label shown.
+    static void SyncTexts(ui::Text* regularText, ui::RichText* RichText);
+    // For the languages the rich labels cannot draw, shows the plain label instead.
+    static void IsRegularTextLanguage(engine::GameObject* NormalTextObject,
+                                      engine::GameObject* RichTextObject);
+    static bool IsRegularTextLanguage();
+
+    // --- Display formatting, discovery tips and count badges
+    // -999 stands for no value: an estimate alone, or a range when there is no estimate.
+    static std::string GetTemperature(float estimatedTemp, float minTemp, float maxTemp);
+    static float GetFillBarAmount(float temperature);
+    static std::string GetYears(float yearValue);
+    // Solar masses of the first two components, a mass of 1 standing for none given.
+    static std::pair<float, float> GetMasses(const std::vector<ComponentPtr>& sc);
+    // (parent, component) of the named component, depth first; both null when not found.
+    static std::pair<ComponentPtr, ComponentPtr> FindComponent(
+        const NullableString& name, const std::vector<ComponentPtr>& scList, ComponentPtr parent,
+        bool includeMC);
+    // Shows a first-discovery tip for an object or kind at most once; start it on this
+    // component.
+    engine::Routine CheckTipExists(std::string name);
+    // Count badges of a system summary under parent; del 0 first removes the old ones.
+    void CreatePinInfo(engine::Transform* parent,
+                       std::vector<engine::Ref<engine::GameObject>>& savedObjects,
+                       const NullableMap<std::string, int>& sysSummary, int del);
+    void InstantiateInfo(int no, engine::SpritePtr img, engine::Transform* parent,
+                         std::vector<engine::Ref<engine::GameObject>>& savedObjects);
+    static void DestroyObjectsInList(std::vector<engine::Ref<engine::GameObject>>& GOList);
+    engine::SpritePtr GetTex(const std::string& name) const;
+    // Centres str in length characters.
+    static std::string PadBoth(const std::string& str, int length);
+
+    // --- Search and encyclopedia requests
+    // (title, text) of an encyclopedia page; the empty pair means there is no description.
+    using WikiPage = std::pair<std::string, std::string>;
+    using WikiCallback = std::function<void(WikiPage)>;
+    // One page of the object search (uri: server address + "SearchObjectsV4"), saved under
+    // "SearchResults"; the first page saves its query and count too. An abort by the user
+    // ends it with action(false) and no server-down popup.
+    static engine::Routine POSTSearchObjects(std::string uri, SearchFilter filter,
+                                             RequestCallback action);
+    // Completes a "Pending" count (uri: server address + "SearchStringsV4").
+    static engine::Routine POSTSearchString(std::string uri, NullableString searchString,
+                                            RequestCallback action);
+    // Aborts the page request in SearchWebRequest; bound to the search screen's stop control.
+    static void AbortSearchWebRequest();
+    // The page's introduction in the user's language, else in English with a notice; one
+    // report per chain.
+    static engine::Routine GETWikiPageLanguages(std::string pageTitle, std::string language,
+                                                WikiCallback action);
+    static engine::Routine GETWikiPageIntro(std::string pageTitle, std::string language,
+                                            bool found, int excontinue, WikiCallback action);
+    static void ResetSearchStatics();
+
     // Back to the run's defaults; the key and vector are taken from the build settings
     // again on their next use.
     static void ResetStatics();
 
 private:
+    static std::string GetYerkesDescription(const NullableString& code);
     static void LoadCipher();
     static inline bool cipherLoaded = false;
 };

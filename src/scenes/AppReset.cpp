@@ -2,6 +2,9 @@
 
 #include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
+#include "core/Languages.h"
+#include "model/HalcyraGlobals.h"
+#include "model/OrvennaGlobals.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -11,6 +14,7 @@
 #include "platform/space/Space.h"
 #include "platform/ui/UiStatics.h"
 #include "platform/web/Transfers.h"
+#include "sector/Scene3Globals.h"
 
 namespace scenes {
 
@@ -27,6 +31,10 @@ void ResetApp() {
     save::SaveFile::SetLogger([](const std::string& line) { engine::Log::Line(line); });
     BuildSettings::ResetStatics();
     CommonGlobals::ResetStatics();
+    Languages::ResetStatics();
+    Scene3Globals::ResetStatics();
+    HalcyraGlobals::ResetStatics();
+    OrvennaGlobals::ResetStatics();
 }
 
 }  // namespace scenes

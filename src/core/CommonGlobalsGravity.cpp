@@ -1,0 +1,78 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/CommonGlobals.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/space/GravitySource.h"
+#include "platform/ui/Signals.h"
+
+namespace {
+
+// Mass of a plain source by gravity level 0 to 3.
+constexpr std::array<std::int64_t, 4> kLevelMass{0, 100'000'000'000, 1'000'000'000'000,
+                                                 10'000'000'000'000};
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool FirstChildIsPlasma(const space::GravitySource& source) {
+    const engine::Transform* transform = source.transform();
+    if (transform == nullptr || transform->childCount() == 0) {
+        return false;
+    }
+    const engine::Transform* child = transform->GetChild(0);
+    return child != nullptr && StartsWith(child->gameObject()->name, "plasma");
+}
+
+}  // namespace
+
+void CommonGlobals::SetGravity(int value) {
+    gravity = value;
+    if (value < 0) {
+        return;
+    }
+    if (value == 0 || value > 3) {
+        gravity = 0;
+        mass = 0;
+        return;
+    }
+    mass = kLevelMass[static_cast<std::size_t>(value)];
+}
+
+std::int64_t CommonGlobals::MassForSource(const space::GravitySource& source) {
+    const std::string& name = source.gameObject()->name;
+    if (StartsWith(name, "SystemTeardrop")) {
+        return mass * 500;
+    }
+    if (StartsWith(name, "SystemBlackHole")) {
+        return mass * 10000;
+    }
+    if (FirstChildIsPlasma(source)) {
+        return mass * 100;
+    }
+    return mass;
+}
+
+void CommonGlobals::SetMassForGravity(bool toggle) {
+    for (const engine::Ref<space::GravitySource>& entry : GravitySources) {
+        space::GravitySource* source = entry.get();
+        if (source == nullptr) {
+            continue;
+        }
+        if (toggle) {
+            source->mass = static_cast<float>(MassForSource(*source));
+        } else {
+            source->SetEnabled(!source->isActiveAndEnabled());
+        }
+    }
+}
+
+void CommonGlobals::BindGravitySignals() {
+    ui::Signals::Bind(this, "Scene", "SetGravity",
+                      [](const std::string&) { SetMassForGravity(true); });
+    ui::Signals::Bind(this, "Scene", "ToggleGravity",
+                      [](const std::string&) { SetMassForGravity(false); });
+}

@@ -1,0 +1,288 @@
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/BuildSettings.h"
+#include "core/CommonGlobals.h"
+#include "core/FrameClock.h"
+#include "model/HalcyraGlobals.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/save/SaveFile.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Dependencies.h"
+
+namespace {
+
+constexpr int kAnalyticsMemoryMB = 3500;
+constexpr int kHighFrameRateMemoryMB = 2200;
+constexpr const char* kNoPurposeConsented = "00000000000";
+constexpr const char* kPersonalisedAdsProperty = "allow_personalized_ads";
+
+std::vector<std::string> DefaultSysTypes() {
+    return {"Single Star",    "Binary system", "Ternary system",   "Quaternary system",
+            "Quinary system", "Senary system", "Septenary system", "Single Planet"};
+}
+
+// A saved value, or nothing when the key is absent. A value that cannot be read is logged
+// and left in the file, and the default stays in force.
+template <class T>
+std::optional<T> LoadSaved(const std::string& key) {
+    try {
+        if (!save::KeyExists(key)) {
+            return std::nullopt;
+        }
+        return save::Load<T>(key);
+    } catch (const std::exception& error) {
+        engine::Log::Line(error.what());
+        return std::nullopt;
+    }
+}
+
+bool SavedKeyExists(const std::string& key) {
+    try {
+        return save::KeyExists(key);
+    } catch (const std::exception& error) {
+        engine::Log::Line(error.what());
+        return false;
+    }
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Edition from the main-menu scene's name; another name leaves it as it is.
+void SetEditionFromScene() {
+    const engine::Scene* active = engine::SceneManager::GetActiveScene();
+    if (active == nullptr) {
+        return;
+    }
+    const std::string& name = active->name();
+    if (name == "Main Menu - Halcyra") {
+        CommonGlobals::scene = 1;
+    } else if (name == "Main Menu - Orvenna") {
+        CommonGlobals::scene = 0;
+    } else if (name == "Main Menu - Orvenna Vantor") {
+        CommonGlobals::scene = 2;
+    }
+}
+
+// prefix + the build's unit number; a tier without a number in the build stays as it was.
+void SetAdUnit(NullableString& field, const std::string& prefix, const std::string& setting) {
+    const std::string number = BuildSettings::Get(setting);
+    if (number.empty()) {
+        return;
+    }
+    field = prefix + number;
+}
+
+void SetInterstitialAdUnits(const std::string& prefix) {
+    std::string edition;
+    if (CommonGlobals::scene == 0) {
+        edition = "orvenna";
+    } else if (CommonGlobals::scene == 1) {
+        edition = "halcyra";
+    } else {
+        return;  // the edition without interstitials
+    }
+    SetAdUnit(CommonGlobals::ultraHighInterstitial, prefix, "ad_unit_" + edition + "_ultra_high");
+    SetAdUnit(CommonGlobals::highInterstitial, prefix, "ad_unit_" + edition + "_high");
+    SetAdUnit(CommonGlobals::mediumInterstitial, prefix, "ad_unit_" + edition + "_medium");
+}
+
+// May run off the main thread on a real device: it only records the instance and sets the
+// user property.
+void OnAnalyticsDependencies(services::DependencyStatus status) {
+    if (status != services::DependencyStatus::Available) {
+        engine::Log::Line("Could not resolve all analytics dependencies: " +
+                          std::string(services::DependencyStatusName(status)));
+        return;
+    }
+    CommonGlobals::app = services::Analytics::DefaultInstance();
+    const std::optional<std::string> consents =
+        engine::Device::GetPreference("IABTCF_PurposeConsents");
+    const bool refused = consents && *consents == kNoPurposeConsented;
+    services::Analytics::SetUserProperty(kPersonalisedAdsProperty, refused ? "false" : "true");
+}
+
+void StartAnalytics() {
+    if (CommonGlobals::deviceMemory <= kAnalyticsMemoryMB) {
+        return;
+    }
+    try {
+        services::Dependencies::CheckAndFixDependenciesAsync().ContinueWith(
+            [](const services::Task<services::DependencyStatus>& check) {
+                OnAnalyticsDependencies(check.Result());
+            });
+    } catch (const std::exception& error) {
+        engine::Log::Line(error.what());
+    }
+}
+
+// A saved false turns an option off; a saved true never turns it back on.
+void LoadWarpOptions() {
+    if (LoadSaved<bool>("WarpFlashOption") == false) {
+        HalcyraGlobals::WarpFlashOption = false;
+    }
+    if (LoadSaved<bool>("WarpOption") == false) {
+        HalcyraGlobals::WarpOption = false;
+    }
+}
+
+int SearchPageSize() {
+    const engine::ScreenOrientation orientation = engine::Screen::orientation;
+    const bool landscape = orientation == engine::ScreenOrientation::LandscapeLeft ||
+                           orientation == engine::ScreenOrientation::LandscapeRight;
+    return landscape ? 5 : 10;
+}
+
+int StartFrameRate() {
+    if (std::optional<int> saved = LoadSaved<int>("FPS")) {
+        return *saved;
+    }
+    return CommonGlobals::deviceMemory < kHighFrameRateMemoryMB ? 30 : 60;
+}
+
+void LoadGravity() {
+    const std::optional<int> saved = LoadSaved<int>("Gravity");
+    if (!saved) {
+        return;
+    }
+    CommonGlobals::gravity = *saved;
+    if (*saved != 1) {
+        CommonGlobals::SetGravity(*saved);
+    }
+}
+
+bool IsHighEndDevice() {
+    return CommonGlobals::deviceMemory > 4000 && engine::Device::graphicsMemorySize > 2000 &&
+           engine::Device::processorCount > 5;
+}
+
+}  // namespace
+
+std::vector<std::string> CommonGlobals::sysTypes = DefaultSysTypes();
+
+void CommonGlobals::Start() {
+    deviceMemory = engine::Device::systemMemorySize;
+    SetEditionFromScene();
+    SetInterstitialAdUnits(adUnitPrefix);
+    try {
+        InitLandscapeSupport();
+    } catch (const std::exception&) {
+        // The rotation rules are a nicety; start-up goes on without them.
+    }
+    engine::Screen::sleepTimeout = engine::Screen::NeverSleep;
+    StartAnalytics();
+    if (SavedKeyExists("ShowTwistRoll2")) {
+        showTwistRoll = false;
+    }
+    LoadWarpOptions();
+    searchResultsShown = SearchPageSize();
+    StartFrameLimiter();
+    LoadGravity();
+    for (const engine::MaterialPtr& material : ForceFields) {
+        if (material) {
+            material->SetFloat("_FresnelPower", 2.97f);
+        }
+    }
+    if (std::optional<std::vector<std::string>> visited =
+            LoadSaved<std::vector<std::string>>("VisitedPlanets")) {
+        visitedPlanets = std::move(*visited);
+    }
+    if (IsHighEndDevice()) {
+        isHighEndDevice = true;
+    }
+}
+
+void CommonGlobals::StartFrameLimiter() {
+    const int rate = StartFrameRate();
+    engine::QualitySettings::vSyncCount = 0;
+    engine::Application::targetFrameRate = rate;
+    // Two limiters would add to the same target twice a frame and halve the rate.
+    coroutine.Stop();
+    coroutine = StartCoroutine(WaitForNextFrame(rate));
+}
+
+void CommonGlobals::OnApplicationPause(bool pause) {
+    if (pause) {
+        return;
+    }
+    try {
+        InitLandscapeSupport();
+    } catch (const std::exception& error) {
+        engine::Log::Line(error.what());
+    }
+}
+
+void CommonGlobals::InitLandscapeSupport() {
+    const bool allowed = engine::Device::autoRotationAllowed;
+    if (Lower(engine::Device::deviceModel).find("xiaomi") != std::string::npos) {
+        lowRes = true;
+    }
+    engine::Screen::autorotateToPortrait = true;
+    engine::Screen::autorotateToPortraitUpsideDown = allowed;
+    engine::Screen::autorotateToLandscapeLeft = allowed;
+    engine::Screen::autorotateToLandscapeRight = allowed;
+}
+
+void CommonGlobals::ResetStartupStatics() {
+    AudioTracks = {"Orbit LOOP"};
+    invertedAxis = 1;
+    gravity = 1;
+    mass = 1'000'000'000'000;
+    sensitivity = 0.5f;
+    weather = true;
+    showTwistRoll = true;
+    switchJoysticks = false;
+    multipleFlags = false;
+    deviceMemory = 2000;
+    deviceMemoryDivider = 1.0f;
+    iOSMemoryParameter = 1.0f;
+    lowRes = false;
+    isHighEndDevice = false;
+    currentSkip = 0;
+    SearchWebRequest.reset();
+    timeForAd = false;
+    requestAd = false;
+    itsRatingTime = false;
+    CurrentName.reset();
+    currentObjectInfo.reset();
+    duringTutorial = false;
+    cameraWarping = false;
+    isShieldOnInMenu = false;
+    isShipHiddenFromShipMenu = false;
+    areLightsOnFromMenu = false;
+    downloadedMusicTracks = false;
+    downloadedFreeCharacters = false;
+    downloadedAlienCharacters = false;
+    downloadedFreeCorvette = false;
+    downloadedDragonFrigate = false;
+    downloadedExtraTerrainObjects = false;
+    cachedAssetPaths.Clear();
+    currentFrameTime = 0.0f;
+    coroutine = {};
+    musicCoroutine = {};
+    lookJoystick = nullptr;
+    moveJoystick = nullptr;
+    FloatingTargets.reset();
+    GravitySources.clear();
+    SceneShipParent = nullptr;
+    CurrentSpaceShip = nullptr;
+    ship = nullptr;
+    app = nullptr;
+    visitedPlanets.clear();
+    CountryList.clear();
+    CurrentPlanetTypes.clear();
+    sysTypes = DefaultSysTypes();
+    FrameClock::ResetStatics();
+}

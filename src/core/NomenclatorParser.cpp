@@ -1,0 +1,205 @@
+#include "core/NomenclatorParser.h"
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "server/JsonReadError.h"
+
+namespace {
+
+using json::JsonNode;
+using TextMap = save::OrderedMap<std::string, std::string>;
+
+std::string Text(const JsonNode& node, std::string_view key) {
+    return node[key].AsString();
+}
+
+// A repeated language code keeps its first text.
+TextMap Translations(const JsonNode& array) {
+    TextMap translations;
+    for (const JsonNode& entry : array.Elements()) {
+        translations.TryAdd(Text(entry, "CODE"), Text(entry, "TEXT"));
+    }
+    return translations;
+}
+
+std::vector<std::string> Links(const JsonNode& array) {
+    std::vector<std::string> links;
+    for (const JsonNode& entry : array.Elements()) {
+        links.push_back(Text(entry, "NAME"));
+    }
+    return links;
+}
+
+// Member stars by object identifier; a repeated identifier keeps its first name.
+save::OrderedMap<int, std::string> Members(const JsonNode& array) {
+    save::OrderedMap<int, std::string> members;
+    for (const JsonNode& entry : array.Elements()) {
+        members.TryAdd(entry["OID"].AsInt(), Text(entry, "Name"));
+    }
+    return members;
+}
+
+// Mass and radius bounds are whole numbers in the tables: cut toward zero.
+FloatPair Bounds(const JsonNode& range) {
+    return {static_cast<float>(range["MIN"].AsInt()), static_cast<float>(range["MAX"].AsInt())};
+}
+
+NOM_GalaxyType GalaxyCategory(const JsonNode& entry) {
+    return NOM_GalaxyType(Text(entry, "CODE"), entry["ECCENTRICITY"].AsFloat(),
+                          entry["TWIST"].AsFloat());
+}
+
+// Colour by Yerkes code; a repeated code keeps its first colour.
+TextMap RealColors(const JsonNode& array) {
+    TextMap colors;
+    for (const JsonNode& entry : array.Elements()) {
+        colors.TryAdd(Text(entry, "YerkesCode"), Text(entry, "COLOR"));
+    }
+    return colors;
+}
+
+NOM_SpectralCategories SpectralCategory(const JsonNode& entry) {
+    return NOM_SpectralCategories(Text(entry, "CODE"), Text(entry, "COLOR"),
+                                  entry["Temperature_K"].AsFloat(), RealColors(entry["REALCOLOR"]));
+}
+
+using DefaultList = std::vector<DefaultInfo> NomenclatorSet::*;
+
+const std::unordered_map<std::string_view, DefaultList>& DefaultKinds() {
+    static const std::unordered_map<std::string_view, DefaultList> kinds{
+        {"DiskType", &NomenclatorSet::diskTypes},
+        {"BlackHoleType", &NomenclatorSet::blackholeTypes},
+        {"SimbadType", &NomenclatorSet::simbadTypes},
+        {"PlanetType2", &NomenclatorSet::planetTypes},
+        {"PlanetStatus", &NomenclatorSet::planetStatuses},
+        {"PlanetSubType2", &NomenclatorSet::planetSubTypes},
+        {"SpectralInfo", &NomenclatorSet::spectralInfos},
+        {"SystemType", &NomenclatorSet::systemTypes},
+        {"S1_Categories", &NomenclatorSet::galacticStructures},
+        {"Catalog", &NomenclatorSet::catalogs},
+        {"NSType", &NomenclatorSet::pulsarTypes},
+        {"YerkesClass", &NomenclatorSet::yerkesClasses},
+        {"ZoneClass", &NomenclatorSet::zoneClasses},
+        {"DetectionTech", &NomenclatorSet::discMethods},
+        {"Facility", &NomenclatorSet::facilities},
+    };
+    return kinds;
+}
+
+void AddElement(const JsonNode& element, NomenclatorSet& set) {
+    const std::string subtype = Text(element, "SUBTYPE");
+    const auto& kinds = DefaultKinds();
+    if (auto kind = kinds.find(subtype); kind != kinds.end()) {
+        (set.*(kind->second)).push_back(NomenclatorParser::ReadDefaultInfo(element));
+    } else if (subtype == "Asterism") {
+        set.asterisms.push_back(NomenclatorParser::ReadAsterism(element));
+    } else if (subtype == "Constellation") {
+        set.constellations.push_back(NomenclatorParser::ReadConstellation(element));
+    } else if (subtype == "PlanetClass") {
+        set.planetClasses.push_back(NomenclatorParser::ReadPlanetClass(element));
+    } else if (subtype == "GalaxyType") {
+        set.GalaxyTypes.push_back(NomenclatorParser::ReadGalaxyType(element));
+    } else if (subtype == "SpectralClass") {
+        set.spectralClasses.push_back(NomenclatorParser::ReadSpectralClass(element));
+    }
+}
+
+}  // namespace
+
+JsonNode NomenclatorParser::ParseDocument(const std::string& text) {
+    json::JsonParseResult parsed = JsonNode::Parse(text);
+    if (!parsed.Ok()) {
+        throw JsonReadError(parsed.error, "the nomenclator text is not JSON: " + parsed.message);
+    }
+    if (!parsed.root.IsArray()) {
+        throw JsonReadError(json::JsonError::UnsupportedOperation,
+                            "the nomenclator text is not a JSON array");
+    }
+    return parsed.root;
+}
+
+NomenclatorSet NomenclatorParser::Parse(const std::string& text) {
+    const JsonNode root = ParseDocument(text);
+    NomenclatorSet set;
+    for (const JsonNode& element : root.Elements()) {
+        AddElement(element, set);
+    }
+    return set;
+}
+
+DefaultInfo NomenclatorParser::ReadDefaultInfo(const JsonNode& element) {
+    DefaultInfo info;
+    info.LINK = Links(element["LINK"]);
+    info.TRANSLATION = Translations(element["TRANSLATION"]);
+    info.DESC_TRANSLATION = Translations(element["DESC_TRANSLATION"]);
+    info.CODE = Text(element, "CODE");
+    info.NAME = Text(element, "NAME");
+    info.DESCRIPTION = Text(element, "DESCRIPTION");
+    return info;
+}
+
+Asterism NomenclatorParser::ReadAsterism(const JsonNode& element) {
+    Asterism asterism;
+    asterism.TRANSLATION = Translations(element["TRANSLATION"]);
+    asterism.COMPONENTS = Members(element["COMPONENTS"]);
+    asterism.NAME = Text(element, "NAME");
+    asterism.LINK = Text(element, "LINK");
+    return asterism;
+}
+
+Constellation NomenclatorParser::ReadConstellation(const JsonNode& element) {
+    Constellation constellation;
+    constellation.TRANSLATION = Translations(element["TRANSLATION"]);
+    constellation.COMPONENTS = Members(element["COMPONENTS"]);
+    constellation.CODE = Text(element, "CODE");
+    constellation.NAME = Text(element, "NAME");
+    constellation.DESCRIPTION = Text(element, "DESCRIPTION");
+    constellation.GENITIVE = Text(element, "GENITIVE");
+    constellation.FAMILY = Text(element, "FAMILY");
+    constellation.LINK = Text(element, "LINK");
+    return constellation;
+}
+
+PlanetClass NomenclatorParser::ReadPlanetClass(const JsonNode& element) {
+    PlanetClass planetClass;
+    planetClass.LINK = Links(element["LINK"]);
+    planetClass.TRANSLATION = Translations(element["TRANSLATION"]);
+    planetClass.DESC_TRANSLATION = Translations(element["DESC_TRANSLATION"]);
+    planetClass.CODE = Text(element, "CODE");
+    planetClass.NAME = Text(element, "NAME");
+    planetClass.DESCRIPTION = Text(element, "DESCRIPTION");
+    planetClass.MASS_EARTH = Bounds(element["MASS_EARTH"]);
+    planetClass.RADIUS_EARTH = Bounds(element["RADIUS_EARTH"]);
+    return planetClass;
+}
+
+GalaxyType NomenclatorParser::ReadGalaxyType(const JsonNode& element) {
+    GalaxyType galaxyType;
+    galaxyType.LINK = Links(element["LINK"]);
+    galaxyType.TRANSLATION = Translations(element["TRANSLATION"]);
+    std::vector<NOM_GalaxyType> categories;
+    for (const JsonNode& entry : element["CATEGORIES"].Elements()) {
+        categories.push_back(GalaxyCategory(entry));
+    }
+    galaxyType.CATEGORIES = std::move(categories);
+    galaxyType.CODE = Text(element, "CODE");
+    galaxyType.NAME = Text(element, "NAME");
+    return galaxyType;
+}
+
+SpectralClass NomenclatorParser::ReadSpectralClass(const JsonNode& element) {
+    SpectralClass spectralClass;
+    spectralClass.LINK = Links(element["LINK"]);
+    spectralClass.TRANSLATION = Translations(element["TRANSLATION"]);
+    std::vector<NOM_SpectralCategories> categories;
+    for (const JsonNode& entry : element["CATEGORIES"].Elements()) {
+        categories.push_back(SpectralCategory(entry));
+    }
+    spectralClass.CATEGORIES = std::move(categories);
+    spectralClass.CODE = Text(element, "CODE");
+    spectralClass.NAME = Text(element, "NAME");
+    spectralClass.DESCRIPTION = Text(element, "DESCRIPTION");
+    return spectralClass;
+}

@@ -1,0 +1,102 @@
+#include "extras/Ads.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "core/CommonGlobals.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/services/InterstitialAd.h"
+#include "platform/ui/Signals.h"
+
+namespace {
+
+constexpr int kAdMemoryMB = 3500;
+constexpr float kMediumDelaySeconds = 10.0f;
+
+bool DeviceShowsAds() {
+    return CommonGlobals::deviceMemory > kAdMemoryMB;
+}
+
+bool IsSet(const NullableString& id) {
+    return id.has_value() && !id->empty();
+}
+
+bool Ready(const std::shared_ptr<services::InterstitialAd>& ad) {
+    return ad && ad->CanShowAd();
+}
+
+}  // namespace
+
+void Ads::Awake() {
+    ui::Signals::Bind(this, "General", "RequestInterstitial",
+                      [this](const std::string&) { RequestInterstitial(); });
+    ui::Signals::Bind(this, "General", "ShowInterstitialIfTime",
+                      [this](const std::string&) { ShowInterstitialAd(); });
+}
+
+void Ads::RequestInterstitial() {
+    if (IsSet(CommonGlobals::ultraHighInterstitial)) {
+        LoadInterstitial(*CommonGlobals::ultraHighInterstitial, &Ads::ultraHighInterstitial);
+    }
+    if (IsSet(CommonGlobals::highInterstitial)) {
+        LoadInterstitial(*CommonGlobals::highInterstitial, &Ads::highInterstitial);
+        StartCoroutine(RequestMediumInterstitial());
+    }
+}
+
+void Ads::LoadInterstitial(const std::string& interstitialID,
+                           std::shared_ptr<services::InterstitialAd> Ads::*slot) {
+    if (!DeviceShowsAds() || this->*slot) {
+        return;
+    }
+    // The answer comes on a later frame; the component may be gone by then.
+    engine::Ref<Ads> self(this);
+    services::InterstitialAd::Load(
+        interstitialID, [self, slot](std::shared_ptr<services::InterstitialAd> ad,
+                                     std::optional<services::AdError> error) {
+            Ads* ads = self.get();
+            if (ads == nullptr || error || !ad) {
+                return;  // a failed load is silent; a lower tier may serve
+            }
+            ads->*slot = std::move(ad);
+        });
+}
+
+engine::Routine Ads::RequestMediumInterstitial() {
+    co_await engine::WaitForSeconds{kMediumDelaySeconds};
+    if (!IsSet(CommonGlobals::mediumInterstitial) || mediumInterstitial ||
+        Ready(highInterstitial)) {
+        co_return;
+    }
+    LoadInterstitial(*CommonGlobals::mediumInterstitial, &Ads::mediumInterstitial);
+}
+
+void Ads::ShowInterstitialAd() {
+    if (!CommonGlobals::timeForAd) {
+        return;
+    }
+    for (auto* slot : {&ultraHighInterstitial, &highInterstitial, &mediumInterstitial}) {
+        if (Ready(*slot)) {
+            ShowInterstitial(*slot);
+            return;
+        }
+    }
+}
+
+void Ads::ShowInterstitial(std::shared_ptr<services::InterstitialAd>& slot) {
+    try {
+        if (DeviceShowsAds()) {
+            slot->Show();
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Line(std::string("Error + ") + error.what());
+        return;
+    }
+    CommonGlobals::timeForAd = false;
+    CommonGlobals::requestAd = false;
+    // A shown ad cannot be shown again: free its tier for the next load.
+    slot->Destroy();
+    slot.reset();
+}

@@ -1,0 +1,119 @@
+#include "scenes/SectorGlobalsTemplate.h"
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/space/Starfield.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TooltipTrigger.h"
+#include "scenes/RichBillboardTextTemplate.h"
+#include "scenes/TextAboveTemplate.h"
+
+namespace scenes {
+
+namespace {
+
+engine::GameObject* MakeUi(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->AddComponent<ui::RectTransform>();
+    return object;
+}
+
+engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = MakeUi(name, parent);
+    object->AddComponent<ui::Image>();
+    object->AddComponent<ui::Button>();
+    return object;
+}
+
+engine::GameObject* MakeHidden(engine::GameObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
+// A joystick's caption pair: the plain label "Text" and the rich label "RichText".
+void MakeCaptions(Scene3Globals& globals, engine::Transform* joystick, bool look) {
+    ui::Text* plain = MakeUi("Text", joystick->transform())->AddComponent<ui::Text>();
+    ui::RichText* rich = MakeUi("RichText", joystick->transform())->AddComponent<ui::RichText>();
+    plain->text = look ? "Look" : "Move";
+    rich->SetText(plain->text);
+    (look ? globals.LookJoystickText : globals.MoveJoystickText) = plain;
+    (look ? globals.LookJoystickRichText : globals.MoveJoystickRichText) = rich;
+}
+
+void BuildCanvas(Scene3Globals& globals, engine::Scene& scene) {
+    engine::GameObject* canvas = engine::GameObject::Create("MasterCanvas", &scene);
+    canvas->AddComponent<ui::RectTransform>();
+    canvas->AddComponent<ui::Canvas>();
+    engine::Transform* root = canvas->transform();
+    globals.MasterCanvas = canvas;
+
+    globals.exitSystemButton = MakeButton("ExitSystemButton", root);
+    globals.SearchButton = MakeButton("SearchButton", root);
+    globals.ExitOrbit = MakeHidden(MakeButton("ExitOrbit", root));
+    globals.PlayerWalkButton = MakeHidden(MakeButton("PlayerWalkButton", root));
+    globals.HideShipButton = MakeHidden(MakeButton("HideShipButton", root));
+    globals.LeftRollButton = MakeHidden(MakeButton("LeftRollButton", root));
+    globals.RightRollButton = MakeHidden(MakeButton("RightRollButton", root));
+    globals.PlaceFlagButton = MakeHidden(MakeButton("PlaceFlagButton", root));
+    globals.ExitPlayerModeButton = MakeHidden(MakeButton("ExitPlayerModeButton", root));
+    globals.HidePlayerButton = MakeHidden(MakeButton("HidePlayerButton", root));
+    globals.ExitFlightModeButton = MakeHidden(MakeButton("ExitFlightModeButton", root));
+    globals.FlightModeSettingsButton = MakeHidden(MakeButton("FlightModeSettingsButton", root));
+    globals.CharacterMenuButton = MakeHidden(MakeButton("CharacterMenuButton", root));
+    globals.ShipMenuButton = MakeHidden(MakeButton("ShipMenuButton", root));
+    globals.FlagMenuButton = MakeHidden(MakeButton("FlagMenuButton", root));
+    globals.PlayerJumpButton = MakeHidden(MakeButton("PlayerJumpButton", root))->transform();
+    globals.RatingPopup = MakeHidden(MakeUi("RatingPopup", root));
+
+    engine::GameObject* look = MakeUi("LookJoystick", root);
+    engine::GameObject* move = MakeUi("MoveJoystick", root);
+    MakeCaptions(globals, look->transform(), true);
+    MakeCaptions(globals, move->transform(), false);
+    globals.LookJoystickTooltip = MakeHidden(MakeUi("LookJoystickTooltip", look->transform()));
+    globals.MoveJoystickTooltip = MakeHidden(MakeUi("MoveJoystickTooltip", move->transform()));
+    globals.LookJoystickTooltip->AddComponent<ui::TooltipTrigger>();
+    globals.MoveJoystickTooltip->AddComponent<ui::TooltipTrigger>();
+
+    globals.timeSlider = MakeUi("TimeSlider", root)->AddComponent<ui::Slider>();
+    globals.playerTimeSlider =
+        MakeHidden(MakeUi("PlayerTimeSlider", root))->AddComponent<ui::Slider>();
+    globals.infoPanelCurrentObject =
+        MakeUi("InfoPanelCurrentObject", root)->AddComponent<ui::Text>();
+    globals.currentOptionText = MakeUi("CurrentOptionText", root)->AddComponent<ui::Text>();
+    globals.outerCore = MakeHidden(MakeUi("OuterCore", root))->AddComponent<ui::Image>();
+    globals.PinHolder = MakeUi("PinHolder", root);
+}
+
+void BuildWorld(Scene3Globals& globals, engine::Scene& scene) {
+    engine::GameObject* background = engine::GameObject::Create("Background", &scene);
+    engine::GameObject::Create("Stars", background->transform())->AddComponent<space::Backdrop>();
+    globals.background = background;
+    globals.scene3 = engine::GameObject::Create("Scene3", &scene);
+    engine::GameObject* ship = engine::GameObject::Create("RocketShip", &scene);
+    globals.RocketShip = ship;
+    globals.SceneShipParent =
+        engine::GameObject::Create("SceneShipParent", ship->transform())->transform();
+    globals.SpaceShipCamera = MakeHidden(engine::GameObject::Create("SpaceShipCamera", &scene));
+}
+
+}  // namespace
+
+Scene3Globals* BuildSectorGlobals(engine::Scene& scene) {
+    engine::GameObject* object = engine::GameObject::Create("Scene3Globals", &scene);
+    auto* globals = object->AddComponent<Scene3Globals>();
+    BuildCanvas(*globals, scene);
+    BuildWorld(*globals, scene);
+    globals->richBillboardText = BuildRichBillboardTextTemplate();
+    globals->textAbovePrefab = BuildTextAboveTemplate();
+    return globals;
+}
+
+}  // namespace scenes

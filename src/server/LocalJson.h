@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/json/JsonNode.h"
+#include "server/JsonReadError.h"
+
+// Reading rules shared by the local database parsers.
+namespace localjson {
+
+// The reader can only look inside objects and arrays: anything else where a record or
+// sub-object is expected ends the parse.
+inline void RequireContainer(const json::JsonNode& node, const std::string& what) {
+    const json::JsonKind kind = node.Kind();
+    if (kind == json::JsonKind::Object || kind == json::JsonKind::Array) {
+        return;
+    }
+    if (kind == json::JsonKind::Absent) {
+        throw JsonReadError(json::JsonError::MissingNode, what + " is missing");
+    }
+    throw JsonReadError(json::JsonError::UnsupportedOperation,
+                        what + " is not a JSON object or array");
+}
+
+// A sub-object read without a presence test: absent reads as empty, a plain value fails.
+inline json::JsonNode LookInto(const json::JsonNode& parent, const char* key) {
+    json::JsonNode child = parent[key];
+    if (child.Exists()) {
+        RequireContainer(child, std::string("\"") + key + "\"");
+    }
+    return child;
+}
+
+// The top of a local database: always an array of records.
+inline json::JsonNode RequireArray(const json::JsonNode& root, const std::string& what) {
+    if (!root.IsArray()) {
+        throw JsonReadError(
+            root.Exists() ? json::JsonError::UnsupportedOperation : json::JsonError::MissingNode,
+            what + " is not a JSON array");
+    }
+    return root;
+}
+
+}  // namespace localjson

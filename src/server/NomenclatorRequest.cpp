@@ -1,0 +1,79 @@
+#include "server/NomenclatorRequest.h"
+
+#include <utility>
+
+#include "core/NomenclatorParser.h"
+#include "platform/save/SaveFile.h"
+#include "server/StatsRequest.h"
+
+namespace {
+
+const std::vector<std::string> kGalaxySubtypes{
+    "OV",           "PlanetStatus",  "S1_Categories", "GalaxyType", "Constellation",
+    "DiskType",     "BlackHoleType", "PlanetClass",   "SimbadType", "SpectralClass",
+    "SpectralInfo", "SystemType",    "YerkesClass",   "ZoneClass",  "Catalog",
+    "NSType",       "DetectionTech", "Facility"};
+
+const std::vector<std::string> kSectorSubtypes{"HC",
+                                               "PlanetStatus",
+                                               "Asterism",
+                                               "Constellation",
+                                               "DiskType",
+                                               "BlackHoleType",
+                                               "PlanetClass",
+                                               "SimbadType",
+                                               "SpectralClass",
+                                               "SpectralInfo",
+                                               "SystemType",
+                                               "YerkesClass",
+                                               "ZoneClass",
+                                               "Catalog",
+                                               "NSType",
+                                               "PlanetSubType2",
+                                               "PlanetType2",
+                                               "DetectionTech",
+                                               "Facility"};
+
+const std::vector<std::string> kCombinedSubtypes{
+    "NEWS",          "PlanetStatus", "S1_Categories",  "GalaxyType",  "Asterism",
+    "Constellation", "DiskType",     "BlackHoleType",  "PlanetClass", "SimbadType",
+    "SpectralClass", "SpectralInfo", "SystemType",     "YerkesClass", "ZoneClass",
+    "Catalog",       "NSType",       "PlanetSubType2", "PlanetType2", "DetectionTech",
+    "Facility"};
+
+const std::vector<std::string> kNoSubtypes;
+
+}  // namespace
+
+RequestSpec NomenclatorRequest::Spec(std::string uri, const std::string& language,
+                                     const std::string& type,
+                                     const std::vector<std::string>& subtype) {
+    RequestSpec spec;
+    spec.method = RequestSpec::Method::Post;
+    spec.url = std::move(uri);
+    spec.timeout = Timeout;
+    spec.form.AddField("language", language);
+    spec.form.AddField("type", type);
+    for (std::size_t index = 0; index < subtype.size(); ++index) {
+        spec.form.AddField("subtype[" + std::to_string(index) + "]", subtype[index]);
+    }
+    return spec;
+}
+
+const std::vector<std::string>& NomenclatorRequest::Subtypes(std::string_view editionKey) {
+    if (editionKey == StatsRequest::GalaxyKey) {
+        return kGalaxySubtypes;
+    }
+    if (editionKey == StatsRequest::SectorKey) {
+        return kSectorSubtypes;
+    }
+    if (editionKey == StatsRequest::CombinedKey) {
+        return kCombinedSubtypes;
+    }
+    return kNoSubtypes;
+}
+
+void NomenclatorRequest::HandleReply(const std::string& text) {
+    NomenclatorParser::ParseDocument(text);
+    save::Save(SaveKey, text);
+}

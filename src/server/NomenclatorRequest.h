@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/RequestPattern.h"
+
+// What is particular to the nomenclator request: its form, the tables each edition asks
+// for, and the keeping of the reply.
+class NomenclatorRequest {
+public:
+    static constexpr const char* Path = "NomenclatorsV3";
+    static constexpr const char* SaveKey = "Nomenclators";
+    static constexpr int Timeout = 6;
+
+    // The fields "language", "type" and "subtype[0]" onwards, in list order.
+    static RequestSpec Spec(std::string uri, const std::string& language, const std::string& type,
+                            const std::vector<std::string>& subtype);
+
+    // The edition code and the nomenclator tables of an edition key, in request order;
+    // empty for any other key.
+    static const std::vector<std::string>& Subtypes(std::string_view editionKey);
+
+    // Saves the deciphered reply unparsed under "Nomenclators". A reply that is not a
+    // nomenclator array throws before anything is saved, so a damaged download never
+    // replaces a usable saved text.
+    static void HandleReply(const std::string& text);
+};

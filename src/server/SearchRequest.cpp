@@ -1,0 +1,308 @@
+#include "server/SearchRequest.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "core/CommonGlobals.h"
+#include "model/SaveTypes.h"
+#include "platform/engine/Log.h"
+#include "platform/save/SaveFile.h"
+#include "platform/ui/Signals.h"
+#include "platform/web/WebRequest.h"
+#include "server/LocalJson.h"
+#include "server/RequestPattern.h"
+#include "server/SystemRecordParser.h"
+
+namespace {
+
+using json::JsonNode;
+
+// The order of a hit's SPTYPES; other codes are ignored.
+constexpr std::array<const char*, 19> SpectralCodes = {"UKN", "C", "M",   "B",  "D", "W", "O",
+                                                       "F",   "A", "MS",  "SC", "G", "L", "T",
+                                                       "Y",   "S", "LBV", "OB", "K"};
+
+// Reply key of an object kind and its key in SYSTEMSUMMARY, in the order they are added.
+constexpr std::array<std::pair<const char*, const char*>, 12> SummaryKinds = {{
+    {"Star", "Star"},
+    {"VariableStar", "VariableStar"},
+    {"EnvelopedStar", "EnvelopedStar"},
+    {"BH", "BlackHole"},
+    {"NS", "NeutronStar"},
+    {"BD", "BrownDwarf"},
+    {"Magnetar", "Magnetar"},
+    {"Planet", "Planet"},
+    {"Disk", "Disk"},
+    {"Xray", "Xray"},
+    {"SBH", "SBH"},
+    {"Moon", "Moon"},
+}};
+
+constexpr const char* MassCenter = "Mass Center";
+
+// The routines of one page request (the first and its resubmissions) share this, so that
+// its report can tell a user's abort and a lost connection from a completed request.
+struct PageChain {
+    std::weak_ptr<web::WebRequest> request;
+    bool sent = false;
+    bool aborted = false;
+};
+
+std::weak_ptr<PageChain>& LastChain() {
+    static std::weak_ptr<PageChain> chain;
+    return chain;
+}
+
+// The connection-error signal of the common request pattern, which the page request
+// raises itself so that an abort can stay quiet.
+void RaiseServerDown() {
+    if (!CommonGlobals::serverDown) {
+        ui::Signals::Send(
+            "Popups", "ServerDown",
+            std::string("Server is down - ") + web::ResultName(web::Result::ConnectionError));
+    }
+    CommonGlobals::serverDown = true;
+}
+
+void ReportPage(const PageChain& chain, bool received, const SearchRequest::Callback& action) {
+    if (received) {
+        CommonGlobals::serverDown = false;
+    } else if (!chain.aborted) {
+        const std::shared_ptr<web::WebRequest> request = chain.request.lock();
+        const bool connectionError =
+            !chain.sent ||
+            (request != nullptr && request->GetResult() == web::Result::ConnectionError);
+        if (connectionError) {
+            RaiseServerDown();
+        } else {
+            CommonGlobals::serverDown = false;
+        }
+    }
+    if (action) {
+        action(received);
+    }
+}
+
+void AddText(web::Form& form, const char* name, const NullableString& value) {
+    if (value) {
+        form.AddField(name, *value);
+    }
+}
+
+void AddList(web::Form& form, const char* name, const NullableList<std::string>& values) {
+    if (!values) {
+        return;
+    }
+    for (std::size_t i = 0; i < values->size(); ++i) {
+        form.AddField(std::string(name) + "[" + std::to_string(i) + "]", (*values)[i]);
+    }
+}
+
+void AddCount(web::Form& form, const char* name, int value) {
+    if (value != 0) {
+        form.AddField(name, value);
+    }
+}
+
+std::vector<JsonNode> Children(const JsonNode& component) {
+    return localjson::LookInto(component, "Children").Elements();
+}
+
+void AddComponent(save::OrderedMap<std::string, std::string>& components,
+                  const JsonNode& component) {
+    const std::string type = component["Type"].AsString();
+    if (type == MassCenter) {
+        return;
+    }
+    const std::string name = component["Name"].AsString();
+    if (!components.TryAdd(name, type)) {
+        throw std::invalid_argument("A component name occurs twice in one hit: " + name);
+    }
+}
+
+// A top-level component and three levels of children below it; deeper ones are not read.
+save::OrderedMap<std::string, std::string> Components(const JsonNode& hit) {
+    save::OrderedMap<std::string, std::string> components;
+    for (const JsonNode& top : localjson::LookInto(hit, "SystemComponents").Elements()) {
+        if (top.HasKey("Name")) {
+            AddComponent(components, top);
+        }
+        for (const JsonNode& second : Children(top)) {
+            AddComponent(components, second);
+            for (const JsonNode& third : Children(second)) {
+                AddComponent(components, third);
+                for (const JsonNode& fourth : Children(third)) {
+                    AddComponent(components, fourth);
+                }
+            }
+        }
+    }
+    return components;
+}
+
+std::vector<std::string> SpTypes(const JsonNode& hit) {
+    std::vector<std::string> codes;
+    if (!hit.HasKey("SpTypes")) {
+        return codes;
+    }
+    const JsonNode present = hit["SpTypes"];
+    for (const char* code : SpectralCodes) {
+        if (present.HasKey(code)) {
+            codes.emplace_back(code);
+        }
+    }
+    return codes;
+}
+
+save::OrderedMap<std::string, int> SystemSummary(const JsonNode& hit) {
+    save::OrderedMap<std::string, int> summary;
+    if (!hit.HasKey("SystemSummary")) {
+        return summary;
+    }
+    const JsonNode counts = hit["SystemSummary"];
+    for (const auto& [replyKey, recordKey] : SummaryKinds) {
+        if (counts.HasKey(replyKey)) {
+            summary.Set(recordKey, counts[replyKey].AsInt());
+        }
+    }
+    return summary;
+}
+
+int SavedCount(const JsonNode& count) {
+    if (count.Kind() == json::JsonKind::String && count.AsString() == SearchRequest::PendingCount) {
+        return SearchRequest::PendingCountValue;
+    }
+    return count.AsInt();
+}
+
+}  // namespace
+
+engine::Routine SearchRequest::Page(std::string uri, SearchFilter filter, Callback action) {
+    auto chain = std::make_shared<PageChain>();
+    RequestSpec spec;
+    spec.method = RequestSpec::Method::Post;
+    spec.url = std::move(uri);
+    spec.form = PageForm(filter);
+    // The page request judges connection errors itself (ReportPage): an abort is not a
+    // server failure.
+    spec.useServerDown = false;
+    spec.onSent = [chain](const std::shared_ptr<web::WebRequest>& request) {
+        chain->request = request;
+        chain->sent = true;
+        CommonGlobals::SearchWebRequest = request;
+        LastChain() = chain;
+    };
+    const int skip = filter.skip;
+    return RequestPattern::Run(
+        std::move(spec), [skip](const std::string& text) { HandlePage(text, skip); },
+        [chain, action = std::move(action)](bool received) {
+            ReportPage(*chain, received, action);
+        });
+}
+
+engine::Routine SearchRequest::Count(std::string uri, NullableString searchString,
+                                     Callback action) {
+    CommonGlobals::LogAnalyticsEvent("CommonGlobals", "POSTSearchString",
+                                     searchString.value_or(""));
+    RequestSpec spec;
+    spec.method = RequestSpec::Method::Post;
+    spec.url = std::move(uri);
+    AddText(spec.form, "searchString", searchString);
+    spec.timeout = CountTimeout;
+    spec.logEveryFailure = true;
+    engine::Routine request = RequestPattern::Run(std::move(spec), &HandleCount, std::move(action));
+    co_await std::move(request);
+}
+
+void SearchRequest::Abort() {
+    CommonGlobals::LogAnalyticsEvent("CommonGlobals", "AbortSearchWebRequest", "ok");
+    const std::shared_ptr<web::WebRequest> request = CommonGlobals::SearchWebRequest;
+    if (!request) {
+        engine::Log::Line("SearchWebRequest - The provided reference is null!");
+        return;
+    }
+    // A request is released when it ends; what is kept of it can no longer be aborted.
+    if (request->IsDone()) {
+        engine::Log::Line("SearchWebRequest - The provided reference is missing!");
+        return;
+    }
+    if (const std::shared_ptr<PageChain> chain = LastChain().lock()) {
+        chain->aborted = true;
+    }
+    request->Abort();
+}
+
+web::Form SearchRequest::PageForm(const SearchFilter& filter) {
+    web::Form form;
+    form.AddField("skip", filter.skip);
+    form.AddField("limit", filter.limit);
+    AddList(form, "sysSummary", filter.systemSummary);
+    AddList(form, "spTypes", filter.spTypes);
+    AddList(form, "componentType", filter.componentType);
+    AddText(form, "extConst", filter.extConst);
+    AddText(form, "constellation", filter.constellation);
+    AddList(form, "systemType", filter.systemType);
+    AddText(form, "name", filter.name);
+    if (filter.tidalLockFlag == "Y") {
+        AddText(form, "tidalLock", filter.tidalLock);
+    }
+    AddText(form, "distanceMin", filter.distanceMin);
+    AddText(form, "distanceMax", filter.distanceMax);
+    AddText(form, "radiusMin", filter.radiusMin);
+    AddText(form, "radiusMax", filter.radiusMax);
+    AddText(form, "massMin", filter.massMin);
+    AddText(form, "massMax", filter.massMax);
+    AddText(form, "tempMin", filter.tempMin);
+    AddText(form, "tempMax", filter.tempMax);
+    AddText(form, "gravityMin", filter.gravityMin);
+    AddText(form, "gravityMax", filter.gravityMax);
+    AddText(form, "densityMin", filter.densityMin);
+    AddText(form, "densityMax", filter.densityMax);
+    AddText(form, "catalog", filter.catalog);
+    AddText(form, "designation", filter.designation);
+    AddList(form, "planetClass", filter.planetClass);
+    AddList(form, "planetType", filter.planetType);
+    AddList(form, "giantType", filter.giantType);
+    AddList(form, "terrestrialType", filter.terrestrialType);
+    AddList(form, "zoneClass", filter.zoneClass);
+    AddList(form, "Status", filter.Status);
+    AddList(form, "pairType", filter.pairType);
+    AddCount(form, "planetCount", filter.planetCount);
+    AddCount(form, "diskCount", filter.diskCount);
+    AddText(form, "eccMin", filter.eccMin);
+    AddText(form, "eccMax", filter.eccMax);
+    return form;
+}
+
+void SearchRequest::HandlePage(const std::string& text, int skip) {
+    const JsonNode root = SystemRecordParser::ParseDocument(text);
+    const JsonNode result = localjson::RequireArray(root["result"], "the reply's \"result\"");
+    std::vector<SearchResults> page;
+    for (const JsonNode& hit : result.Elements()) {
+        page.push_back(Hit(hit));
+    }
+    save::Save(ResultsKey, page);
+    if (skip != 0) {
+        return;
+    }
+    save::Save(QueryKey, root["query"].AsString());
+    save::Save(CountKey, SavedCount(root["count"]));
+}
+
+SearchResults SearchRequest::Hit(const JsonNode& hit) {
+    return SearchResults(hit["Name"].AsString(), hit["SystemName"].AsString(),
+                         hit["Distance_pc"].AsFloat(), hit["SECX"].AsInt(), hit["SECY"].AsInt(),
+                         hit["SECZ"].AsInt(), SystemSummary(hit), SpTypes(hit), Components(hit));
+}
+
+void SearchRequest::HandleCount(const std::string& text) {
+    const JsonNode root = SystemRecordParser::ParseDocument(text);
+    save::Save(CountKey, root["count"].AsInt());
+}
+
+void SearchRequest::ResetStatics() {
+    LastChain().reset();
+}

@@ -1,0 +1,178 @@
+#include "server/TranslationRequest.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "core/CommonGlobals.h"
+#include "model/SaveTypes.h"
+#include "platform/assets/Addressables.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/save/SaveFile.h"
+#include "platform/ui/Signals.h"
+#include "platform/web/WebRequest.h"
+#include "server/JsonReadError.h"
+
+namespace {
+
+using SentRequest = std::shared_ptr<std::shared_ptr<web::WebRequest>>;
+
+// An offline build sends nothing, so no request at all means no connection either.
+bool EndedWithoutConnection(const SentRequest& sent) {
+    return !*sent || (*sent)->GetResult() == web::Result::ConnectionError;
+}
+
+json::JsonNode ParseArray(const std::string& text, const char* what) {
+    json::JsonParseResult parsed = json::JsonNode::Parse(text);
+    if (!parsed.Ok()) {
+        throw JsonReadError(parsed.error, parsed.message);
+    }
+    if (!parsed.root.IsArray()) {
+        throw JsonReadError(json::JsonError::UnsupportedOperation,
+                            std::string("the document is not a JSON array of ") + what);
+    }
+    return parsed.root;
+}
+
+// The first code point of a UTF-8 text and where it ends; a negative value when it is
+// not valid UTF-8.
+UChar32 FirstCodePoint(const std::string& text, int32_t& end) {
+    end = 0;
+    UChar32 c = 0;
+    U8_NEXT(text.data(), end, static_cast<int32_t>(text.size()), c);
+    return c;
+}
+
+}  // namespace
+
+engine::Routine TranslationRequest::Run(std::string uri, std::string targetLanguage,
+                                        std::string text, std::optional<std::string> name,
+                                        Callback action) {
+    auto sent = std::make_shared<std::shared_ptr<web::WebRequest>>();
+    RequestSpec spec = Spec(std::move(uri), targetLanguage, text, name);
+    spec.onSent = [sent](const std::shared_ptr<web::WebRequest>& request) { *sent = request; };
+    auto handle = [name](const std::string& reply) {
+        std::vector<SaveTranslations> pairs = ReadReply(reply);
+        save::Save(SaveKeyFor(name), pairs);
+    };
+    auto report = [sent, targetLanguage, name, action](bool received) {
+        if (!received && EndedWithoutConnection(sent)) {
+            CommonGlobals* owner = CommonGlobals::Instance();
+            owner->StartCoroutine(Offline(targetLanguage, name, action));
+            return;
+        }
+        if (action) {
+            action(received);
+        }
+    };
+    return RequestPattern::Run(std::move(spec), std::move(handle), std::move(report));
+}
+
+RequestSpec TranslationRequest::Spec(std::string uri, const std::string& targetLanguage,
+                                     const std::string& text,
+                                     const std::optional<std::string>& name) {
+    RequestSpec spec;
+    spec.method = RequestSpec::Method::Post;
+    spec.url = std::move(uri);
+    spec.timeout = Timeout;
+    spec.form.AddField("target", targetLanguage);
+    spec.form.AddField("text", text);
+    if (name) {
+        spec.form.AddField("name", *name);
+    }
+    spec.logEveryFailure = true;
+    return spec;
+}
+
+std::vector<SaveTranslations> TranslationRequest::ReadReply(const std::string& text) {
+    const json::JsonNode root = ParseArray(text, "translations");
+    std::vector<SaveTranslations> pairs;
+    for (const json::JsonNode& element : root.Elements()) {
+        const std::string english = element["englishText"].AsString();
+        if (english.empty()) {
+            throw std::runtime_error("a translation without its English text");
+        }
+        const std::string translated = element["translations"][0]["translatedText"].AsString();
+        pairs.emplace_back(english, MatchFirstLetter(english, translated));
+    }
+    return pairs;
+}
+
+std::vector<SaveTranslations> TranslationRequest::ReadOffline(const std::string& text,
+                                                              const std::string& targetLanguage) {
+    const json::JsonNode root = ParseArray(text, "offline translations");
+    std::vector<SaveTranslations> pairs;
+    for (const json::JsonNode& element : root.Elements()) {
+        const std::string english = element["englishText"].AsString();
+        for (const json::JsonNode& entry : element["translations"].Elements()) {
+            if (entry["code"].AsString() == targetLanguage) {
+                pairs.emplace_back(english, entry["translatedText"].AsString());
+            }
+        }
+    }
+    return pairs;
+}
+
+std::string TranslationRequest::MatchFirstLetter(const std::string& english,
+                                                 const std::string& translation) {
+    int32_t englishEnd = 0;
+    const UChar32 first = FirstCodePoint(english, englishEnd);
+    if (first < 0 || !u_isupper(first)) {
+        return translation;
+    }
+    if (translation.empty()) {
+        throw std::runtime_error("an empty translation of \"" + english + "\"");
+    }
+    int32_t end = 0;
+    const UChar32 letter = FirstCodePoint(translation, end);
+    if (letter < 0) {
+        return translation;
+    }
+    char upper[U8_MAX_LENGTH];
+    int32_t length = 0;
+    UBool failed = false;
+    U8_APPEND(upper, length, U8_MAX_LENGTH, u_toupper(letter), failed);
+    if (failed) {
+        return translation;
+    }
+    return std::string(upper, static_cast<std::size_t>(length)) + translation.substr(end);
+}
+
+const char* TranslationRequest::SaveKeyFor(const std::optional<std::string>& name) {
+    return name ? ImageSaveKey : SaveKey;
+}
+
+engine::Routine TranslationRequest::Offline(std::string targetLanguage,
+                                            std::optional<std::string> name, Callback action) {
+    auto load = assets::Addressables::LoadAssetAsync<engine::TextAsset>(OfflineAsset);
+    co_await load;
+    const engine::TextAssetPtr& asset = load.Result();
+    if (load.Status() == assets::AsyncOperationStatus::Succeeded && asset) {
+        try {
+            ApplyOffline(asset->text, targetLanguage, name);
+        } catch (const std::exception& failure) {
+            engine::Log::Line(std::string("Cannot parse JSON\n") + failure.what());
+        }
+    }
+    if (action) {
+        action(false);
+    }
+}
+
+void TranslationRequest::ApplyOffline(const std::string& text, const std::string& targetLanguage,
+                                      const std::optional<std::string>& name) {
+    std::vector<SaveTranslations> pairs = ReadOffline(text, targetLanguage);
+    // A language the file does not know keeps the UI as it is, and the pairs saved before.
+    if (pairs.empty()) {
+        return;
+    }
+    save::Save(SaveKeyFor(name), pairs);
+    CommonGlobals::language = targetLanguage;
+    save::Save("language", targetLanguage);
+    ui::Signals::Send("General", "SetTranslatedStrings");
+}

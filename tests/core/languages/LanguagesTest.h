@@ -1,0 +1,135 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/BuildSettings.h"
+#include "core/CommonGlobals.h"
+#include "model/SaveTypes.h"
+#include "platform/assets/DataDirectory.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/save/SaveFile.h"
+#include "platform/ui/Signals.h"
+#include "platform/web/Cipher.h"
+#include "support/AppTest.h"
+#include "support/platform/ScriptedServer.h"
+
+// The app at its start state with a scene to build in, an online build pointed at a local
+// data server, a cipher key of the test's own and the offline translations of the fixture.
+class LanguagesTest : public AppTest {
+protected:
+    using Reply = fixtures::ScriptedServer::Reply;
+
+    void SetUp() override {
+        AppTest::SetUp();
+        engine::SceneManager::RegisterScene("Menu", [](engine::Scene&) {});
+        engine::SceneManager::LoadSceneNow("Menu");
+        BuildSettings::Set("offline", "false");
+        BuildSettings::Set("server_address", server.BaseUrl());
+        web::Bytes key(web::Cipher::KeySize);
+        web::Bytes iv(web::Cipher::IvSize);
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            key[i] = static_cast<std::uint8_t>(3 + 11 * i);
+        }
+        for (std::size_t i = 0; i < iv.size(); ++i) {
+            iv[i] = static_cast<std::uint8_t>(29 + 7 * i);
+        }
+        CommonGlobals::SetCipher(key, iv);
+        assets::DataDirectory::Set(std::filesystem::path(ORVENNA_SOURCE_DIR) /
+                                   "tests/core/languages/fixture");
+        // Unscripted language lists answer with a short list, so that no test waits on it.
+        server.ScriptPrefix("/GoogleLanguages/", {Reply(200, LanguageList())});
+    }
+
+    void TearDown() override {
+        AppTest::TearDown();
+        assets::DataDirectory::ResetStatics();
+    }
+
+    static std::string LanguageList() {
+        return R"({"data": {"languages": [{"language": "fr", "name": "French"}]}})";
+    }
+
+    static std::string Encipher(const std::string& plaintext) {
+        return web::Cipher(CommonGlobals::key, CommonGlobals::iv).Encrypt(plaintext).value;
+    }
+
+    // A translation reply for the pairs (English, translation).
+    static std::string TranslationReply(
+        const std::vector<std::pair<std::string, std::string>>& pairs) {
+        save::Json reply = save::Json::array();
+        for (const auto& [english, translated] : pairs) {
+            reply.push_back(
+                {{"englishText", english}, {"translations", {{{"translatedText", translated}}}}});
+        }
+        return Encipher(reply.dump());
+    }
+
+    // The scene's CommonGlobals with its common table as scene data fills it.
+    CommonGlobals* Globals(std::vector<std::string> common) {
+        auto* object = engine::GameObject::Create("CommonGlobals");
+        auto* globals = object->AddComponent<CommonGlobals>();
+        globals->CommonStrings = std::move(common);
+        return globals;
+    }
+
+    // Steps frames, with a short real pause each so the server can answer, until the
+    // condition holds; false after a few seconds.
+    static bool StepUntil(const std::function<bool()>& condition) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > limit) {
+                return false;
+            }
+            engine::Loop::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // Steps a few frames with pauses: long enough for a request that should not come.
+    static void Settle(int frames = 20) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Loop::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::vector<fixtures::ScriptedServer::Received> Requests(const std::string& path) const {
+        std::vector<fixtures::ScriptedServer::Received> found;
+        for (const auto& request : server.Requests()) {
+            if (request.path == path) {
+                found.push_back(request);
+            }
+        }
+        return found;
+    }
+
+    static std::string Field(const fixtures::ScriptedServer::Received& request,
+                             const std::string& name) {
+        for (const auto& [key, value] : request.form) {
+            if (key == name) {
+                return value;
+            }
+        }
+        return "<absent>";
+    }
+
+    static int SignalCount(const std::string& category, const std::string& name) {
+        int count = 0;
+        for (const ui::SignalRecord& record : ui::Signals::History()) {
+            count += record.category == category && record.name == name ? 1 : 0;
+        }
+        return count;
+    }
+
+    fixtures::ScriptedServer server;
+};

@@ -1,0 +1,408 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/ObjectInfo.h"
+#include "model/SystemComponent.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/json/JsonNode.h"
+#include "server/GenerateLocalFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path DataDir = fs::path(ORVENNA_SOURCE_DIR) / "data";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+json::JsonNode ParseFile(const fs::path& path) {
+    json::JsonParseResult result = json::JsonNode::Parse(ReadText(path));
+    EXPECT_TRUE(result.Ok()) << path << ": " << result.message;
+    return result.root;
+}
+
+std::vector<ObjectInfo> ParseDatabase(const std::string& relative) {
+    engine::TextAsset asset{fs::path(relative).stem().string(), ReadText(DataDir / relative)};
+    return GenerateLocalFiles().ParseComponents(asset);
+}
+
+const ObjectInfo* FindSystem(const std::vector<ObjectInfo>& systems, const std::string& name) {
+    for (const ObjectInfo& info : systems) {
+        if (info.NAME == name)
+            return &info;
+    }
+    return nullptr;
+}
+
+// Depth first over the component tree, children before satellites.
+const SystemComponent* FindComponent(const NullableList<ComponentPtr>& list,
+                                     const std::string& name) {
+    if (!list)
+        return nullptr;
+    for (const ComponentPtr& c : *list) {
+        if (c->NAME == name)
+            return c.get();
+        if (const SystemComponent* found = FindComponent(c->CHILDREN, name))
+            return found;
+        if (const SystemComponent* found = FindComponent(c->MOONCHILDREN, name))
+            return found;
+    }
+    return nullptr;
+}
+
+std::set<std::string> Texts(const json::JsonNode& array, const char* key) {
+    std::set<std::string> out;
+    for (const json::JsonNode& element : array.Elements())
+        out.insert(element[key].AsString());
+    return out;
+}
+
+TEST(ShippedData, EveryJsonFileParses) {
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(DataDir)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        ++files;
+        json::JsonParseResult result = json::JsonNode::Parse(ReadText(entry.path()));
+        EXPECT_TRUE(result.Ok()) << entry.path() << ": " << result.message;
+    }
+    EXPECT_GE(files, 14);
+}
+
+TEST(ShippedData, SystemDatabasesReadThroughTheLocalParser) {
+    for (const char* file :
+         {"addressables/LocalDB.json", "resources/SmallDB.json", "resources/Comparison.json"}) {
+        SCOPED_TRACE(file);
+        std::vector<ObjectInfo> systems;
+        ASSERT_NO_THROW(systems = ParseDatabase(file));
+        EXPECT_FALSE(systems.empty());
+        std::set<std::string> names;
+        for (const ObjectInfo& info : systems) {
+            ASSERT_TRUE(info.NAME && !info.NAME->empty());
+            EXPECT_TRUE(names.insert(*info.NAME).second) << "duplicate system " << *info.NAME;
+            EXPECT_TRUE(info.COMPONENT && !info.COMPONENT->empty()) << *info.NAME;
+            const bool positioned = info.X != 0 || info.Y != 0 || info.Z != 0;
+            EXPECT_TRUE(positioned || info.NAME == "The Solar System")
+                << *info.NAME << " has no position";
+        }
+    }
+}
+
+TEST(ShippedData, LocalDatabaseCoversTheNeighbourhood) {
+    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    EXPECT_GT(local.size(), 1000u);
+    int within = 0;
+    for (const ObjectInfo& info : local) {
+        if (info.DISTANCE_PC <= 25)
+            ++within;
+    }
+    EXPECT_GT(within, 1000);
+
+    const ObjectInfo* sun = FindSystem(local, "The Solar System");
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->X, 0);
+    EXPECT_EQ(sun->Y, 0);
+    EXPECT_EQ(sun->Z, 0);
+    EXPECT_EQ(sun->SECTORX, 0);
+    EXPECT_EQ(sun->SECTORY, 0);
+    EXPECT_EQ(sun->SECTORZ, 0);
+    for (const char* body : {"Sun", "Earth", "Moon", "Jupiter", "Io", "Titan", "Asteroid belt",
+                             "Kuiper belt", "Pluto"}) {
+        EXPECT_NE(FindComponent(sun->COMPONENT, body), nullptr) << body;
+    }
+}
+
+TEST(ShippedData, ProximaCentauriSitsInTheCellOfItsCoordinates) {
+    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    const ObjectInfo* alpha = FindSystem(local, "Alpha Centauri");
+    ASSERT_NE(alpha, nullptr);
+    const SystemComponent* proxima = FindComponent(alpha->COMPONENT, "Proxima Centauri");
+    ASSERT_NE(proxima, nullptr);
+    EXPECT_NEAR(1000.0f / proxima->PARALLAX, 1.30f, 0.01f);
+    EXPECT_NEAR(alpha->DISTANCE_PC, 1.35f, 0.01f);
+    EXPECT_NE(FindComponent(alpha->COMPONENT, "Proxima Centauri b"), nullptr);
+
+    // The coordinates put it south of the equator, at right ascension 14h40m.
+    EXPECT_LT(alpha->Z, -1.0f);
+    EXPECT_EQ(alpha->SECTORX, static_cast<int>(std::nearbyint(alpha->X / 10)));
+    EXPECT_EQ(alpha->SECTORY, static_cast<int>(std::nearbyint(alpha->Y / 10)));
+    EXPECT_EQ(alpha->SECTORZ, static_cast<int>(std::nearbyint(alpha->Z / 10)));
+
+    // A farther system lands outside the Sun's cell.
+    const ObjectInfo* trappist = FindSystem(local, "TRAPPIST-1");
+    ASSERT_NE(trappist, nullptr);
+    EXPECT_EQ(trappist->SECTORX, 1);
+    EXPECT_EQ(trappist->SECTORY, 0);
+    EXPECT_EQ(trappist->SECTORZ, 0);
+}
+
+TEST(ShippedData, SiriusHasAWhiteDwarfCompanion) {
+    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    const ObjectInfo* sirius = FindSystem(local, "Sirius");
+    ASSERT_NE(sirius, nullptr);
+    EXPECT_EQ(sirius->SYSTEMTYPE, "Binary system");
+    const SystemComponent* a = FindComponent(sirius->COMPONENT, "Sirius A");
+    const SystemComponent* b = FindComponent(sirius->COMPONENT, "Sirius B");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->BASE1, "A");
+    EXPECT_EQ(b->TYPE, "White Dwarf");
+    EXPECT_EQ(b->BASE1, "D");
+    EXPECT_NEAR(b->MASS_SOL, 1.02f, 0.01f);
+}
+
+TEST(ShippedData, DefaultFavouriteSystemsExist) {
+    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    const std::vector<std::pair<std::string, std::string>> favourites = {
+        {"55 Cancri", "55 Cancri A e"},
+        {"Alpha Centauri", "Proxima Centauri b"},
+        {"Cygnus X-1", ""},
+        {"TRAPPIST-1", ""},
+        {"V1400 Centauri", "V1400 Centauri b"},
+        {"OGLE-2005-390L", "OGLE-2005-390L b"},
+        {"Sagittarius A*", ""},
+        {"Kepler-22", "Kepler-22 b"},
+        {"Kepler-51", "Kepler-51 b"},
+        {"Kepler-1649", "Kepler-1649 c"},
+        {"PSR B1257+12", "Poltergeist"},
+        {"VY Canis Majoris", "VY Canis Majoris"},
+        {"Tau Ceti", ""},
+        {"NN Serpentis", ""},
+        {"HD 41004", ""},
+        {"Kepler-90", ""},
+        {"HD 10180", ""}};
+    for (const auto& [system, object] : favourites) {
+        const ObjectInfo* info = FindSystem(local, system);
+        ASSERT_NE(info, nullptr) << system;
+        if (!object.empty()) {
+            EXPECT_NE(FindComponent(info->COMPONENT, object), nullptr) << object;
+        }
+    }
+    const int* planets = FindSystem(local, "TRAPPIST-1")->SYSTEMSUMMARY->Find("Planet");
+    ASSERT_NE(planets, nullptr);
+    EXPECT_EQ(*planets, 7);
+}
+
+TEST(ShippedData, ComparisonEntriesHoldTheirReferenceBodiesByIndex) {
+    const std::vector<ObjectInfo> items = ParseDatabase("resources/Comparison.json");
+    const std::vector<std::vector<std::string>> expected = {
+        {"Earth", "Jupiter", "Moon", "Sun", "Asteroid belt", "Kuiper belt"},
+        {"Cygnus X-1"},
+        {"Cygnus X-3"},
+        {"XTE J1810-197"},
+        {"SGR 1806-20"},
+        {"Lich"},
+        {"Black Widow"},
+        {"Proxima Centauri"},
+        {"TON 618"},
+        {"Sagittarius A*"}};
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        for (const std::string& body : expected[i]) {
+            EXPECT_NE(FindComponent(items[i].COMPONENT, body), nullptr)
+                << "entry " << i << ": " << body;
+        }
+    }
+}
+
+TEST(ShippedData, SmallDatabaseIsASubsetOfTheLocalOne) {
+    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    const std::vector<ObjectInfo> small = ParseDatabase("resources/SmallDB.json");
+    EXPECT_LT(small.size(), local.size());
+    for (const ObjectInfo& info : small)
+        EXPECT_NE(FindSystem(local, *info.NAME), nullptr) << *info.NAME;
+    EXPECT_NE(FindSystem(small, "The Solar System"), nullptr);
+}
+
+TEST(ShippedData, AutocompleteNamesEverySystemWithItsObjects) {
+    const json::JsonNode list = ParseFile(DataDir / "resources/Autocomplete.json");
+    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    EXPECT_EQ(list.Count(), local.size());
+    bool foundEarth = false;
+    for (const json::JsonNode& item : list.Elements()) {
+        ASSERT_TRUE(item["ObjectName"].IsArray());
+        if (item["SystemName"].AsString() != "The Solar System")
+            continue;
+        for (const json::JsonNode& name : item["ObjectName"].Elements())
+            foundEarth |= name.AsString() == "Earth";
+    }
+    EXPECT_TRUE(foundEarth);
+}
+
+std::string Translation(const json::JsonNode& entry, const std::string& code) {
+    for (const json::JsonNode& t : entry["TRANSLATION"].Elements()) {
+        if (t["CODE"].AsString() == code)
+            return t["TEXT"].AsString();
+    }
+    return "";
+}
+
+TEST(ShippedData, NomenclatorHoldsEveryKindWithConstellationTranslations) {
+    const json::JsonNode noms = ParseFile(DataDir / "resources/nomenclators.json");
+    const std::set<std::string> kinds = Texts(noms, "SUBTYPE");
+    for (const char* kind :
+         {"DiskType",       "BlackHoleType", "SimbadType",  "PlanetType2",   "PlanetStatus",
+          "PlanetSubType2", "SpectralInfo",  "SystemType",  "S1_Categories", "Catalog",
+          "NSType",         "YerkesClass",   "ZoneClass",   "DetectionTech", "Facility",
+          "Asterism",       "Constellation", "PlanetClass", "GalaxyType",    "SpectralClass"}) {
+        EXPECT_TRUE(kinds.count(kind)) << kind;
+    }
+    int constellations = 0;
+    for (const json::JsonNode& entry : noms.Elements()) {
+        const std::string kind = entry["SUBTYPE"].AsString();
+        if (kind == "Constellation") {
+            ++constellations;
+            if (entry["NAME"].AsString() == "Andromeda") {
+                EXPECT_EQ(Translation(entry, "fr"), "Andromède");
+                EXPECT_EQ(Translation(entry, "ar"), "المرأة المسلسلة");
+            }
+        }
+        if (kind == "SpectralClass" && entry["CODE"].AsString() == "G") {
+            const json::JsonNode first = entry["CATEGORIES"][0];
+            EXPECT_EQ(first["COLOR"].AsString().size(), 6u);
+            EXPECT_GT(first["Temperature_K"].AsFloat(), 5000.0f);
+            EXPECT_TRUE(first["REALCOLOR"].IsArray());
+        }
+    }
+    // The star map splits Serpens into its head and tail.
+    EXPECT_EQ(constellations, 89);
+}
+
+const json::JsonNode* FindNamed(const std::vector<json::JsonNode>& list, const std::string& name) {
+    for (const json::JsonNode& node : list) {
+        if (node["Name"].AsString() == name)
+            return &node;
+    }
+    return nullptr;
+}
+
+TEST(ShippedData, GalacticStructuresHoldWhatTheGalaxySceneNames) {
+    const json::JsonNode root = ParseFile(DataDir / "resources/GalacticStructures.json");
+    const std::vector<json::JsonNode> objects = root.Elements();
+    struct Expected {
+        const char* name;
+        const char* type;
+        const char* group;
+    };
+    for (const Expected& e :
+         std::vector<Expected>{{"Milky Way Galaxy", "Region", "Milky_Way"},
+                               {"Andromeda Galaxy", "Region", "Andromeda_Galaxy"},
+                               {"Galactic Center", "Region", "Milky_Way"},
+                               {"Orion Arm", "Region", "Milky_Way"},
+                               {"Andromeda Galactic Center", "Region", "Andromeda_Galaxy"},
+                               {"Triangulum Galaxy", "Satellite Galaxy", "Andromeda_Galaxy"},
+                               {"Large Magellanic Cloud", "Satellite Galaxy", "Milky_Way"},
+                               {"Cat's Eye Nebula", "Planetary nebula", "Milky_Way"},
+                               {"Helix Nebula", "Planetary nebula", "Milky_Way"},
+                               {"Firework Nebula", "Nova remnant", "Milky_Way"},
+                               {"Pleiades", "Open cluster", "Milky_Way"},
+                               {"Crab Nebula", "Supernova remnant", "Milky_Way"},
+                               {"Rosette Nebula", "Emission nebula", "Milky_Way"}}) {
+        const json::JsonNode* object = FindNamed(objects, e.name);
+        ASSERT_NE(object, nullptr) << e.name;
+        EXPECT_EQ((*object)["Type"].AsString(), e.type) << e.name;
+        EXPECT_EQ((*object)["Group"].AsString(), e.group) << e.name;
+    }
+    // Satellites are found through the galaxies' encyclopedia pages.
+    EXPECT_EQ((*FindNamed(objects, "Milky Way Galaxy"))["WikiPage"].AsString(), "Milky_Way");
+    EXPECT_EQ((*FindNamed(objects, "Andromeda Galaxy"))["WikiPage"].AsString(), "Andromeda_Galaxy");
+
+    // Image names are distinct within an object and layers carry at most two colours.
+    std::set<std::string> names;
+    for (const json::JsonNode& object : objects) {
+        EXPECT_TRUE(names.insert(object["Name"].AsString()).second) << object["Name"].AsString();
+        std::set<std::string> images;
+        for (const json::JsonNode& image : object["Images"].Elements()) {
+            EXPECT_TRUE(images.insert(image["Name"].AsString()).second)
+                << object["Name"].AsString();
+        }
+        for (const json::JsonNode& layer : object["StructureLayers"].Elements()) {
+            EXPECT_LE(layer["StarColors"].Count(), 2u) << object["Name"].AsString();
+        }
+        const bool structure = object["Type"].AsString() != "Region";
+        if (structure) {
+            EXPECT_GT(object["StructureLayers"].Count(), 0u) << object["Name"].AsString();
+        }
+    }
+
+    // The Andromeda satellites lie around the Andromeda reference point, 765 kpc away.
+    const json::JsonNode& m33 = *FindNamed(objects, "Triangulum Galaxy");
+    const float distance = std::hypot(m33["X"].AsFloat(), m33["Y"].AsFloat(), m33["Z"].AsFloat());
+    EXPECT_NEAR(distance, 809000.0f, 1000.0f);
+}
+
+TEST(ShippedData, CountriesCarryLanguageAndTranslatedNames) {
+    const json::JsonNode countries = ParseFile(DataDir / "resources/countries.json");
+    EXPECT_GT(countries.Count(), 200u);
+    bool germany = false;
+    for (const json::JsonNode& c : countries.Elements()) {
+        EXPECT_FALSE(c["Language"].AsString().empty()) << c["Country"].AsString();
+        if (c["Country"].AsString() != "Germany")
+            continue;
+        germany = true;
+        EXPECT_EQ(c["Language"].AsString(), "de");
+        std::string french;
+        for (const json::JsonNode& t : c["Translation"].Elements()) {
+            if (t["code"].AsString() == "fr")
+                french = t["value"].AsString();
+        }
+        EXPECT_EQ(french, "Allemagne");
+    }
+    EXPECT_TRUE(germany);
+}
+
+TEST(ShippedData, StringTablesHoldTheIndexedTexts) {
+    const fs::path dir = DataDir / "resources/strings";
+    struct Expected {
+        const char* table;
+        std::size_t index;
+        const char* text;
+    };
+    for (const Expected& e : std::vector<Expected>{
+             {"CommonStrings", 49, "OK"},
+             {"CommonStrings", 45, "On"},
+             {"CommonStrings", 202, "Installed"},
+             {"HalcyraStrings", 1, "Loading..."},
+             {"HalcyraStrings", 117, "Medium"},
+             {"GalaxyStrings", 17, "Galaxy"},
+             {"HalcyraTipStrings", 24, "Neptune is shown with its true blue colour."}}) {
+        const json::JsonNode table = ParseFile(dir / (std::string(e.table) + ".json"));
+        ASSERT_GT(table.Count(), e.index) << e.table;
+        EXPECT_EQ(table[e.index].AsString(), e.text) << e.table << "[" << e.index << "]";
+    }
+    EXPECT_EQ(ParseFile(dir / "GalaxyTipStrings.json").Count(), 16u);
+    // The five-argument search count and the one-placeholder popup are formats.
+    EXPECT_THAT(ParseFile(dir / "HalcyraStrings.json")[105].AsString(), testing::HasSubstr("{0}"));
+}
+
+TEST(ShippedData, OfflineTranslationsMatchTheStringTables) {
+    const json::JsonNode translations = ParseFile(DataDir / "addressables/translations.json");
+    std::set<std::string> english;
+    for (const auto& entry : fs::directory_iterator(DataDir / "resources/strings")) {
+        for (const json::JsonNode& text : ParseFile(entry.path()).Elements())
+            english.insert(text.AsString());
+    }
+    ASSERT_GT(translations.Count(), 0u);
+    for (const json::JsonNode& entry : translations.Elements()) {
+        const std::string text = entry["englishText"].AsString();
+        EXPECT_TRUE(english.count(text)) << text;
+        std::set<std::string> codes = Texts(entry["translations"], "code");
+        EXPECT_EQ(codes, (std::set<std::string>{"de", "es", "fr", "pt", "ru"})) << text;
+    }
+}
+
+}  // namespace

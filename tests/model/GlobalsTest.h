@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/CommonGlobals.h"
+#include "model/HalcyraGlobals.h"
+#include "model/OrvennaGlobals.h"
+#include "platform/assets/AssetPacks.h"
+#include "platform/assets/DataDirectory.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/Analytics.h"
+#include "server/GenerateLocalFiles.h"
+#include "support/AppTest.h"
+#include "support/TempDir.h"
+
+// The app at its start state with the small data directory of tests/model/fixtures, no
+// optional asset pack on the device, and a CommonGlobals whose local database parser is set
+// as scene data would set it.
+class GlobalsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ResetGlobals();
+        assets::DataDirectory::Set(FixtureDir());
+        assets::AssetPacks::SetPacksRoot(packs.Path());
+        CommonGlobals::SetCipher(web::Bytes(32, 1), web::Bytes(16, 2));
+        engine::GameObject* object = engine::GameObject::Create("Globals");
+        common = object->AddComponent<CommonGlobals>();
+        parser = object->AddComponent<GenerateLocalFiles>();
+        common->loadLocalDB = parser;
+        // Analytics events are sent once the service is up on a device that may send them.
+        CommonGlobals::deviceMemory = 4096;
+        CommonGlobals::app = services::Analytics::DefaultInstance();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        ResetGlobals();
+        assets::DataDirectory::ResetStatics();
+    }
+
+    static std::filesystem::path FixtureDir() {
+        return std::filesystem::path(ORVENNA_SOURCE_DIR) / "tests/model/fixtures";
+    }
+
+    // The edition globals are not part of the app-wide reset yet.
+    static void ResetGlobals() {
+        HalcyraGlobals::ResetStatics();
+        OrvennaGlobals::ResetStatics();
+    }
+
+    testsupport::TempDir packs;
+    CommonGlobals* common = nullptr;
+    GenerateLocalFiles* parser = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/HalcyraGlobals.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "support/AppTest.h"
+
+// The app at its start state with an empty sector scene loaded to build into.
+class SectorTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        // The edition settings the sector scene reads start from their defaults too.
+        HalcyraGlobals::ResetStatics();
+        engine::SceneManager::RegisterScene("Halcyra", [](engine::Scene&) {});
+        scene = engine::SceneManager::LoadSceneNow("Halcyra", engine::LoadSceneMode::Single);
+        ASSERT_NE(scene, nullptr);
+    }
+
+    void TearDown() override {
+        AppTest::TearDown();
+        HalcyraGlobals::ResetStatics();
+    }
+
+    // Frames until the condition holds, counting the frame that makes it hold; -1 when it does
+    // not within maxFrames.
+    static int FramesUntil(const std::function<bool()>& condition, int maxFrames) {
+        for (int frame = 1; frame <= maxFrames; ++frame) {
+            engine::Loop::Step();
+            if (condition()) {
+                return frame;
+            }
+        }
+        return -1;
+    }
+
+    engine::Scene* scene = nullptr;
+};
