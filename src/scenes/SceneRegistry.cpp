@@ -1,18 +1,20 @@
 #include "scenes/SceneRegistry.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/MainMenuScene.h"
 
 namespace scenes {
 
 void RegisterAllScenes() {
-    for (const std::string& name : MainMenuScenes()) {
-        engine::SceneManager::RegisterScene(name, [](engine::Scene& scene) {
-            // The menu canvas every edition's menu hangs from.
-            engine::GameObject::Create("Canvas", &scene);
-        });
-    }
+    engine::SceneManager::RegisterScene("Main Menu - Orvenna", [](engine::Scene& scene) {
+        BuildMainMenu(scene, {.galaxy = true, .sector = false});
+    });
+    engine::SceneManager::RegisterScene("Main Menu - Halcyra", [](engine::Scene& scene) {
+        BuildMainMenu(scene, {.galaxy = false, .sector = true});
+    });
+    engine::SceneManager::RegisterScene("Main Menu - Orvenna Vantor", [](engine::Scene& scene) {
+        BuildMainMenu(scene, {.galaxy = true, .sector = true});
+    });
 }
 
 }  // namespace scenes

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Scene.h"
+
+namespace scenes {
+
+// Which edition globals a main menu holds: the galaxy side, the star-system side or both.
+struct MainMenuEdition {
+    bool galaxy = false;
+    bool sector = false;
+};
+
+// The string table `name` from the shipped resources; empty, with a log line, when it is
+// missing or unreadable, so that a menu still starts.
+std::vector<std::string> LoadStringTable(const std::string& name);
+
+// Builds a main-menu scene: the canvas, the app singleton with its parser and string table,
+// the language logic, the edition globals and the scene globals.
+void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition);
+
+}  // namespace scenes
