@@ -41,7 +41,7 @@ void CommonGlobals::LoadCipher() {
 }
 
 engine::Routine CommonGlobals::GETObjectInfo(std::string uri, RequestCallback action) {
-    return RequestPattern::Run(ObjectInfoRequest::Spec(std::move(uri)),
+    return RequestPattern::Run(ObjectInfoRequest::Plan(std::move(uri)),
                                &ObjectInfoRequest::HandleReply, std::move(action));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,18 +20,18 @@
 #include "model/GoogleLanguages.h"
 #include "model/ObjectInfo.h"
 #include "model/PlanetClass.h"
-#include "model/SpectralClass.h"
 #include "model/RecordTypes.h"
 #include "model/Singleton.h"
+#include "model/StarClassRecords.h"
 #include "model/SystemComponent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
+#include "platform/json/JsonNode.h"
 #include "platform/maths/Color.h"
 #include "platform/maths/Gradient.h"
-#include "platform/json/JsonNode.h"
 #include "platform/save/OrderedMap.h"
 #include "platform/web/Cipher.h"
 
@@ -324,7 +324,6 @@ private:
     void StartFrameLimiter();
 
 public:
-
     // --- Spectral, Yerkes and temperature lookups and colours
     // (first colour, last colour, first code, last code) of a spectral class's categories.
     using SpectralLimitsResult =
@@ -350,9 +349,9 @@ public:
                                ui::Text* YerkesDescriptionLabel,
                                ui::RichText* YerkesDescriptionRichLabel);
     // Two colour keys and two alpha keys, in the order given.
-    static GradientKeys CreateGradient(engine::Color color1, engine::Color color2,
-                                       float color1time, float color2time, float alpha1,
-                                       float alpha2, float alpha1time, float alpha2time);
+    static GradientKeys CreateGradient(engine::Color color1, engine::Color color2, float color1time,
+                                       float color2time, float alpha1, float alpha2,
+                                       float alpha1time, float alpha2time);
 
     // --- Object kinds and icon lookups
     static bool CheckObjectTypeList(const std::string& name);
@@ -426,8 +425,8 @@ public:
     // report per chain.
     static engine::Routine GETWikiPageLanguages(std::string pageTitle, std::string language,
                                                 WikiCallback action);
-    static engine::Routine GETWikiPageIntro(std::string pageTitle, std::string language,
-                                            bool found, int excontinue, WikiCallback action);
+    static engine::Routine GETWikiPageIntro(std::string pageTitle, std::string language, bool found,
+                                            int excontinue, WikiCallback action);
     static void ResetSearchStatics();
 
     // Back to the run's defaults; the key and vector are taken from the build settings

@@ -207,14 +207,14 @@ engine::Routine CommonGlobals::POSTDBstatsV3(std::string uri, std::string langua
             action(received);
         }
     };
-    return RequestPattern::Run(StatsRequest::Spec(std::move(uri)), std::move(handle),
+    return RequestPattern::Run(StatsRequest::Plan(std::move(uri)), std::move(handle),
                                std::move(report));
 }
 
 engine::Routine CommonGlobals::POSTNomList(std::string uri, std::string language, std::string type,
                                            std::vector<std::string> subtype,
                                            RequestCallback action) {
-    return RequestPattern::Run(NomenclatorRequest::Spec(std::move(uri), language, type, subtype),
+    return RequestPattern::Run(NomenclatorRequest::Plan(std::move(uri), language, type, subtype),
                                &NomenclatorRequest::HandleReply, std::move(action));
 }
 

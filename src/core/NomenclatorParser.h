@@ -8,7 +8,7 @@
 #include "model/DefaultInfo.h"
 #include "model/GalaxyType.h"
 #include "model/PlanetClass.h"
-#include "model/SpectralClass.h"
+#include "model/StarClassRecords.h"
 #include "platform/json/JsonNode.h"
 
 // The reference lists read from one nomenclator text, in the order of its elements.

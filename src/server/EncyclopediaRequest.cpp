@@ -189,7 +189,7 @@ engine::Routine EncyclopediaRequest::Languages(std::string pageTitle, std::strin
     auto step = std::make_shared<Step>();
     step->action = Once(std::move(action));
     return RequestPattern::Run(
-        Spec(LanguagesUrl(pageTitle)),
+        Plan(LanguagesUrl(pageTitle)),
         [step, pageTitle, language](const std::string& text) {
             Reading(*step, [&] { ReadLanguages(text, pageTitle, language, *step); });
         },
@@ -204,7 +204,7 @@ engine::Routine EncyclopediaRequest::Intro(std::string pageTitle, std::string la
     auto step = std::make_shared<Step>();
     step->action = Once(std::move(action));
     return RequestPattern::Run(
-        Spec(IntroUrl(language, pageTitle, excontinue)),
+        Plan(IntroUrl(language, pageTitle, excontinue)),
         [step, pageTitle, language, found, excontinue](const std::string& text) {
             Reading(*step, [&] { ReadIntro(text, pageTitle, language, found, excontinue, *step); });
         },
@@ -263,16 +263,16 @@ std::string EncyclopediaRequest::IntroUrl(const std::string& language, const std
            "&prop=extracts|categories&redirects&exlimit=max&titles=" + EscapeTitle(pageTitle);
 }
 
-RequestSpec EncyclopediaRequest::Spec(std::string url) {
-    RequestSpec spec;
-    spec.method = RequestSpec::Method::Get;
-    spec.url = std::move(url);
-    spec.timeout = Timeout;
-    spec.enciphered = false;
-    spec.resubmitWithoutStatus = true;
-    spec.useServerDown = false;
-    spec.logBody = true;
-    return spec;
+RequestPlan EncyclopediaRequest::Plan(std::string url) {
+    RequestPlan plan;
+    plan.method = RequestPlan::Method::Get;
+    plan.url = std::move(url);
+    plan.timeout = Timeout;
+    plan.enciphered = false;
+    plan.resubmitWithoutStatus = true;
+    plan.useServerDown = false;
+    plan.logBody = true;
+    return plan;
 }
 
 int EncyclopediaRequest::PageId(const std::string& id) {

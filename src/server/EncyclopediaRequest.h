@@ -44,7 +44,7 @@ public:
     static std::string IntroUrl(const std::string& language, const std::string& pageTitle,
                                 int excontinue);
 
-    static RequestSpec Spec(std::string url);
+    static RequestPlan Plan(std::string url);
     // A page id's integer value; throws when the id is not an integer.
     static int PageId(const std::string& id);
 };

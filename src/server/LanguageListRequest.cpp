@@ -27,8 +27,8 @@ engine::Routine LanguageListRequest::Run(std::string language, Callback action) 
     auto sent = std::make_shared<std::shared_ptr<web::WebRequest>>();
     // A reply that was read, well or not, ends the request without a report.
     auto read = std::make_shared<bool>(false);
-    RequestSpec spec = Spec(Address(language));
-    spec.onSent = [sent](const std::shared_ptr<web::WebRequest>& request) { *sent = request; };
+    RequestPlan plan = Plan(Address(language));
+    plan.onSent = [sent](const std::shared_ptr<web::WebRequest>& request) { *sent = request; };
     auto handle = [read](const std::string& text) {
         *read = true;
         HandleReply(text);
@@ -44,21 +44,21 @@ engine::Routine LanguageListRequest::Run(std::string language, Callback action) 
             action(received);
         }
     };
-    return RequestPattern::Run(std::move(spec), std::move(handle), std::move(report));
+    return RequestPattern::Run(std::move(plan), std::move(handle), std::move(report));
 }
 
 std::string LanguageListRequest::Address(const std::string& language) {
     return BuildSettings::ServerUrl(std::string(Path) + web::EscapePathSegment(language));
 }
 
-RequestSpec LanguageListRequest::Spec(std::string uri) {
-    RequestSpec spec;
-    spec.method = RequestSpec::Method::Get;
-    spec.url = std::move(uri);
-    spec.timeout = Timeout;
-    spec.enciphered = false;
-    spec.logEveryFailure = true;
-    return spec;
+RequestPlan LanguageListRequest::Plan(std::string uri) {
+    RequestPlan plan;
+    plan.method = RequestPlan::Method::Get;
+    plan.url = std::move(uri);
+    plan.timeout = Timeout;
+    plan.enciphered = false;
+    plan.logEveryFailure = true;
+    return plan;
 }
 
 void LanguageListRequest::HandleReply(const std::string& text) {

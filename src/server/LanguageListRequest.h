@@ -23,7 +23,7 @@ public:
     static engine::Routine Run(std::string language, Callback action);
 
     static std::string Address(const std::string& language);
-    static RequestSpec Spec(std::string uri);
+    static RequestPlan Plan(std::string uri);
     // Replaces the list with the reply's entries as they are read; saves them only when the
     // whole reply was read. Throws on any failure.
     static void HandleReply(const std::string& text);

@@ -45,19 +45,19 @@ const std::vector<std::string> kNoSubtypes;
 
 }  // namespace
 
-RequestSpec NomenclatorRequest::Spec(std::string uri, const std::string& language,
+RequestPlan NomenclatorRequest::Plan(std::string uri, const std::string& language,
                                      const std::string& type,
                                      const std::vector<std::string>& subtype) {
-    RequestSpec spec;
-    spec.method = RequestSpec::Method::Post;
-    spec.url = std::move(uri);
-    spec.timeout = Timeout;
-    spec.form.AddField("language", language);
-    spec.form.AddField("type", type);
+    RequestPlan plan;
+    plan.method = RequestPlan::Method::Post;
+    plan.url = std::move(uri);
+    plan.timeout = Timeout;
+    plan.form.AddField("language", language);
+    plan.form.AddField("type", type);
     for (std::size_t index = 0; index < subtype.size(); ++index) {
-        spec.form.AddField("subtype[" + std::to_string(index) + "]", subtype[index]);
+        plan.form.AddField("subtype[" + std::to_string(index) + "]", subtype[index]);
     }
-    return spec;
+    return plan;
 }
 
 const std::vector<std::string>& NomenclatorRequest::Subtypes(std::string_view editionKey) {

@@ -15,7 +15,7 @@ public:
     static constexpr int Timeout = 6;
 
     // The fields "language", "type" and "subtype[0]" onwards, in list order.
-    static RequestSpec Spec(std::string uri, const std::string& language, const std::string& type,
+    static RequestPlan Plan(std::string uri, const std::string& language, const std::string& type,
                             const std::vector<std::string>& subtype);
 
     // The edition code and the nomenclator tables of an edition key, in request order;

@@ -7,12 +7,12 @@
 #include "platform/save/SaveFile.h"
 #include "server/SystemRecordParser.h"
 
-RequestSpec ObjectInfoRequest::Spec(std::string uri) {
-    RequestSpec spec;
-    spec.method = RequestSpec::Method::Get;
-    spec.url = std::move(uri);
-    spec.timeout = Timeout;
-    return spec;
+RequestPlan ObjectInfoRequest::Plan(std::string uri) {
+    RequestPlan plan;
+    plan.method = RequestPlan::Method::Get;
+    plan.url = std::move(uri);
+    plan.timeout = Timeout;
+    return plan;
 }
 
 void ObjectInfoRequest::HandleReply(const std::string& text) {

@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* OfflineError = "The app is offline: requests are turned off in the build";
 
-bool LogsParseFailure(const RequestSpec& spec, const std::exception& failure) {
-    if (spec.logEveryFailure) {
+bool LogsParseFailure(const RequestPlan& plan, const std::exception& failure) {
+    if (plan.logEveryFailure) {
         return true;
     }
     const auto* read = dynamic_cast<const JsonReadError*>(&failure);
@@ -24,31 +24,31 @@ bool LogsParseFailure(const RequestSpec& spec, const std::exception& failure) {
 
 }  // namespace
 
-engine::Routine RequestPattern::Run(RequestSpec spec, ReplyHandler handle, Callback callback,
+engine::Routine RequestPattern::Run(RequestPlan plan, ReplyHandler handle, Callback callback,
                                     int resubmissions) {
     if (BuildSettings::Offline()) {
-        ReportConnectionError(spec, OfflineError, callback);
+        ReportConnectionError(plan, OfflineError, callback);
         co_return;
     }
-    std::shared_ptr<web::WebRequest> request = Send(spec);
+    std::shared_ptr<web::WebRequest> request = Send(plan);
     co_await request;
 
     const Outcome outcome =
-        Judge(spec, request->GetResult(), request->ResponseCode(), resubmissions);
+        Judge(plan, request->GetResult(), request->ResponseCode(), resubmissions);
     if (outcome == Outcome::ConnectionError) {
-        ReportConnectionError(spec, request->Error(), callback);
+        ReportConnectionError(plan, request->Error(), callback);
         co_return;
     }
-    if (spec.useServerDown) {
+    if (plan.useServerDown) {
         CommonGlobals::serverDown = false;
     }
-    if (spec.logBody) {
+    if (plan.logBody) {
         engine::Log::Line(request->Text());
     }
     if (outcome == Outcome::Resubmit) {
         engine::Log::Line("Error 401: Unauthorized. Resubmitted request!");
         request.reset();
-        Resubmit(std::move(spec), std::move(handle), std::move(callback), resubmissions + 1);
+        Resubmit(std::move(plan), std::move(handle), std::move(callback), resubmissions + 1);
         co_return;
     }
     if (outcome == Outcome::Failure) {
@@ -60,10 +60,10 @@ engine::Routine RequestPattern::Run(RequestSpec spec, ReplyHandler handle, Callb
     engine::Log::Line("Request finished successfully!");
     const std::string body = request->Text();
     request.reset();
-    HandleReply(spec, body, handle, callback);
+    HandleReply(plan, body, handle, callback);
 }
 
-RequestPattern::Outcome RequestPattern::Judge(const RequestSpec& spec, web::Result result,
+RequestPattern::Outcome RequestPattern::Judge(const RequestPlan& plan, web::Result result,
                                               long status, int resubmissions) {
     if (result == web::Result::ConnectionError) {
         return Outcome::ConnectionError;
@@ -71,35 +71,35 @@ RequestPattern::Outcome RequestPattern::Judge(const RequestSpec& spec, web::Resu
     if (status == 200) {
         return Outcome::Success;
     }
-    const bool resubmittable = status == 401 || (status == 0 && spec.resubmitWithoutStatus);
+    const bool resubmittable = status == 401 || (status == 0 && plan.resubmitWithoutStatus);
     if (resubmittable && resubmissions < MaxResubmissions) {
         return Outcome::Resubmit;
     }
     return Outcome::Failure;
 }
 
-std::shared_ptr<web::WebRequest> RequestPattern::Send(const RequestSpec& spec) {
+std::shared_ptr<web::WebRequest> RequestPattern::Send(const RequestPlan& plan) {
     InstallPlatformHooks();
-    std::shared_ptr<web::WebRequest> request = spec.method == RequestSpec::Method::Post
-                                                   ? web::WebRequest::Post(spec.url, spec.form)
-                                                   : web::WebRequest::Get(spec.url);
-    request->timeout = spec.timeout;
+    std::shared_ptr<web::WebRequest> request = plan.method == RequestPlan::Method::Post
+                                                   ? web::WebRequest::Post(plan.url, plan.form)
+                                                   : web::WebRequest::Get(plan.url);
+    request->timeout = plan.timeout;
     request->Send();
-    if (spec.onSent) {
-        spec.onSent(request);
+    if (plan.onSent) {
+        plan.onSent(request);
     }
     return request;
 }
 
-void RequestPattern::ReportConnectionError(const RequestSpec& spec, const std::string& error,
+void RequestPattern::ReportConnectionError(const RequestPlan& plan, const std::string& error,
                                            const Callback& callback) {
     engine::Log::Line("Something went wrong, and returned error: " + error);
-    if (spec.useServerDown) {
+    if (plan.useServerDown) {
         if (!CommonGlobals::serverDown) {
             const std::string payload =
                 std::string("Server is down - ") + web::ResultName(web::Result::ConnectionError);
-            const RequestSpec::Signal signal =
-                spec.failureSignal.value_or(RequestSpec::Signal{"Popups", "ServerDown", payload});
+            const RequestPlan::Signal signal =
+                plan.failureSignal.value_or(RequestPlan::Signal{"Popups", "ServerDown", payload});
             ui::Signals::Send(signal.category, signal.name, signal.payload);
         }
         CommonGlobals::serverDown = true;
@@ -107,28 +107,28 @@ void RequestPattern::ReportConnectionError(const RequestSpec& spec, const std::s
     Report(callback, false);
 }
 
-void RequestPattern::Resubmit(RequestSpec spec, ReplyHandler handle, Callback callback,
+void RequestPattern::Resubmit(RequestPlan plan, ReplyHandler handle, Callback callback,
                               int resubmissions) {
-    engine::Component* owner = spec.owner ? spec.owner() : CommonGlobals::Instance();
+    engine::Component* owner = plan.owner ? plan.owner() : CommonGlobals::Instance();
     if (owner == nullptr) {
         Report(callback, false);
         return;
     }
     owner->StartCoroutine(
-        Run(std::move(spec), std::move(handle), std::move(callback), resubmissions));
+        Run(std::move(plan), std::move(handle), std::move(callback), resubmissions));
 }
 
-void RequestPattern::HandleReply(const RequestSpec& spec, const std::string& body,
+void RequestPattern::HandleReply(const RequestPlan& plan, const std::string& body,
                                  const ReplyHandler& handle, const Callback& callback) {
     try {
-        const std::string text = spec.enciphered ? CommonGlobals::Decrypt(body) : body;
+        const std::string text = plan.enciphered ? CommonGlobals::Decrypt(body) : body;
         if (handle) {
             handle(text);
         }
         // Still part of the handling: a callback that fails is reported as a failure too.
         Report(callback, true);
     } catch (const std::exception& failure) {
-        if (LogsParseFailure(spec, failure)) {
+        if (LogsParseFailure(plan, failure)) {
             engine::Log::Line(std::string("Cannot parse JSON\n") + failure.what());
         }
         Report(callback, false);

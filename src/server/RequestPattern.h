@@ -11,7 +11,7 @@
 #include "platform/web/WebRequest.h"
 
 // One request as the common pattern sends and judges it, with the ways a request may differ.
-struct RequestSpec {
+struct RequestPlan {
     enum class Method { Get, Post };
 
     struct Signal {
@@ -62,20 +62,20 @@ public:
 
     enum class Outcome { ConnectionError, Success, Resubmit, Failure };
 
-    static engine::Routine Run(RequestSpec spec, ReplyHandler handle, Callback callback,
+    static engine::Routine Run(RequestPlan plan, ReplyHandler handle, Callback callback,
                                int resubmissions = 0);
 
     // How a finished request is judged.
-    static Outcome Judge(const RequestSpec& spec, web::Result result, long status,
+    static Outcome Judge(const RequestPlan& plan, web::Result result, long status,
                          int resubmissions);
 
 private:
-    static std::shared_ptr<web::WebRequest> Send(const RequestSpec& spec);
-    static void ReportConnectionError(const RequestSpec& spec, const std::string& error,
+    static std::shared_ptr<web::WebRequest> Send(const RequestPlan& plan);
+    static void ReportConnectionError(const RequestPlan& plan, const std::string& error,
                                       const Callback& callback);
-    static void Resubmit(RequestSpec spec, ReplyHandler handle, Callback callback,
+    static void Resubmit(RequestPlan plan, ReplyHandler handle, Callback callback,
                          int resubmissions);
-    static void HandleReply(const RequestSpec& spec, const std::string& body,
+    static void HandleReply(const RequestPlan& plan, const std::string& body,
                             const ReplyHandler& handle, const Callback& callback);
     static void Report(const Callback& callback, bool received);
 };

@@ -182,14 +182,14 @@ int SavedCount(const JsonNode& count) {
 
 engine::Routine SearchRequest::Page(std::string uri, SearchFilter filter, Callback action) {
     auto chain = std::make_shared<PageChain>();
-    RequestSpec spec;
-    spec.method = RequestSpec::Method::Post;
-    spec.url = std::move(uri);
-    spec.form = PageForm(filter);
+    RequestPlan plan;
+    plan.method = RequestPlan::Method::Post;
+    plan.url = std::move(uri);
+    plan.form = PageForm(filter);
     // The page request judges connection errors itself (ReportPage): an abort is not a
     // server failure.
-    spec.useServerDown = false;
-    spec.onSent = [chain](const std::shared_ptr<web::WebRequest>& request) {
+    plan.useServerDown = false;
+    plan.onSent = [chain](const std::shared_ptr<web::WebRequest>& request) {
         chain->request = request;
         chain->sent = true;
         CommonGlobals::SearchWebRequest = request;
@@ -197,7 +197,7 @@ engine::Routine SearchRequest::Page(std::string uri, SearchFilter filter, Callba
     };
     const int skip = filter.skip;
     return RequestPattern::Run(
-        std::move(spec), [skip](const std::string& text) { HandlePage(text, skip); },
+        std::move(plan), [skip](const std::string& text) { HandlePage(text, skip); },
         [chain, action = std::move(action)](bool received) {
             ReportPage(*chain, received, action);
         });
@@ -207,13 +207,13 @@ engine::Routine SearchRequest::Count(std::string uri, NullableString searchStrin
                                      Callback action) {
     CommonGlobals::LogAnalyticsEvent("CommonGlobals", "POSTSearchString",
                                      searchString.value_or(""));
-    RequestSpec spec;
-    spec.method = RequestSpec::Method::Post;
-    spec.url = std::move(uri);
-    AddText(spec.form, "searchString", searchString);
-    spec.timeout = CountTimeout;
-    spec.logEveryFailure = true;
-    engine::Routine request = RequestPattern::Run(std::move(spec), &HandleCount, std::move(action));
+    RequestPlan plan;
+    plan.method = RequestPlan::Method::Post;
+    plan.url = std::move(uri);
+    AddText(plan.form, "searchString", searchString);
+    plan.timeout = CountTimeout;
+    plan.logEveryFailure = true;
+    engine::Routine request = RequestPattern::Run(std::move(plan), &HandleCount, std::move(action));
     co_await std::move(request);
 }
 

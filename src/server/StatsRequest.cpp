@@ -28,13 +28,13 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 }  // namespace
 
-RequestSpec StatsRequest::Spec(std::string uri) {
-    RequestSpec spec;
-    spec.method = RequestSpec::Method::Post;
-    spec.url = std::move(uri);
-    spec.timeout = Timeout;
-    spec.logEveryFailure = true;
-    return spec;
+RequestPlan StatsRequest::Plan(std::string uri) {
+    RequestPlan plan;
+    plan.method = RequestPlan::Method::Post;
+    plan.url = std::move(uri);
+    plan.timeout = Timeout;
+    plan.logEveryFailure = true;
+    return plan;
 }
 
 std::string StatsRequest::Relabel(std::string type) {

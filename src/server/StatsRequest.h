@@ -5,7 +5,7 @@
 
 #include "server/RequestPattern.h"
 
-// What is particular to the database statistics request: its spec, the relabelling of the
+// What is particular to the database statistics request: its plan, the relabelling of the
 // statistics categories and the edition key that picks the nomenclator tables.
 class StatsRequest {
 public:
@@ -17,7 +17,7 @@ public:
     static constexpr const char* CombinedKey = "VantorNom";
 
     // An empty form post; every failure of the reply handling is logged.
-    static RequestSpec Spec(std::string uri);
+    static RequestPlan Plan(std::string uri);
 
     // The display names of the server's category codes, replaced as substrings in a fixed
     // order ("VariableStar" becomes "Variable Star", "Xray" inside a word "X-ray binary").

@@ -54,8 +54,8 @@ engine::Routine TranslationRequest::Run(std::string uri, std::string targetLangu
                                         std::string text, std::optional<std::string> name,
                                         Callback action) {
     auto sent = std::make_shared<std::shared_ptr<web::WebRequest>>();
-    RequestSpec spec = Spec(std::move(uri), targetLanguage, text, name);
-    spec.onSent = [sent](const std::shared_ptr<web::WebRequest>& request) { *sent = request; };
+    RequestPlan plan = Plan(std::move(uri), targetLanguage, text, name);
+    plan.onSent = [sent](const std::shared_ptr<web::WebRequest>& request) { *sent = request; };
     auto handle = [name](const std::string& reply) {
         std::vector<SaveTranslations> pairs = ReadReply(reply);
         save::Save(SaveKeyFor(name), pairs);
@@ -70,23 +70,23 @@ engine::Routine TranslationRequest::Run(std::string uri, std::string targetLangu
             action(received);
         }
     };
-    return RequestPattern::Run(std::move(spec), std::move(handle), std::move(report));
+    return RequestPattern::Run(std::move(plan), std::move(handle), std::move(report));
 }
 
-RequestSpec TranslationRequest::Spec(std::string uri, const std::string& targetLanguage,
+RequestPlan TranslationRequest::Plan(std::string uri, const std::string& targetLanguage,
                                      const std::string& text,
                                      const std::optional<std::string>& name) {
-    RequestSpec spec;
-    spec.method = RequestSpec::Method::Post;
-    spec.url = std::move(uri);
-    spec.timeout = Timeout;
-    spec.form.AddField("target", targetLanguage);
-    spec.form.AddField("text", text);
+    RequestPlan plan;
+    plan.method = RequestPlan::Method::Post;
+    plan.url = std::move(uri);
+    plan.timeout = Timeout;
+    plan.form.AddField("target", targetLanguage);
+    plan.form.AddField("text", text);
     if (name) {
-        spec.form.AddField("name", *name);
+        plan.form.AddField("name", *name);
     }
-    spec.logEveryFailure = true;
-    return spec;
+    plan.logEveryFailure = true;
+    return plan;
 }
 
 std::vector<SaveTranslations> TranslationRequest::ReadReply(const std::string& text) {

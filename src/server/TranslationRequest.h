@@ -27,7 +27,7 @@ public:
     static engine::Routine Run(std::string uri, std::string targetLanguage, std::string text,
                                std::optional<std::string> name, Callback action);
 
-    static RequestSpec Spec(std::string uri, const std::string& targetLanguage,
+    static RequestPlan Plan(std::string uri, const std::string& targetLanguage,
                             const std::string& text, const std::optional<std::string>& name);
     // The deciphered reply as pairs, in reply order. Throws on any failure.
     static std::vector<SaveTranslations> ReadReply(const std::string& text);

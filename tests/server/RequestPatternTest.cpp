@@ -21,17 +21,17 @@ constexpr const char* ConnectionFailed = "Something went wrong, and returned err
 
 class RequestPatternTest : public DataServerTest {
 protected:
-    RequestSpec Spec(const std::string& path) const {
-        RequestSpec spec;
-        spec.url = Url(path);
-        spec.timeout = 10;
-        return spec;
+    RequestPlan Plan(const std::string& path) const {
+        RequestPlan plan;
+        plan.url = Url(path);
+        plan.timeout = 10;
+        return plan;
     }
 
     // Starts a request whose handler keeps the text it was given.
-    void Run(RequestSpec spec) {
+    void Run(RequestPlan plan) {
         Start(RequestPattern::Run(
-            std::move(spec), [this](const std::string& text) { handled.push_back(text); },
+            std::move(plan), [this](const std::string& text) { handled.push_back(text); },
             Recorder()));
     }
 
@@ -51,7 +51,7 @@ protected:
 TEST_F(RequestPatternTest, SuccessDeciphersTheReplyAndReportsOnce) {
     server.Script("/Stats", {Reply(200, Encipher("{\"a\":1}"))});
     CommonGlobals::serverDown = true;
-    Run(Spec("Stats"));
+    Run(Plan("Stats"));
     ASSERT_TRUE(WaitForReports(1));
     engine::Loop::Run(3);
     EXPECT_THAT(reports, ElementsAre(true));
@@ -62,11 +62,11 @@ TEST_F(RequestPatternTest, SuccessDeciphersTheReplyAndReportsOnce) {
 
 TEST_F(RequestPatternTest, PostSendsTheFormFields) {
     server.Script("/Search", {Reply(200, Encipher("[]"))});
-    RequestSpec spec = Spec("Search");
-    spec.method = RequestSpec::Method::Post;
-    spec.form.AddField("skip", 10);
-    spec.form.AddField("constellation", "Canis Major");
-    Run(std::move(spec));
+    RequestPlan plan = Plan("Search");
+    plan.method = RequestPlan::Method::Post;
+    plan.form.AddField("skip", 10);
+    plan.form.AddField("constellation", "Canis Major");
+    Run(std::move(plan));
     ASSERT_TRUE(WaitForReports(1));
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(RequestPatternTest, PostSendsTheFormFields) {
 
 TEST_F(RequestPatternTest, UnauthorizedIsSentAgainAndOnlyTheNewRequestReports) {
     server.Script("/Stats", {Reply(401), Reply(200, Encipher("{}"))});
-    Run(Spec("Stats"));
+    Run(Plan("Stats"));
     ASSERT_TRUE(WaitForReports(1));
     engine::Loop::Run(5);
     EXPECT_THAT(reports, ElementsAre(true));
@@ -89,7 +89,7 @@ TEST_F(RequestPatternTest, UnauthorizedIsSentAgainAndOnlyTheNewRequestReports) {
 
 TEST_F(RequestPatternTest, EndlessUnauthorizedStopsAfterThreeResubmissions) {
     server.Script("/Stats", {Reply(401)});
-    Run(Spec("Stats"));
+    Run(Plan("Stats"));
     ASSERT_TRUE(WaitForReports(1));
     engine::Loop::Run(5);
     EXPECT_THAT(reports, ElementsAre(false));
@@ -105,7 +105,7 @@ TEST_F(RequestPatternTest, FailingStatusesReportFalseAndClearServerDown) {
         log.Clear();
         CommonGlobals::serverDown = true;
         server.Script("/Stats", {Reply(status, Encipher("{}"))});
-        Run(Spec("Stats"));
+        Run(Plan("Stats"));
         ASSERT_TRUE(WaitForReports(1));
         EXPECT_THAT(reports, ElementsAre(false));
         EXPECT_EQ(log.Count("Request failed (status:" + std::to_string(status) + ")"), 1u);
@@ -119,11 +119,11 @@ TEST_F(RequestPatternTest, FailingStatusesReportFalseAndClearServerDown) {
 TEST(RequestPatternJudge, OutcomeByResultStatusAndVariant) {
     using web::Result;
     using Outcome = RequestPattern::Outcome;
-    RequestSpec full;
-    RequestSpec only401;
+    RequestPlan full;
+    RequestPlan only401;
     only401.resubmitWithoutStatus = false;
     struct Case {
-        const RequestSpec& spec;
+        const RequestPlan& plan;
         Result result;
         long status;
         int resubmissions;
@@ -144,13 +144,13 @@ TEST(RequestPatternJudge, OutcomeByResultStatusAndVariant) {
         {full, Result::ProtocolError, 500, 0, Outcome::Failure},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RequestPattern::Judge(c.spec, c.result, c.status, c.resubmissions), c.expected)
+        EXPECT_EQ(RequestPattern::Judge(c.plan, c.result, c.status, c.resubmissions), c.expected)
             << web::ResultName(c.result) << " " << c.status << " after " << c.resubmissions;
     }
 }
 
 TEST_F(RequestPatternTest, RefusedConnectionSignalsOncePerSeriesOfErrors) {
-    RequestSpec refused = Spec("Stats");
+    RequestPlan refused = Plan("Stats");
     refused.url = RefusingUrl();
     Run(refused);
     ASSERT_TRUE(WaitForReports(1));
@@ -163,7 +163,7 @@ TEST_F(RequestPatternTest, RefusedConnectionSignalsOncePerSeriesOfErrors) {
 
     // A completion with a failing status re-arms the signal.
     server.Script("/Stats", {Reply(500)});
-    Run(Spec("Stats"));
+    Run(Plan("Stats"));
     ASSERT_TRUE(WaitForReports(3));
     EXPECT_FALSE(CommonGlobals::serverDown);
     Run(refused);
@@ -176,7 +176,7 @@ TEST_F(RequestPatternTest, TimeOutOnTheEngineClockIsAConnectionError) {
     Reply slow(200, Encipher("{}"));
     slow.delay = std::chrono::seconds(30);
     server.Script("/Stats", {slow});
-    Run(Spec("Stats"));
+    Run(Plan("Stats"));
     ASSERT_TRUE(StepUntil([&] { return server.RequestCount() >= 1; }));
     EXPECT_TRUE(reports.empty());
     // 10 s of engine time pass in 80 fixed frames, long before the server would answer.
@@ -193,9 +193,9 @@ TEST_F(RequestPatternTest, AbortInFlightIsAConnectionError) {
     slow.delay = std::chrono::seconds(30);
     server.Script("/Stats", {slow});
     std::shared_ptr<web::WebRequest> sent;
-    RequestSpec spec = Spec("Stats");
-    spec.onSent = [&sent](const std::shared_ptr<web::WebRequest>& request) { sent = request; };
-    Run(std::move(spec));
+    RequestPlan plan = Plan("Stats");
+    plan.onSent = [&sent](const std::shared_ptr<web::WebRequest>& request) { sent = request; };
+    Run(std::move(plan));
     ASSERT_NE(sent, nullptr);
     engine::Loop::Run(2);
     sent->Abort();
@@ -209,7 +209,7 @@ TEST_F(RequestPatternTest, StoppedRoutineReleasesItsRequest) {
     Reply slow(200, Encipher("{}"));
     slow.delay = std::chrono::seconds(30);
     server.Script("/Stats", {slow});
-    Run(Spec("Stats"));
+    Run(Plan("Stats"));
     engine::Loop::Run(2);
     EXPECT_EQ(web::Transfers::InFlight(), 1u);
     CommonGlobals::Instance()->StopAllCoroutines();
@@ -224,7 +224,7 @@ TEST_F(RequestPatternTest, RepliesThatDoNotDecipherReportFalseWithoutParseLine) 
         SCOPED_TRACE(body);
         reports.clear();
         server.Script("/Stats", {Reply(200, body)});
-        Run(Spec("Stats"));
+        Run(Plan("Stats"));
         ASSERT_TRUE(WaitForReports(1));
         EXPECT_THAT(reports, ElementsAre(false));
     }
@@ -235,7 +235,7 @@ TEST_F(RequestPatternTest, RepliesThatDoNotDecipherReportFalseWithoutParseLine) 
 TEST_F(RequestPatternTest, FailingSuccessCallbackIsReportedAgainAsFalse) {
     server.Script("/Stats", {Reply(200, Encipher("{}"))});
     std::vector<bool> seen;
-    Start(RequestPattern::Run(Spec("Stats"), nullptr, [&seen](bool received) {
+    Start(RequestPattern::Run(Plan("Stats"), nullptr, [&seen](bool received) {
         seen.push_back(received);
         if (received) {
             throw JsonReadError(json::JsonError::MissingNode, "\"pages\" is missing");
@@ -263,10 +263,10 @@ TEST_F(RequestPatternTest, HandlerFailuresLogTheParseLineOnlyForTreeReads) {
         reports.clear();
         log.Clear();
         server.Script("/Stats", {Reply(200, Encipher("{}"))});
-        RequestSpec spec = Spec("Stats");
-        spec.logEveryFailure = c.logEveryFailure;
+        RequestPlan plan = Plan("Stats");
+        plan.logEveryFailure = c.logEveryFailure;
         Start(RequestPattern::Run(
-            std::move(spec), [fail = c.fail](const std::string&) { fail(); }, Recorder()));
+            std::move(plan), [fail = c.fail](const std::string&) { fail(); }, Recorder()));
         ASSERT_TRUE(WaitForReports(1));
         EXPECT_THAT(reports, ElementsAre(false));
         EXPECT_EQ(log.Contains("Cannot parse JSON\n"), c.logged);
@@ -275,20 +275,20 @@ TEST_F(RequestPatternTest, HandlerFailuresLogTheParseLineOnlyForTreeReads) {
 
 TEST_F(RequestPatternTest, PlainVariantWithoutServerDownLogsTheBody) {
     server.Script("/w/api.php", {Reply(200, "{\"query\":{}}")});
-    RequestSpec spec = Spec("w/api.php");
-    spec.enciphered = false;
-    spec.useServerDown = false;
-    spec.logBody = true;
+    RequestPlan plan = Plan("w/api.php");
+    plan.enciphered = false;
+    plan.useServerDown = false;
+    plan.logBody = true;
     CommonGlobals::serverDown = true;
-    Run(spec);
+    Run(plan);
     ASSERT_TRUE(WaitForReports(1));
     EXPECT_THAT(handled, ElementsAre("{\"query\":{}}"));
     EXPECT_TRUE(log.Contains("{\"query\":{}}"));
     EXPECT_TRUE(CommonGlobals::serverDown) << "left alone by this variant";
 
-    spec.url = RefusingUrl();
+    plan.url = RefusingUrl();
     CommonGlobals::serverDown = false;
-    Run(spec);
+    Run(plan);
     ASSERT_TRUE(WaitForReports(2));
     EXPECT_THAT(reports, ElementsAre(true, false));
     EXPECT_TRUE(SentSignals().empty());
@@ -296,10 +296,10 @@ TEST_F(RequestPatternTest, PlainVariantWithoutServerDownLogsTheBody) {
 }
 
 TEST_F(RequestPatternTest, ReplacedFailureSignalIsSentInstead) {
-    RequestSpec spec = Spec("Planets");
-    spec.url = RefusingUrl();
-    spec.failureSignal = RequestSpec::Signal{"General", "NoInternet", ""};
-    Run(spec);
+    RequestPlan plan = Plan("Planets");
+    plan.url = RefusingUrl();
+    plan.failureSignal = RequestPlan::Signal{"General", "NoInternet", ""};
+    Run(plan);
     ASSERT_TRUE(WaitForReports(1));
     EXPECT_THAT(SentSignals(), ElementsAre(DataServerTest::Signal{"General", "NoInternet", ""}));
 }
@@ -307,7 +307,7 @@ TEST_F(RequestPatternTest, ReplacedFailureSignalIsSentInstead) {
 TEST_F(RequestPatternTest, OfflineBuildSendsNothing) {
     BuildSettings::Set("offline", "true");
     server.Script("/Stats", {Reply(200, Encipher("{}"))});
-    Run(Spec("Stats"));
+    Run(Plan("Stats"));
     ASSERT_TRUE(WaitForReports(1));
     EXPECT_THAT(reports, ElementsAre(false));
     EXPECT_EQ(server.RequestCount(), 0u);

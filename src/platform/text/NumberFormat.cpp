@@ -25,13 +25,13 @@ char ToUpper(char c) {
 }
 
 // A standard format is one letter and at most two digits; anything else is a custom pattern.
-struct Specifier {
+struct FormatCode {
     bool standard = false;
     char letter = 0;
     int digits = -1;
 };
 
-Specifier ParseSpecifier(std::string_view format) {
+FormatCode ParseFormatCode(std::string_view format) {
     if (format.empty()) {
         return {true, 'G', -1};
     }
@@ -52,7 +52,7 @@ Specifier ParseSpecifier(std::string_view format) {
     return {true, format[0], digits};
 }
 
-[[noreturn]] void ThrowBadSpecifier(std::string_view format) {
+[[noreturn]] void ThrowBadFormatCode(std::string_view format) {
     throw FormatError("format \"" + std::string(format) + "\" is not valid for this value");
 }
 
@@ -142,30 +142,30 @@ std::string WriteGeneral(const DecimalNumber& number, int maxDigits, char letter
 }
 
 // F, N, E, G and P on digits already made; `precision` is the default for "G".
-std::string FormatStandard(DecimalNumber number, const Specifier& spec, int precision,
+std::string FormatStandard(DecimalNumber number, const FormatCode& plan, int precision,
                            std::string_view format) {
     auto sign = [&number] { return std::string(number.negative ? "-" : ""); };
-    switch (ToUpper(spec.letter)) {
+    switch (ToUpper(plan.letter)) {
         case 'F':
         case 'N': {
-            int decimals = spec.digits < 0 ? 2 : spec.digits;
+            int decimals = plan.digits < 0 ? 2 : plan.digits;
             number.RoundAt(number.scale + decimals);
-            return sign() + WriteFixed(number, decimals, ToUpper(spec.letter) == 'N');
+            return sign() + WriteFixed(number, decimals, ToUpper(plan.letter) == 'N');
         }
         case 'E': {
-            int decimals = spec.digits < 0 ? 6 : spec.digits;
+            int decimals = plan.digits < 0 ? 6 : plan.digits;
             number.RoundAt(decimals + 1);
-            char letter = spec.letter == 'e' ? 'e' : 'E';
+            char letter = plan.letter == 'e' ? 'e' : 'E';
             return sign() + WriteScientific(number, decimals, letter);
         }
         case 'G': {
-            int digits = spec.digits < 1 ? precision : spec.digits;
+            int digits = plan.digits < 1 ? precision : plan.digits;
             number.RoundAt(digits);
-            char letter = spec.letter == 'g' ? 'e' : 'E';
+            char letter = plan.letter == 'g' ? 'e' : 'E';
             return sign() + WriteGeneral(number, digits, letter);
         }
         case 'P': {
-            int decimals = spec.digits < 0 ? 2 : spec.digits;
+            int decimals = plan.digits < 0 ? 2 : plan.digits;
             if (!number.IsZero()) {
                 number.scale += 2;
             }
@@ -173,7 +173,7 @@ std::string FormatStandard(DecimalNumber number, const Specifier& spec, int prec
             return sign() + WriteFixed(number, decimals, true) + " %";
         }
         default:
-            ThrowBadSpecifier(format);
+            ThrowBadFormatCode(format);
     }
 }
 
@@ -501,8 +501,8 @@ std::string FormatCustom(DecimalNumber number, std::string_view format) {
 
 // ---- floating point ----
 
-std::string FormatRoundTrip(double value, int precision, bool isFloat, const Specifier& spec) {
-    Specifier general{true, spec.letter == 'r' ? 'g' : 'G', -1};
+std::string FormatRoundTrip(double value, int precision, bool isFloat, const FormatCode& plan) {
+    FormatCode general{true, plan.letter == 'r' ? 'g' : 'G', -1};
     std::string shortText =
         FormatStandard(DecimalNumber::FromDouble(value, precision), general, precision, "G");
     double back = 0;
@@ -523,20 +523,20 @@ std::string FormatFloating(double value, std::string_view format, bool isFloat) 
         return value > 0 ? "Infinity" : "-Infinity";
     }
     int precision = isFloat ? kFloatPrecision : kDoublePrecision;
-    Specifier spec = ParseSpecifier(format);
-    if (!spec.standard) {
+    FormatCode plan = ParseFormatCode(format);
+    if (!plan.standard) {
         return FormatCustom(DecimalNumber::FromDouble(value, precision), format);
     }
-    char letter = ToUpper(spec.letter);
+    char letter = ToUpper(plan.letter);
     if (letter == 'R') {
-        return FormatRoundTrip(value, precision, isFloat, spec);
+        return FormatRoundTrip(value, precision, isFloat, plan);
     }
     int digitsMade = precision;
-    if ((letter == 'E' && spec.digits > precision - 1) ||
-        (letter == 'G' && spec.digits > precision)) {
+    if ((letter == 'E' && plan.digits > precision - 1) ||
+        (letter == 'G' && plan.digits > precision)) {
         digitsMade = isFloat ? 9 : 17;  // more digits asked than the type promises
     }
-    return FormatStandard(DecimalNumber::FromDouble(value, digitsMade), spec, precision, format);
+    return FormatStandard(DecimalNumber::FromDouble(value, digitsMade), plan, precision, format);
 }
 
 std::string PadLeft(std::string digits, int width, char pad) {
@@ -575,25 +575,25 @@ namespace detail {
 
 std::string FormatInteger(const IntegerValue& value, std::string_view format) {
     DecimalNumber number = DecimalNumber::FromInteger(value.negative, value.magnitude);
-    Specifier spec = ParseSpecifier(format);
-    if (!spec.standard) {
+    FormatCode plan = ParseFormatCode(format);
+    if (!plan.standard) {
         return FormatCustom(number, format);
     }
     std::string sign = value.negative ? "-" : "";
-    switch (ToUpper(spec.letter)) {
+    switch (ToUpper(plan.letter)) {
         case 'G':
-            if (spec.digits < 1) {
+            if (plan.digits < 1) {
                 return sign + std::to_string(value.magnitude);
             }
-            return FormatStandard(number, spec, spec.digits, format);
+            return FormatStandard(number, plan, plan.digits, format);
         case 'D':
-            return sign + PadLeft(std::to_string(value.magnitude), spec.digits, '0');
+            return sign + PadLeft(std::to_string(value.magnitude), plan.digits, '0');
         case 'X':
-            return WriteHex(value.bits, spec.letter == 'X', spec.digits);
+            return WriteHex(value.bits, plan.letter == 'X', plan.digits);
         case 'R':
-            ThrowBadSpecifier(format);
+            ThrowBadFormatCode(format);
         default:
-            return FormatStandard(number, spec, 0, format);
+            return FormatStandard(number, plan, 0, format);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "model/RecordField.h"
 #include "model/RecordTypes.h"
 
+// The star classification records: a class with its subclasses.
+
 // One spectral subclass: colour (hex text without "#"), temperature in kelvin and, per luminosity
 // class code, the colour of such a star.
 struct NOM_SpectralCategories {
@@ -26,5 +28,29 @@ struct NOM_SpectralCategories {
                                Field("COLOR", &NOM_SpectralCategories::COLOR),
                                Field("TEMPERATURE", &NOM_SpectralCategories::TEMPERATURE),
                                Field("REALCOLOR", &NOM_SpectralCategories::REALCOLOR));
+    }
+};
+
+// One spectral class with its subclasses.
+struct SpectralClass {
+    NullableString CODE;
+    NullableString NAME;
+    NullableString DESCRIPTION;
+    NullableList<std::string> LINK;
+    NullableList<NOM_SpectralCategories> CATEGORIES;
+    NullableMap<std::string, std::string> TRANSLATION;
+
+    SpectralClass() = default;
+    SpectralClass(NullableString CODE, NullableString NAME, NullableString DESCRIPTION,
+                  NullableList<std::string> LINK, NullableList<NOM_SpectralCategories> CATEGORIES,
+                  NullableMap<std::string, std::string> TRANSLATION);
+
+    // Every field once, in declaration order: the save schema and its property names.
+    static constexpr auto Fields() {
+        return std::make_tuple(
+            Field("CODE", &SpectralClass::CODE), Field("NAME", &SpectralClass::NAME),
+            Field("DESCRIPTION", &SpectralClass::DESCRIPTION), Field("LINK", &SpectralClass::LINK),
+            Field("CATEGORIES", &SpectralClass::CATEGORIES),
+            Field("TRANSLATION", &SpectralClass::TRANSLATION));
     }
 };

@@ -1,6 +1,14 @@
-#include "model/SpectralClass.h"
+#include "model/StarClassRecords.h"
 
 #include <utility>
+
+NOM_SpectralCategories::NOM_SpectralCategories(NullableString CODE, NullableString COLOR,
+                                               float TEMPERATURE,
+                                               NullableMap<std::string, std::string> REALCOLOR)
+    : CODE(std::move(CODE)),
+      COLOR(std::move(COLOR)),
+      TEMPERATURE(TEMPERATURE),
+      REALCOLOR(std::move(REALCOLOR)) {}
 
 SpectralClass::SpectralClass(NullableString CODE, NullableString NAME, NullableString DESCRIPTION,
                              NullableList<std::string> LINK,
