@@ -14,7 +14,9 @@ void CommonGlobals::Awake() {
     Singleton::Awake();
     InstallPlatformHooks();
     LoadCipher();
+    // Every copy of the component binds its signals as it wakes, as scene data would.
     BindGravitySignals();
+    BindStatsAndNomsSignals();
 }
 
 std::string CommonGlobals::Decrypt(const std::string& combinedString) {

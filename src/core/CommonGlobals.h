@@ -173,8 +173,6 @@ public:
     // Binds "General"/"TriggerGetStatsAndNoms" and "General"/"TriggerGetOnlyNoms" to this
     // component, as the main-menu scenes do.
     void BindStatsAndNomsSignals();
-    // Every copy of the component binds the start-up triggers as it wakes.
-    void RegisterInstance() override;
 
     // --- Nomenclator store
     // The reference lists, rebuilt from the saved nomenclator text by CheckNomenclators.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -21,7 +22,7 @@ constexpr const char* kSavedTranslationsKey = "SavedTranslations";
 // The saved translation pairs, decoded once for as long as the stored value stays the same.
 struct TranslationCache {
     bool filled = false;
-    save::Json stored;
+    std::uint64_t revision = 0;
     std::vector<SaveTranslations> pairs;
 };
 
@@ -138,29 +139,24 @@ std::optional<std::string> CutBeforeQualifier(const std::string& text) {
     return text.substr(0, open - 1);
 }
 
+// The saved pairs are read again only when a save file has changed since the last read.
 const std::vector<SaveTranslations>& SavedPairs() {
     TranslationCache& cache = Cache();
-    std::optional<save::Json> stored;
-    try {
-        stored = save::SaveFile().LoadJson(kSavedTranslationsKey);
-    } catch (const std::exception& failure) {
-        engine::Log::Line(std::string("Cannot read the saved translations: ") + failure.what());
-    }
-    if (!stored) {
-        cache = TranslationCache{};
-        return cache.pairs;
-    }
-    if (cache.filled && cache.stored == *stored) {
+    const std::uint64_t revision = save::SaveFile::Revision();
+    if (cache.filled && cache.revision == revision) {
         return cache.pairs;
     }
     cache = TranslationCache{};
+    cache.filled = true;
+    cache.revision = revision;
     try {
-        cache.pairs = SaveTranslationsArraySaveType::Read(*stored);
+        std::optional<save::Json> stored = save::SaveFile().LoadJson(kSavedTranslationsKey);
+        if (stored) {
+            cache.pairs = SaveTranslationsArraySaveType::Read(*stored);
+        }
     } catch (const std::exception& failure) {
         engine::Log::Line(std::string("Cannot read the saved translations: ") + failure.what());
     }
-    cache.stored = std::move(*stored);
-    cache.filled = true;
     return cache.pairs;
 }
 

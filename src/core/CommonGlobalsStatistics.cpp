@@ -250,8 +250,3 @@ void CommonGlobals::BindStatsAndNomsSignals() {
     ui::Signals::Bind(this, "General", "TriggerGetOnlyNoms",
                       [this](const std::string&) { GetStatsAndNoms(true); });
 }
-
-void CommonGlobals::RegisterInstance() {
-    Singleton::RegisterInstance();
-    BindStatsAndNomsSignals();
-}

@@ -1,5 +1,7 @@
 #include "platform/save/SaveFile.h"
 
+#include <cstdint>
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -30,6 +32,7 @@ struct Statics {
     std::optional<fs::path> directory;
     std::map<std::string, std::unique_ptr<Connection>> open;
     std::function<void(const std::string&)> logger;
+    std::uint64_t revision = 0;
 };
 
 Statics& State() {
@@ -294,6 +297,7 @@ void SaveFile::SaveJson(std::string_view key, const Json& value) const {
                          name_);
         upsert.Bind(1, key).Bind(2, text).Step();
         Execute(db, "COMMIT", name_);
+        ++State().revision;
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -336,6 +340,7 @@ void SaveFile::DeleteKey(std::string_view key) const {
     }
     Statement remove(db, "DELETE FROM entries WHERE key = ?1", name_);
     remove.Bind(1, key).Step();
+    ++State().revision;
 }
 
 void SaveFile::DeleteFile() const {
@@ -348,6 +353,7 @@ void SaveFile::DeleteFile() const {
             throw SaveFileError(name_, "cannot delete: " + ec.message());
         }
     }
+    ++State().revision;
 }
 
 void SaveFile::SetDirectory(fs::path directory) {
@@ -368,6 +374,12 @@ void SaveFile::SetLogger(std::function<void(const std::string&)> logger) {
 
 void SaveFile::CloseAll() {
     State().open.clear();
+    // A file opened again may have been replaced meanwhile.
+    ++State().revision;
+}
+
+std::uint64_t SaveFile::Revision() {
+    return State().revision;
 }
 
 void SaveFile::ResetStatics() {

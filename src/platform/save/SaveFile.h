@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -73,6 +74,9 @@ public:
     static void SetLogger(std::function<void(const std::string&)> logger);
     // Closes every open file; the next use opens it again. Call before fork().
     static void CloseAll();
+    // Goes up with every change this process makes to any save file, so readers can keep
+    // what they parsed until it moves.
+    static std::uint64_t Revision();
     static void ResetStatics();
 
 private:

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdint>
 
 #include <cmath>
 #include <fstream>
@@ -140,6 +141,18 @@ TEST_F(SaveFileTest, KeysExistDeleteAndStayInTheirOwnFile) {
     EXPECT_FALSE(common.KeyExists("language"));
     common.Save("language", std::string("it"));
     EXPECT_EQ(common.Load<std::string>("language"), "it");
+}
+
+TEST_F(SaveFileTest, RevisionMovesWithEveryChangeAndNotWithReads) {
+    const std::uint64_t start = SaveFile::Revision();
+    save::Save("language", std::string("fr"));
+    const std::uint64_t saved = SaveFile::Revision();
+    EXPECT_GT(saved, start);
+    EXPECT_EQ(save::Load("language", "en"), "fr");
+    EXPECT_TRUE(save::KeyExists("language"));
+    EXPECT_EQ(SaveFile::Revision(), saved);
+    save::DeleteKey("language");
+    EXPECT_GT(SaveFile::Revision(), saved);
 }
 
 TEST_F(SaveFileTest, ReadsNeverCreateAFile) {
