@@ -33,7 +33,8 @@ TEST_F(AppResetTest, SaveFileLinesReachTheLog) {
         junk << "not a database";
     }
     save::Save("language", std::string("fr"));
-    EXPECT_FALSE(log.Lines().empty());
+    EXPECT_TRUE(log.Contains("Save file Orvennas6.orv cannot be read"));
+    EXPECT_EQ(save::Load("language", "en"), "fr");
 }
 
 }  // namespace
