@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "model/ObjectInfo.h"
 #include "model/RecordTypes.h"
 #include "model/Singleton.h"
+#include "model/SystemComponent.h"
 #include "model/Systems.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
@@ -26,6 +28,7 @@
 #include "platform/space/FloatingOrbit.h"
 #include "platform/space/FloatingPoint.h"
 #include "platform/space/FloatingScaler.h"
+#include "platform/space/FloatingTarget.h"
 #include "platform/space/Light.h"
 #include "platform/space/Ring.h"
 #include "platform/space/Starfield.h"
@@ -272,6 +275,29 @@ public:
     // The first material of the list with that name; null when none has it.
     static engine::MaterialPtr GetMaterial(const std::string& matname,
                                            const std::vector<engine::MaterialPtr>& planetMaterials);
+
+    // The screen name label of a sector-view system, following its floating target.
+    static void addPinText(const std::string& name, space::FloatingTarget* ft, float Ymultiplier);
+
+    // --- Camera zoom of the system view (Scene3GlobalsZoom.cpp)
+    // A default viewing distance in scene units from the orbit sizes of scList; 0 when none.
+    static float GetDefaultZoomSMAxis(const std::vector<ComponentPtr>& scList);
+    // Starts the 2 s glide of the system camera on the singleton and returns at once.
+    static void ZoomToPos(float fromDistance, float toDistance);
+    engine::Routine ZoomToPosition(float fromDistance, float toDistance);
+    void MoveCameraCloser(float size);
+
+    // --- Animation speed and show/hide toggles (Scene3GlobalsSpeed.cpp)
+    static void RVScriptsSpeed();
+    void ToggleRVScripts(bool isActive);
+    void ToggleAllTargets(bool isActive);
+    static void ToggleAllTrails(bool isActive);
+    static void ToggleAllBillboards(bool isActive);
+
+    // --- Sector list request (Scene3GlobalsSector.cpp)
+    // Requests the systems of a sector cell, saves them under "CurrentSector" and reports
+    // through action; the caller starts the routine on its own component.
+    static engine::Routine GETSystemsInSector(std::string uri, std::function<void(bool)> action);
 
     // Every static back to its default (statics are otherwise set once per run).
     static void ResetStatics();

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "model/ObjectInfo.h"
+#include "model/SystemComponent.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Gestures.h"
+#include "platform/maths/Color.h"
+#include "platform/maths/Vector3.h"
+#include "platform/space/FloatingObject.h"
+#include "platform/space/FloatingOrbit.h"
+#include "platform/space/FloatingPosition.h"
+#include "platform/space/FloatingSpawner.h"
+
+// Lays out one visited star system round the mass-centre point: stars, planets, dwarf planets,
+// belts, disks, moons and close stellar pairs, each a floating object on its own orbit. Every
+// body is spawned from template 0 of the spawner's list through createInstance; the spawner
+// never places objects by itself.
+//
+// The operations are split by topic over several sources: opening a system and the shared
+// spawning steps (FloatingSpawnerSystem.cpp), planets, disks and belts (...SubStellar.cpp), moons
+// (...Satellites.cpp), stars and remnants (...Stellar.cpp), stellar pairs (...Pairs.cpp) and the
+// arrival warp (...CameraWarp.cpp).
+class FloatingSpawnerSystem : public space::FloatingSpawner {
+public:
+    // --- Scene data
+    engine::SpritePtr DefaultDiskSprite;
+    engine::SpritePtr WhiteDwarfSprite;
+    engine::SpritePtr EnvelopedStarSprite;
+    engine::SpritePtr UnknownPlanet;
+    engine::SpritePtr RetractedPlanet;
+    engine::Ref<engine::GameObject> CenterSector;
+    engine::Ref<engine::GameObject> VisitS2;
+    engine::Ref<engine::GameObject> CenterSystem;
+    engine::Ref<engine::GameObject> VisitS3;
+    engine::Ref<engine::GameObject> FakeShield;
+    engine::Ref<engine::GameObject> TutorialProximaTooltip;
+    engine::Ref<engine::GameObject> TerrestrialPrefab;
+    engine::Ref<engine::GameObject> RingPrefab;
+    engine::Ref<engine::GameObject> PlanetGlowPrefab;
+    engine::Ref<engine::GameObject> StarPrefab;
+    engine::Ref<engine::GameObject> OrbitalLinePrefab;
+    engine::MaterialPtr DefaultSystemPlanet;
+    engine::MaterialPtr Earth;
+    engine::MaterialPtr BillboardOverlay;
+    engine::MaterialPtr OrbitVisualForBelts;
+    engine::MaterialPtr FakeBH;
+    engine::Ref<input::MultiUpdate> Scene3BGMultiUpdate;
+    engine::Ref<input::MultiUpdate> Scene3MultiUpdate;
+    engine::Ref<input::ManualRotate> Scene3Rotate;
+    engine::Ref<input::ManualRotate> Scene3BGRotate;
+    engine::Ref<input::TwistRotate> Scene3Twist;
+    engine::Ref<input::TwistRotate> Scene3BGTwist;
+    engine::Ref<input::PinchScale> Scene3MultiPinch;
+    // Both lists hold at least 41 textures; index 40 is the fallback of the lookup.
+    std::vector<engine::TexturePtr> SystemObjectTextures;
+    std::vector<engine::TexturePtr> DefaultSystemObjectTextures;
+
+    // --- Run-time state
+    engine::Ref<engine::GameObject> pair;
+    int defaultDisplacement = 5;
+    float smallestSMAxis = 2.0056e11f;
+    bool foundCircumbinary = false;
+    bool firstStellarPair = false;
+    // Every belt and disk object built; destroyed by the reset.
+    static inline std::vector<engine::Ref<engine::GameObject>> Belts;
+
+    // Scene start: the analytics event and the render queues of the shared materials.
+    void Start() override;
+    // The package's spawn-everything step does nothing here.
+    void SpawnAll() override {}
+
+    // --- Opening a system
+    void CreateSystem(std::shared_ptr<ObjectInfo> objInfo);
+    void ResetScene();
+    // (estimated axis in AU, depth of the components it came from)
+    std::pair<float, int> SetSMAxis(const std::vector<ComponentPtr>& components, int depth);
+    // (estimated period in days, depth of the components it came from)
+    std::pair<float, int> SetPeriod(const std::vector<ComponentPtr>& components, int depth);
+    // The arrival warp of the system named name; does nothing until started.
+    engine::Routine CameraWarp(std::string name);
+
+    // --- Spawning steps shared by the creation operations
+    space::FloatingObject* createInstance(const space::FloatingPosition& position,
+                                          const std::string& instanceName,
+                                          const std::string& type);
+    space::FloatingOrbit* addFloatingOrbit(space::FloatingObject* instance,
+                                           space::FloatingObject* parent, double ctf, float radius,
+                                           float angle, engine::Vector3 tilt);
+    engine::MaterialPtr FindTextureAndSetMaterial(const std::vector<engine::TexturePtr>& texList,
+                                                  const std::string& name);
+
+    // --- Planets, disks and belts
+    void CreateSubStellarObject(ComponentPtr sc, space::FloatingObject* parentPoint,
+                                const std::string& parentType);
+    void addRV(space::FloatingObject* instance, const SystemComponent& sc);
+    void addNewOrbitLine(const std::string& objectName, const std::string& objectType,
+                         engine::Transform* parent, float Xposition, float inclination,
+                         float radius, engine::Color newCol);
+
+    // --- Moons
+    void CreateSatelliteObject(const std::vector<ComponentPtr>& sc,
+                               space::FloatingObject* parentPoint, float parentThickness,
+                               float parentRange, double parentMultiplier,
+                               ComponentPtr parentSysComp, bool isMain);
+
+    // --- Stars and stellar remnants
+    // (angle in degrees, radius in scene units, centre-to-focus offset in scene units)
+    std::tuple<float, float, double> CalculateOrbit(int i, float smaxis, float ecc, float mass1,
+                                                    float mass2);
+    void CreateStellarObject(ComponentPtr sc, const std::string& pairtype, float angle,
+                             float radius, bool isSingle, int inverse, float smaxis, float period,
+                             float ecc, double ctf, space::FloatingObject* parent,
+                             float parentSum);
+    float furthestCircumbinary(const std::vector<ComponentPtr>& components);
+
+    // --- Stellar pairs
+    void CreateStellarPair(const std::string& sysname, const std::string& pairtype,
+                           const std::string& systemtype, ComponentPtr sc1, ComponentPtr sc2,
+                           space::FloatingObject* parent);
+
+    static void ResetStatics();
+};
