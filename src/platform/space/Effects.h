@@ -32,6 +32,13 @@ public:
     int seed = 0;
     engine::MaterialPtr sourceMaterial;
     engine::TexturePtr mainTex;
+
+    // Stands for generating the mesh again after the settings changed; counts how often.
+    void RebuildMesh() { ++meshRebuiltCount_; }
+    int meshRebuiltCount() const { return meshRebuiltCount_; }
+
+private:
+    int meshRebuiltCount_ = 0;
 };
 
 // A black hole that bends the light behind it.
