@@ -53,3 +53,15 @@ foreach(dir IN LISTS TEST_DIRS)
   gtest_discover_tests(test_${key} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ORVENNA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endforeach()
+
+# The end-to-end test of the main job runs the built executables; the data server's tests
+# call its endpoints directly.
+if(TARGET test_app)
+  target_compile_definitions(test_app PRIVATE
+    ORVENNA_EXECUTABLE="$<TARGET_FILE:orvenna>"
+    ORVENNA_DATASERVER_EXECUTABLE="$<TARGET_FILE:orvenna-dataserver>")
+  add_dependencies(test_app orvenna orvenna-dataserver)
+endif()
+if(TARGET test_tools_dataserver)
+  target_link_libraries(test_tools_dataserver PRIVATE orvenna_dataserver)
+endif()

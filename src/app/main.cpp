@@ -1,119 +1,58 @@
 #include <CLI/CLI.hpp>
 
-#include <iostream>
-#include <map>
-#include <optional>
 #include <string>
 
-#include "core/Languages.h"
-#include "model/HalcyraGlobals.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Loop.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
-#include "platform/save/SaveFile.h"
-#include "scenes/AppReset.h"
-#include "scenes/SceneRegistry.h"
-#include "scenes/SystemSummary.h"
+#include "app/MainJob.h"
 
 namespace {
 
-// The frames the local database may take to arrive before the app gives up on it.
-constexpr int kLocalDBFrames = 240;
-
-struct Options {
-    std::string edition = "Halcyra";
-    std::string system = "The Solar System";
-    std::optional<std::string> language;
-    std::optional<std::string> saveDir;
-    int frames = 120;
-    int frameRate = 60;
-};
-
-const std::map<std::string, std::string>& EditionScenes() {
-    static const std::map<std::string, std::string> scenes = {
-        {"Orvenna", "Main Menu - Orvenna"},
-        {"Halcyra", "Main Menu - Halcyra"},
-        {"Vantor", "Main Menu - Orvenna Vantor"}};
-    return scenes;
+bool IsLanguageCode(const std::string& code) {
+    return !code.empty() && code.size() <= 16 &&
+           code.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") ==
+               std::string::npos;
 }
 
-// The language the user asked for counts as their choice, as a pick from the menu's list would.
-void ApplyOptions(const Options& options) {
-    if (options.saveDir) {
-        save::SaveFile::SetDirectory(*options.saveDir);
+// An http or https address without blanks or control characters, which curl would take apart.
+bool IsServerAddress(const std::string& url) {
+    const bool scheme = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    for (unsigned char c : url) {
+        if (c <= ' ' || c == 0x7F) {
+            return false;
+        }
     }
-    if (options.language) {
-        save::Save(Languages::LanguageKey, *options.language);
-    }
+    return scheme && url.find("://") + 3 < url.size();
 }
 
-// Loads the shipped system database over frames; false when it did not arrive.
-bool LoadLocalDatabase() {
-    HalcyraGlobals::Instance()->LoadLocalDB();
-    return engine::Loop::RunUntil([] { return !HalcyraGlobals::firstRunOfLocalDB; },
-                                  kLocalDBFrames);
-}
-
-int PrintSystem(const std::string& name) {
-    if (!LoadLocalDatabase()) {
-        std::cout << "The local database could not be loaded\n";
-        return 1;
-    }
-    const ObjectInfo* system = scenes::FindSystem(HalcyraGlobals::LocalObjects, name);
-    if (system == nullptr) {
-        std::cout << "No system named \"" << name << "\" in the local database\n";
-        return 1;
-    }
-    std::cout << scenes::SystemSummary(*system);
-    return 0;
-}
-
-int Run(const Options& options) {
-    scenes::ResetApp();
-    engine::Device::ReadFromHost();
-    ApplyOptions(options);
-    scenes::RegisterAllScenes();
-    engine::Application::targetFrameRate = options.frameRate;
-    engine::Loop::UseRealTime();
-    engine::Scene* scene = engine::SceneManager::LoadSceneNow(EditionScenes().at(options.edition));
-    if (scene == nullptr) {
-        return 2;
-    }
-    engine::Log::Line("Scene '" + scene->name() + "' loaded");
-    for (int frame = 0; frame < options.frames && !engine::Application::quitRequested(); ++frame) {
-        engine::Loop::Step();
-    }
-    engine::Log::Line("Stepped " + std::to_string(engine::Time::frameCount()) + " frames in " +
-                      std::to_string(engine::Time::realtimeSinceStartup()) + " s");
-    return PrintSystem(options.system);
+CLI::Validator Check(bool (*valid)(const std::string&), const char* what, const char* name) {
+    return CLI::Validator(
+        [valid, what](std::string& value) {
+            return valid(value) ? std::string() : std::string(what) + value;
+        },
+        name);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    CLI::App app{"Orvenna: a 3D astronomy explorer, run headless"};
-    app.add_option("--edition", options.edition, "Edition to start")
+    app::Options options;
+    CLI::App cli{"Orvenna: a 3D astronomy explorer, run headless"};
+    cli.add_option("--edition", options.edition, "Edition to start")
         ->check(CLI::IsMember({"Orvenna", "Halcyra", "Vantor"}));
-    app.add_option("--system", options.system, "System whose record is printed");
+    cli.add_option("--server", options.server,
+                   "Data server address, such as http://127.0.0.1:8080/; without it the build's "
+                   "setting holds (offline by default)")
+        ->check(Check(&IsServerAddress, "not an http or https address: ", "URL"));
+    cli.add_option("--system", options.system, "System whose record is printed");
     // Letters and dashes only: the code ends up in request addresses and the save file.
-    app.add_option("--language", options.language, "UI language code, such as \"de\"")
-        ->check(CLI::Validator(
-            [](std::string& code) {
-                const bool valid = !code.empty() && code.size() <= 16 &&
-                                   code.find_first_not_of(
-                                       "abcdefghijklmnopqrstuvwxyz"
-                                       "ABCDEFGHIJKLMNOPQRSTUVWXYZ-") == std::string::npos;
-                return valid ? std::string() : std::string("not a language code: " + code);
-            },
-            "CODE"));
-    app.add_option("--save-dir", options.saveDir, "Folder of the save files");
-    app.add_option("--frames", options.frames, "Frames to step")->check(CLI::Range(0, 10000000));
-    app.add_option("--fps", options.frameRate, "Target frame rate")->check(CLI::Range(1, 1000));
-    CLI11_PARSE(app, argc, argv);
-    return Run(options);
+    cli.add_option("--language", options.language, "UI language code, such as \"de\"")
+        ->check(Check(&IsLanguageCode, "not a language code: ", "CODE"));
+    cli.add_option("--save-dir", options.saveDir, "Folder of the save files");
+    cli.add_option("--frames", options.frames,
+                   "Frames to step in the main menu; without it, until its downloads are over")
+        ->check(CLI::Range(0, 10000000));
+    cli.add_option("--fps", options.frameRate, "Target frame rate")->check(CLI::Range(1, 1000));
+    cli.add_option("--dump", options.dump, "Print the saved record as JSON instead of a summary")
+        ->check(CLI::IsMember({"ObjectInfo"}));
+    CLI11_PARSE(cli, argc, argv);
+    return app::MainJob(std::move(options)).Run();
 }

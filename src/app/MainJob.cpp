@@ -1,0 +1,300 @@
+#include "app/MainJob.h"
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "core/BuildSettings.h"
+#include "core/CommonGlobals.h"
+#include "core/Languages.h"
+#include "model/HalcyraGlobals.h"
+#include "model/SaveTypes.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/save/SaveFile.h"
+#include "platform/web/Cipher.h"
+#include "platform/web/Transfers.h"
+#include "scenes/AppReset.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/SystemSummary.h"
+#include "server/DecryptError.h"
+#include "server/ObjectInfoRequest.h"
+#include "server/RequestPattern.h"
+
+namespace app {
+namespace {
+
+// The start-up downloads (statistics, nomenclators, translations) each time out within 10 s;
+// past this the menu is taken as started whatever is still in flight.
+constexpr double kStartupSeconds = 30;
+// Frames in a row without a download in flight before the start-up counts as over: a finished
+// request may start the next one a frame later.
+constexpr int kIdleFrames = 10;
+// The record request times out after 10 s, and a 401 may send it a few times.
+constexpr double kRecordSeconds = 45;
+// The frames the local database may take to arrive before the job gives up on it.
+constexpr int kLocalDBFrames = 240;
+
+const std::map<std::string, std::string>& EditionScenes() {
+    static const std::map<std::string, std::string> scenes = {
+        {"Orvenna", "Main Menu - Orvenna"},
+        {"Halcyra", "Main Menu - Halcyra"},
+        {"Vantor", "Main Menu - Orvenna Vantor"}};
+    return scenes;
+}
+
+// The language the user asked for counts as their choice, as a pick from the menu's list would.
+void ApplyOptions(const Options& options) {
+    if (options.saveDir) {
+        save::SaveFile::SetDirectory(*options.saveDir);
+    }
+    if (options.language) {
+        save::Save(Languages::LanguageKey, *options.language);
+    }
+    if (options.server) {
+        BuildSettings::Set("server_address", *options.server);
+        BuildSettings::Set("offline", "false");
+    }
+}
+
+bool CipherIsSet() {
+    return BuildSettings::CipherKey().size() == web::Cipher::KeySize &&
+           BuildSettings::CipherIv().size() == web::Cipher::IvSize;
+}
+
+// What became of the record request.
+struct Fetch {
+    bool reported = false;
+    bool received = false;
+    // The reply held a record, now saved under "ObjectInfo".
+    bool saved = false;
+};
+
+// The reply of the record request, deciphered here rather than by the request pattern, so
+// that a wrong key gets a line of its own and is not taken for a server without the record.
+void ReadRecordReply(const std::string& body, Fetch& fetch) {
+    std::string text;
+    try {
+        text = CommonGlobals::Decrypt(body);
+    } catch (const DecryptError& failure) {
+        engine::Log::Line(std::string("The data server's reply does not decipher (") +
+                          failure.what() +
+                          "); ORVENNA_CIPHER_KEY and ORVENNA_CIPHER_IV must match the server's");
+        throw;
+    }
+    const std::uint64_t before = save::SaveFile::Revision();
+    ObjectInfoRequest::HandleReply(text);
+    fetch.saved = save::SaveFile::Revision() != before;
+}
+
+engine::Routine FetchRecordRoutine(std::string uri, std::shared_ptr<Fetch> fetch) {
+    RequestPlan plan = ObjectInfoRequest::Plan(std::move(uri));
+    plan.enciphered = false;
+    auto read = [fetch](const std::string& body) { ReadRecordReply(body, *fetch); };
+    auto report = [fetch](bool received) {
+        fetch->reported = true;
+        fetch->received = fetch->received || received;
+    };
+    return RequestPattern::Run(std::move(plan), std::move(read), std::move(report));
+}
+
+// Loads the shipped system database over frames; false when it did not arrive.
+bool LoadLocalDatabase() {
+    HalcyraGlobals::Instance()->LoadLocalDB();
+    return engine::Loop::RunUntil([] { return !HalcyraGlobals::firstRunOfLocalDB; },
+                                  kLocalDBFrames);
+}
+
+std::optional<ObjectInfo> SavedRecord() {
+    try {
+        if (!save::KeyExists(ObjectInfoRequest::SaveKey)) {
+            return std::nullopt;
+        }
+        return save::Load<ObjectInfo>(ObjectInfoRequest::SaveKey);
+    } catch (const std::exception& failure) {
+        engine::Log::Line(failure.what());
+        return std::nullopt;
+    }
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+}  // namespace
+
+const ObjectInfo* FindRecord(const std::vector<ObjectInfo>& systems, const std::string& name) {
+    for (const ObjectInfo& system : systems) {
+        if (system.NAME == name) {
+            return &system;
+        }
+    }
+    for (const ObjectInfo& system : systems) {
+        if (RecordAnswers(system, name)) {
+            return &system;
+        }
+    }
+    return nullptr;
+}
+
+bool RecordAnswers(const ObjectInfo& record, const std::string& name) {
+    if (record.NAME == name) {
+        return true;
+    }
+    return record.COMPONENT &&
+           CommonGlobals::FindComponent(name, *record.COMPONENT, nullptr, true).second != nullptr;
+}
+
+MainJob::MainJob(Options options) : options_(std::move(options)) {}
+
+int MainJob::Run() {
+    if (!StartMenu()) {
+        return 2;
+    }
+    RunStartup();
+    if (!FetchRecord() && !UseLocalRecord()) {
+        return 1;
+    }
+    return PrintRecord();
+}
+
+bool MainJob::Online() const {
+    return !BuildSettings::Offline();
+}
+
+bool MainJob::StartMenu() {
+    scenes::ResetApp();
+    engine::Device::ReadFromHost();
+    ApplyOptions(options_);
+    scenes::RegisterAllScenes();
+    engine::Application::targetFrameRate = options_.frameRate;
+    engine::Loop::UseRealTime();
+    if (Online()) {
+        engine::Log::Line("Data server: " + BuildSettings::ServerAddress());
+        if (!CipherIsSet()) {
+            engine::Log::Line(
+                "The cipher key or vector is missing or malformed (ORVENNA_CIPHER_KEY takes 64 "
+                "hex digits, ORVENNA_CIPHER_IV 32): the server's replies will not decipher");
+        }
+    }
+    const std::string& name = EditionScenes().at(options_.edition);
+    engine::Scene* scene = engine::SceneManager::LoadSceneNow(name);
+    if (scene == nullptr) {
+        engine::Log::Line("Cannot load the scene '" + name + "'");
+        return false;
+    }
+    engine::Log::Line("Scene '" + scene->name() + "' loaded");
+    return true;
+}
+
+void MainJob::RunStartup() {
+    if (options_.frames) {
+        for (int frame = 0; frame < *options_.frames && !engine::Application::quitRequested();
+             ++frame) {
+            engine::Loop::Step();
+        }
+    } else {
+        const double limit = engine::Time::realtimeSinceStartupAsDouble() + kStartupSeconds;
+        int idle = 0;
+        while (idle < kIdleFrames && engine::Time::realtimeSinceStartupAsDouble() < limit &&
+               !engine::Application::quitRequested()) {
+            engine::Loop::Step();
+            idle = web::Transfers::InFlight() == 0 ? idle + 1 : 0;
+        }
+    }
+    engine::Log::Line("Stepped " + std::to_string(engine::Time::frameCount()) + " frames in " +
+                      std::to_string(engine::Time::realtimeSinceStartup()) + " s");
+}
+
+bool MainJob::StepUntil(const bool& done, double seconds) {
+    const double limit = engine::Time::realtimeSinceStartupAsDouble() + seconds;
+    while (!done && engine::Time::realtimeSinceStartupAsDouble() < limit &&
+           !engine::Application::quitRequested()) {
+        engine::Loop::Step();
+    }
+    return done;
+}
+
+bool MainJob::FetchRecord() {
+    const std::string& name = options_.system;
+    if (!Online()) {
+        engine::Log::Line("Offline: taking " + Quoted(name) + " from the local database");
+        return false;
+    }
+    engine::Log::Line("Fetching " + Quoted(name) + " from the data server");
+    auto fetch = std::make_shared<Fetch>();
+    CommonGlobals::Instance()->StartCoroutine(
+        FetchRecordRoutine(CommonGlobals::ObjectInfoAddress(name), fetch));
+    if (!StepUntil(fetch->reported, kRecordSeconds)) {
+        engine::Log::Line("The data server did not answer in time; taking " + Quoted(name) +
+                          " from the local database");
+        return false;
+    }
+    if (!fetch->received) {
+        engine::Log::Line("Could not fetch " + Quoted(name) +
+                          " from the data server; taking it from the local database");
+        return false;
+    }
+    const std::optional<ObjectInfo> record = fetch->saved ? SavedRecord() : std::nullopt;
+    if (!record || !RecordAnswers(*record, name)) {
+        engine::Log::Line("The data server has no record of " + Quoted(name) +
+                          "; trying the local database");
+        return false;
+    }
+    engine::Log::Line("Fetched " + Quoted(record->NAME.value_or(name)) + " from the data server");
+    return true;
+}
+
+bool MainJob::UseLocalRecord() {
+    const std::string& name = options_.system;
+    if (!LoadLocalDatabase()) {
+        engine::Log::Line("The local database could not be loaded");
+        return false;
+    }
+    const ObjectInfo* record = FindRecord(HalcyraGlobals::LocalObjects, name);
+    if (record == nullptr) {
+        engine::Log::Line("No system or body named " + Quoted(name) + " in the local database");
+        return false;
+    }
+    try {
+        // Saved where the fetched record would be, as the sector scene's local fallback does.
+        save::Save(ObjectInfoRequest::SaveKey, *record);
+    } catch (const std::exception& failure) {
+        engine::Log::Line(std::string("Cannot save the record: ") + failure.what());
+        return false;
+    }
+    engine::Log::Line("Took " + Quoted(record->NAME.value_or(name)) + " from the local database");
+    return true;
+}
+
+int MainJob::PrintRecord() const {
+    if (options_.dump) {
+        std::optional<save::Json> stored;
+        try {
+            stored = save::SaveFile().LoadJson(*options_.dump);
+        } catch (const std::exception& failure) {
+            engine::Log::Line(failure.what());
+        }
+        if (!stored) {
+            engine::Log::Line("Nothing readable is saved under " + Quoted(*options_.dump));
+            return 1;
+        }
+        std::cout << stored->dump(2, ' ', false, save::Json::error_handler_t::replace) << '\n';
+        return 0;
+    }
+    const std::optional<ObjectInfo> record = SavedRecord();
+    if (!record) {
+        engine::Log::Line("No record is saved under " + Quoted(ObjectInfoRequest::SaveKey));
+        return 1;
+    }
+    std::cout << scenes::SystemSummary(*record);
+    return 0;
+}
+
+}  // namespace app

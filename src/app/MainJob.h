@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/ObjectInfo.h"
+
+namespace app {
+
+// What the command line asks of one run.
+struct Options {
+    std::string edition = "Halcyra";
+    std::string system = "The Solar System";
+    // The data server's base address; none keeps the build's setting (offline by default).
+    std::optional<std::string> server;
+    std::optional<std::string> language;
+    std::optional<std::string> saveDir;
+    // Frames stepped in the main menu; none steps until its start-up downloads are over.
+    std::optional<int> frames;
+    int frameRate = 60;
+    // A save key whose value is printed as JSON in place of the summary ("ObjectInfo").
+    std::optional<std::string> dump;
+};
+
+// The headless main job: start an edition's main menu, let its start-up work end, open one
+// system's record from the data server or else the local database, and print it. Each step is
+// its own method so that a later one can go on from the menu into the 3D scenes.
+class MainJob {
+public:
+    explicit MainJob(Options options);
+
+    // The process exit code: 0 when the record was printed.
+    int Run();
+
+    // Sets up the app and loads the edition's main-menu scene; false when it cannot.
+    bool StartMenu();
+    // Steps the menu for the asked frames, or until no download is in flight any more.
+    void RunStartup();
+    // Fetches the system's record into "ObjectInfo"; false when the server gave none.
+    bool FetchRecord();
+    // Saves the local database's record of the system under "ObjectInfo"; false without one.
+    bool UseLocalRecord();
+    // Prints the record saved under "ObjectInfo"; the exit code.
+    int PrintRecord() const;
+
+private:
+    bool Online() const;
+    bool StepUntil(const bool& done, double seconds);
+
+    Options options_;
+};
+
+// The system named name, else the system holding a body of that name (a star of a pair, a
+// planet, a moon); null when there is none.
+const ObjectInfo* FindRecord(const std::vector<ObjectInfo>& systems, const std::string& name);
+
+// True when the record is the system named name or holds a body of that name.
+bool RecordAnswers(const ObjectInfo& record, const std::string& name);
+
+}  // namespace app

@@ -1,0 +1,202 @@
+// The built executables, run as a user would: the main job offline, against a local data
+// server, against a stopped one and with a key that does not match the server's.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ChildProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::BackgroundProcess;
+using testsupport::EnvironmentChanges;
+using testsupport::ProcessResult;
+
+constexpr auto kRunLimit = std::chrono::seconds(90);
+
+// Test keys of our own; nothing real.
+const std::string kServerKey = "0f1e2d3c4b5a69788796a5b4c3d2e1f0a0112233445566778899aabbccddeeff";
+const std::string kServerIv = "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf";
+const std::string kOtherKey = "ffeeddccbbaa99887766554433221100f0e1d2c3b4a5968778695a4b3c2d1e0f";
+
+// A data server of the test's own on a free loopback port.
+class LocalServer {
+public:
+    explicit LocalServer(const std::string& key)
+        : process_(ORVENNA_DATASERVER_EXECUTABLE, {"--port", "0"},
+                   {{"ORVENNA_CIPHER_KEY", key}, {"ORVENNA_CIPHER_IV", kServerIv}}) {
+        const std::string prefix = "Listening on ";
+        while (std::optional<std::string> line = process_.ReadLine(std::chrono::seconds(30))) {
+            if (line->rfind(prefix, 0) == 0) {
+                url_ = line->substr(prefix.size());
+                return;
+            }
+        }
+    }
+
+    const std::string& Url() const { return url_; }
+    void Stop() { process_.Stop(); }
+
+private:
+    BackgroundProcess process_;
+    std::string url_;
+};
+
+class MainJobTest : public ::testing::Test {
+protected:
+    // One run of the main job with a save folder of its own; the cipher settings are the
+    // test's alone, never the caller's environment.
+    ProcessResult RunApp(std::vector<std::string> args, const std::string& key = kServerKey) {
+        saveDirs_.push_back(std::make_unique<testsupport::TempDir>());
+        args.insert(args.end(), {"--save-dir", saveDirs_.back()->Path().string()});
+        const EnvironmentChanges environment = {{"ORVENNA_CIPHER_KEY", key},
+                                                {"ORVENNA_CIPHER_IV", kServerIv},
+                                                {"ORVENNA_OFFLINE", std::nullopt},
+                                                {"ORVENNA_SERVER_ADDRESS", std::nullopt},
+                                                {"ORVENNA_SAVE_DIR", std::nullopt}};
+        ProcessResult result =
+            testsupport::RunProcess(ORVENNA_EXECUTABLE, args, environment, kRunLimit);
+        last_ = result.err;
+        return result;
+    }
+
+    void TearDown() override {
+        if (HasFailure()) {
+            std::cerr << "Log of the last run:\n" << last_;
+        }
+    }
+
+    std::vector<std::unique_ptr<testsupport::TempDir>> saveDirs_;
+    std::string last_;
+};
+
+TEST_F(MainJobTest, OfflinePrintsTheSolarSystemFromTheLocalDatabase) {
+    const ProcessResult run = RunApp({});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.err, HasSubstr("Scene 'Main Menu - Halcyra' loaded"));
+    EXPECT_THAT(run.err, HasSubstr("Took \"The Solar System\" from the local database"));
+    EXPECT_THAT(run.err, Not(HasSubstr("Fetching")));
+    EXPECT_THAT(run.out, HasSubstr("The Solar System\nType: Single Star"));
+    for (const char* body : {"Sun (Star)", "Earth (Planet)", "Moon", "Jupiter"}) {
+        EXPECT_THAT(run.out, HasSubstr(body));
+    }
+}
+
+TEST_F(MainJobTest, OfflineDumpIsTheSavedRecordAsJson) {
+    const ProcessResult run = RunApp({"--dump", "ObjectInfo", "--system", "Proxima Centauri"});
+    EXPECT_EQ(run.exitCode, 0);
+    const nlohmann::json record = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(record.is_discarded()) << run.out;
+    // A body's name opens the system that holds it.
+    EXPECT_EQ(record["NAME"], "Alpha Centauri");
+    EXPECT_THAT(record.dump(), HasSubstr("\"Proxima Centauri b\""));
+}
+
+TEST_F(MainJobTest, OnlineFetchesDeciphersAndPrintsTheRecord) {
+    LocalServer server(kServerKey);
+    ASSERT_FALSE(server.Url().empty());
+    const ProcessResult run =
+        RunApp({"--server", server.Url(), "--system", "Proxima Centauri", "--edition", "Vantor"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.err, HasSubstr("Fetching \"Proxima Centauri\" from the data server"));
+    EXPECT_THAT(run.err, HasSubstr("Request finished successfully!"));
+    EXPECT_THAT(run.err, HasSubstr("Fetched \"Alpha Centauri\" from the data server"));
+    EXPECT_THAT(run.err, Not(HasSubstr("Something went wrong")));
+    EXPECT_THAT(run.err, Not(HasSubstr("Cannot parse JSON")));
+    EXPECT_THAT(run.err, Not(HasSubstr("local database")));
+    EXPECT_THAT(run.out, HasSubstr("Alpha Centauri\nType: Ternary system"));
+    EXPECT_THAT(run.out, HasSubstr("Proxima Centauri b (Planet)"));
+}
+
+TEST_F(MainJobTest, OnlineDumpHoldsTheServersCell) {
+    LocalServer server(kServerKey);
+    ASSERT_FALSE(server.Url().empty());
+    const ProcessResult run =
+        RunApp({"--server", server.Url(), "--dump", "ObjectInfo", "--system", "Barnard's Star"});
+    EXPECT_EQ(run.exitCode, 0);
+    const nlohmann::json record = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(record.is_discarded()) << run.out;
+    EXPECT_EQ(record["NAME"], "Barnard's Star");
+    EXPECT_THAT(run.err, HasSubstr("Fetched \"Barnard's Star\" from the data server"));
+}
+
+TEST_F(MainJobTest, StoppedServerFallsBackToTheLocalDatabase) {
+    LocalServer server(kServerKey);
+    ASSERT_FALSE(server.Url().empty());
+    server.Stop();
+    const ProcessResult run = RunApp({"--server", server.Url(), "--system", "Proxima Centauri"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.err, HasSubstr("Something went wrong, and returned error: "));
+    EXPECT_THAT(run.err, HasSubstr("Could not fetch \"Proxima Centauri\" from the data server; "
+                                   "taking it from the local database"));
+    EXPECT_THAT(run.err, HasSubstr("Took \"Alpha Centauri\" from the local database"));
+    EXPECT_THAT(run.out, HasSubstr("Proxima Centauri b (Planet)"));
+}
+
+TEST_F(MainJobTest, MismatchedKeyIsNamedAndFallsBack) {
+    LocalServer server(kServerKey);
+    ASSERT_FALSE(server.Url().empty());
+    const ProcessResult run =
+        RunApp({"--server", server.Url(), "--system", "Proxima Centauri"}, kOtherKey);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.err, HasSubstr("The data server's reply does not decipher"));
+    EXPECT_THAT(run.err, HasSubstr("Took \"Alpha Centauri\" from the local database"));
+    EXPECT_THAT(run.out, HasSubstr("Proxima Centauri b (Planet)"));
+    for (const std::string& secret : {kServerKey, kOtherKey, kServerIv}) {
+        EXPECT_THAT(run.err, Not(HasSubstr(secret)));
+        EXPECT_THAT(run.out, Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(MainJobTest, NameNeitherSideKnowsEndsWithAnError) {
+    LocalServer server(kServerKey);
+    ASSERT_FALSE(server.Url().empty());
+    const ProcessResult run = RunApp({"--server", server.Url(), "--system", "Nowhere At All"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("The data server has no record of \"Nowhere At All\""));
+    EXPECT_THAT(run.err, HasSubstr("No system or body named \"Nowhere At All\""));
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(MainJobTest, BadServerAddressIsRefused) {
+    const ProcessResult run = RunApp({"--server", "ftp://127.0.0.1/"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.err + run.out, HasSubstr("not an http or https address"));
+}
+
+TEST(DataServerExecutableTest, RefusesToStartWithoutAWellFormedKey) {
+    struct Case {
+        const char* what;
+        EnvironmentChanges environment;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no key",
+         {{"ORVENNA_CIPHER_KEY", std::nullopt}, {"ORVENNA_CIPHER_IV", kServerIv}},
+         "ORVENNA_CIPHER_KEY must hold 64 hex digits"},
+        {"short vector",
+         {{"ORVENNA_CIPHER_KEY", kServerKey}, {"ORVENNA_CIPHER_IV", "a0a1"}},
+         "ORVENNA_CIPHER_IV must hold 32 hex digits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProcessResult run = testsupport::RunProcess(
+            ORVENNA_DATASERVER_EXECUTABLE, {"--port", "0"}, c.environment, kRunLimit);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+        EXPECT_THAT(run.err, Not(HasSubstr(kServerKey)));
+        EXPECT_THAT(run.out, Not(HasSubstr("Listening")));
+    }
+}
+
+}  // namespace
