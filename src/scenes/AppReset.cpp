@@ -14,6 +14,7 @@
 #include "platform/space/Space.h"
 #include "platform/ui/UiStatics.h"
 #include "platform/web/Transfers.h"
+#include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
 
 namespace scenes {
@@ -33,6 +34,7 @@ void ResetApp() {
     CommonGlobals::ResetStatics();
     Languages::ResetStatics();
     Scene3Globals::ResetStatics();
+    FloatingSpawnerSystem::ResetStatics();
     HalcyraGlobals::ResetStatics();
     OrvennaGlobals::ResetStatics();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "platform/space/FloatingObject.h"
 #include "platform/space/FloatingOrbit.h"
 #include "platform/space/FloatingPosition.h"
+#include "platform/space/FloatingScaler.h"
 #include "platform/space/FloatingSpawner.h"
 
 // Lays out one visited star system round the mass-centre point: stars, planets, dwarf planets,
@@ -93,8 +95,7 @@ public:
 
     // --- Spawning steps shared by the creation operations
     space::FloatingObject* createInstance(const space::FloatingPosition& position,
-                                          const std::string& instanceName,
-                                          const std::string& type);
+                                          const std::string& instanceName, const std::string& type);
     space::FloatingOrbit* addFloatingOrbit(space::FloatingObject* instance,
                                            space::FloatingObject* parent, double ctf, float radius,
                                            float angle, engine::Vector3 tilt);
@@ -121,8 +122,7 @@ public:
                                                     float mass2);
     void CreateStellarObject(ComponentPtr sc, const std::string& pairtype, float angle,
                              float radius, bool isSingle, int inverse, float smaxis, float period,
-                             float ecc, double ctf, space::FloatingObject* parent,
-                             float parentSum);
+                             float ecc, double ctf, space::FloatingObject* parent, float parentSum);
     float furthestCircumbinary(const std::vector<ComponentPtr>& components);
 
     // --- Stellar pairs
@@ -131,4 +131,86 @@ public:
                            space::FloatingObject* parent);
 
     static void ResetStatics();
+
+private:
+    // --- Shared steps of the system, planet and moon builders
+    // Text present and not empty.
+    static bool IsSet(const NullableString& value);
+    static bool StartsWith(const NullableString& value, const std::string& prefix);
+    static std::string Lower(const NullableString& value);
+    // An HTML colour text ("#FFD1CC"); white when it does not parse.
+    static engine::Color Html(const char* text);
+    // Adds to one of the scene lists, making the list when there is none yet.
+    template <class T>
+    static void Append(std::optional<std::vector<engine::Ref<T>>>& list, T* item) {
+        if (!list) {
+            list.emplace();
+        }
+        list->emplace_back(item);
+    }
+    // Child index of object; null, with a log line, when the template has fewer children.
+    static engine::GameObject* ChildAt(engine::GameObject* object, int index);
+    static void SetShown(engine::GameObject* object, bool shown);
+    // A body's orbit drawn in one colour at 30% opacity.
+    static void SetOrbitColor(engine::GameObject* orbitVisual, engine::Color color);
+    // A glow sprite under parent; a colour, sprite or material left out keeps the template's.
+    engine::GameObject* AddGlow(engine::Transform* parent, std::optional<engine::Color> color,
+                                engine::SpritePtr sprite = nullptr,
+                                engine::MaterialPtr material = nullptr);
+    // Atmosphere of a planet model (child 0); a height below 0 keeps the current one.
+    static void SetAtmosphere(engine::GameObject* model, engine::Color color, float height = -1.0f);
+    static void SetSurface(engine::GameObject* model, engine::MaterialPtr material);
+    // The exit button's rule after an arrival.
+    static void SetExitButton();
+    // Resizes the information panel around the current object's name.
+    static void RefreshInfoPanel();
+    void DespawnAll();
+    void CreateTopLevel(ObjectInfo& objInfo, space::FloatingObject* mc);
+    float DefaultDistance(ObjectInfo& objInfo);
+    // Planets, disks and belts (FloatingSpawnerSubStellar.cpp).
+    void ApplySolarSystemLook(const SystemComponent& sc, engine::GameObject* model,
+                              space::FloatingScaler* scaler);
+    void ApplyGiantLook(const SystemComponent& sc, engine::GameObject* model);
+    void ApplyTerrestrialLook(const SystemComponent& sc, engine::GameObject* model,
+                              const std::string& parentType);
+    void AddRings(const SystemComponent& sc, engine::GameObject* holder);
+
+    // --- Stars and stellar pairs (FloatingSpawnerStellar.cpp, FloatingSpawnerPairs.cpp)
+    struct StellarBody;
+    struct PairBodies;
+    void ClassifyStellarBody(StellarBody& body);
+    // False, with a log line, when the body template is missing.
+    bool SpawnStellarInstance(StellarBody& body);
+    void BuildStellarModel(StellarBody& body);
+    void BuildGalacticNucleus(StellarBody& body);
+    void ApplyStellarLook(StellarBody& body);
+    void ApplyHolderSurface(StellarBody& body);
+    void BuildRemnant(StellarBody& body);
+    void PlaceStellarOrbit(StellarBody& body);
+    static void SetOrbitGradient(engine::GameObject* orbitVisual, engine::Color color);
+    void StyleStarModel(StellarBody& body);
+    void SetStellarMotion(StellarBody& body);
+    static void HideStarLight(engine::GameObject* object);
+    void CreateStellarChildren(StellarBody& body);
+    void HideMassCenter(StellarBody& body);
+    void AddStellarLabel(StellarBody& body);
+    // CopyMaterial.StellarObject on the model's child 0, when it has one.
+    static void StyleModel(engine::GameObject* model, engine::Color color, const std::string& style,
+                           const NullableString& pairtype);
+    // The model stops turning by itself: its auto-rotation and pitch-yaw go.
+    static void StopSpinning(engine::GameObject* model);
+    engine::GameObject* CreatePairRoot(const std::string& sysname, space::FloatingObject* parent);
+    static void ColourTeardrop(PairBodies& pairBodies, engine::GameObject* teardrop,
+                               engine::Color color, const std::string& style);
+    void StartPairTip(const std::string& name);
+    void CreateTeardropPair(PairBodies& p);
+    void CreateIntermediatePolar(PairBodies& p);
+    void CreateSemiDetachedArc(PairBodies& p);
+    void CreateSemiDetachedDisk(PairBodies& p);
+    void ChooseSemiDetachedBodies(PairBodies& p);
+    void ColourSemiDetachedBodies(PairBodies& p);
+    void AddAccretionDisk(PairBodies& p);
+    static void SetAccretionColour(engine::GameObject* hole, const NullableString& base1);
+    engine::GameObject* CreatePairPulsar(engine::Transform* parent);
+    engine::GameObject* CreatePairPlanet(engine::Transform* parent);
 };

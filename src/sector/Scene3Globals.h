@@ -38,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "sector/RadialVelocitySine.h"
 
+class CustomZoomDistance;
 class FloatingSpawnerSystem;
 namespace Orvenna::SectorScene {
 class Create3DSystemComponent;
@@ -55,6 +56,9 @@ public:
 
     // One astronomical unit in scene units of the system view (single precision).
     static constexpr float AU_TO_Meters = 149597995008.0f;
+    // The nebula shader's pulse switch and speed; the funnel of a pair pulses with the slider.
+    static constexpr const char* NebulaPulse = "_Pulse";
+    static constexpr const char* NebulaPulseSpeed = "_PulseSpeed";
 
     // --- Published at scene start from the instance fields below
     static inline engine::Ref<engine::GameObject> Scene3;
@@ -238,9 +242,9 @@ public:
     engine::Ref<ui::Text> MoveJoystickText;
     engine::Ref<ui::RichText> LookJoystickRichText;
     engine::Ref<ui::RichText> MoveJoystickRichText;
-    // The zoom controllers of the walking character's cameras.
-    engine::Ref<engine::Component> customZoomScript;
-    engine::Ref<engine::Component> customZoomScript2;
+    // The zoom controllers of the two orbit cameras.
+    engine::Ref<CustomZoomDistance> customZoomScript;
+    engine::Ref<CustomZoomDistance> customZoomScript2;
     engine::Ref<engine::Transform> SceneShipParent;
 
     // Binds the operations that serve signals.
@@ -298,6 +302,8 @@ public:
     // Requests the systems of a sector cell, saves them under "CurrentSector" and reports
     // through action; the caller starts the routine on its own component.
     static engine::Routine GETSystemsInSector(std::string uri, std::function<void(bool)> action);
+    // The six face labels of the sector cube from the current cell (Scene3GlobalsDirections.cpp).
+    static void calculateDirections();
 
     // Every static back to its default (statics are otherwise set once per run).
     static void ResetStatics();

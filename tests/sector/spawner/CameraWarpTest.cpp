@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SpawnerTest.h"
+#include "platform/save/SaveFile.h"
+
+namespace {
+
+class CameraWarpTest : public SpawnerTest {
+protected:
+    void SetUp() override {
+        SpawnerTest::SetUp();
+        HalcyraGlobals::WarpOption = true;
+        info = System("Kelo", "Single Star", {Star("Kelo")});
+        info->SMAXIS_AU = 1.0f;
+    }
+
+    bool GesturesEnabled() const {
+        return spawner->Scene3MultiUpdate->enabled() && spawner->Scene3BGMultiUpdate->enabled() &&
+               spawner->Scene3Rotate->enabled() && spawner->Scene3BGRotate->enabled() &&
+               spawner->Scene3Twist->enabled() && spawner->Scene3BGTwist->enabled() &&
+               spawner->Scene3MultiPinch->enabled();
+    }
+
+    bool GesturesDisabled() const {
+        return !spawner->Scene3MultiUpdate->enabled() && !spawner->Scene3BGMultiUpdate->enabled() &&
+               !spawner->Scene3Rotate->enabled() && !spawner->Scene3BGRotate->enabled() &&
+               !spawner->Scene3Twist->enabled() && !spawner->Scene3BGTwist->enabled() &&
+               !spawner->Scene3MultiPinch->enabled();
+    }
+
+    std::shared_ptr<ObjectInfo> info;
+};
+
+TEST_F(CameraWarpTest, TheViewNarrowsFrom160To60OneDegreeAFrame) {
+    camera->fieldOfView = 45.0f;  // whatever it was before
+    Open(info);
+    // The first step runs at once.
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 159.0f);
+    EXPECT_TRUE(spawner->FakeShield->activeSelf());
+    EXPECT_TRUE(CommonGlobals::cameraWarping);
+    EXPECT_TRUE(GesturesDisabled());
+
+    float previous = camera->fieldOfView;
+    int frames = FramesUntil(
+        [&] {
+            EXPECT_FLOAT_EQ(camera->fieldOfView, previous - 1.0f);
+            previous = camera->fieldOfView;
+            return camera->fieldOfView <= 60.0f;
+        },
+        200);
+    EXPECT_EQ(frames + 1, 100);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 60.0f);
+    EXPECT_TRUE(CommonGlobals::cameraWarping);
+
+    // The next frame ends the arrival.
+    engine::Loop::Step();
+    EXPECT_FALSE(CommonGlobals::cameraWarping);
+    EXPECT_TRUE(GesturesEnabled());
+    EXPECT_FALSE(spawner->FakeShield->activeSelf());
+    engine::Transform* pivot = camera->transform()->GetChild(0);
+    EXPECT_FLOAT_EQ(pivot->localPosition.z, -20.0f);
+    engine::Loop::Run(10);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 60.0f);
+}
+
+TEST_F(CameraWarpTest, AnObjectToGoToKeepsTheShieldForFourSeconds) {
+    save::Save("ObjectNameToGO", std::string("Kelo b"));
+    Open(info);
+    FramesUntil([&] { return !CommonGlobals::cameraWarping; }, 200);
+    EXPECT_TRUE(spawner->FakeShield->activeSelf());
+    EXPECT_TRUE(GesturesEnabled());
+    // 4 s at 0.125 s a frame.
+    int frames = FramesUntil([&] { return !spawner->FakeShield->activeSelf(); }, 100);
+    EXPECT_EQ(frames, 32);
+}
+
+TEST_F(CameraWarpTest, TheCameraEasesInFromAHundredTimesTheDefaultDistance) {
+    Open(info);
+    const float saved = save::Load<float>("SystemDefaultDistance");
+    EXPECT_FLOAT_EQ(saved, 2.0056e11f);
+    // The glide has taken its first step from 100 times the distance.
+    EXPECT_GT(maintainDistance->distance, saved * 50.0f);
+    EXPECT_LE(maintainDistance->distance, saved * 100.0f);
+    engine::Loop::Run(40);
+    EXPECT_NEAR(maintainDistance->distance, saved, saved * 1e-5);
+}
+
+TEST_F(CameraWarpTest, TheTutorialShowsItsHintForAlphaCentauri) {
+    CommonGlobals::duringTutorial = true;
+    ui::Signals::ClearHistory();
+    info->NAME = "Alpha Centauri";
+    Open(info);
+    EXPECT_TRUE(ui::Signals::WasSent("Tutorial", "Create3DArrow"));
+    FramesUntil([&] { return !CommonGlobals::cameraWarping; }, 200);
+    EXPECT_TRUE(spawner->TutorialProximaTooltip->activeSelf());
+}
+
+}  // namespace
