@@ -15,6 +15,7 @@
 #include "platform/ui/UiStatics.h"
 #include "platform/web/Transfers.h"
 #include "sector/FloatingSpawnerSystem.h"
+#include "sector/Scene3.h"
 #include "sector/Scene3Globals.h"
 
 namespace scenes {
@@ -35,6 +36,7 @@ void ResetApp() {
     Languages::ResetStatics();
     Scene3Globals::ResetStatics();
     FloatingSpawnerSystem::ResetStatics();
+    Orvenna::SectorScene::Scene3::ResetStatics();
     HalcyraGlobals::ResetStatics();
     OrvennaGlobals::ResetStatics();
 }

@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "platform/engine/SceneManager.h"
+#include "scenes/HalcyraScene.h"
 #include "scenes/MainMenuScene.h"
 
 namespace scenes {
@@ -15,6 +16,7 @@ void RegisterAllScenes() {
     engine::SceneManager::RegisterScene("Main Menu - Orvenna Vantor", [](engine::Scene& scene) {
         BuildMainMenu(scene, {.galaxy = true, .sector = true});
     });
+    engine::SceneManager::RegisterScene("Halcyra", BuildHalcyraScene);
 }
 
 }  // namespace scenes

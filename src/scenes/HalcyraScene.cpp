@@ -1,0 +1,123 @@
+#include "scenes/HalcyraScene.h"
+
+#include "core/CommonGlobals.h"
+#include "core/SceneGlobals.h"
+#include "model/HalcyraGlobals.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/MaintainDistance.h"
+#include "platform/space/Camera.h"
+#include "platform/space/FloatingCamera.h"
+#include "platform/space/FloatingFollow.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Popups.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/SectorGlobalsTemplate.h"
+#include "scenes/SystemSpawnerTemplate.h"
+#include "scenes/WarpDriveTemplate.h"
+#include "server/GenerateLocalFiles.h"
+
+namespace scenes {
+
+namespace {
+
+void AddCommonGlobals(engine::Scene& scene) {
+    engine::GameObject* object = engine::GameObject::Create("CommonGlobals", &scene);
+    auto* parser = object->AddComponent<GenerateLocalFiles>();
+    auto* globals = object->AddComponent<CommonGlobals>();
+    globals->loadLocalDB = parser;
+    globals->CommonStrings = LoadStringTable("CommonStrings");
+}
+
+void AddHalcyraGlobals(engine::Scene& scene) {
+    auto* globals =
+        engine::GameObject::Create("HalcyraGlobals", &scene)->AddComponent<HalcyraGlobals>();
+    globals->HalcyraStrings = LoadStringTable("HalcyraStrings");
+    globals->HalcyraTipStrings = LoadStringTable("HalcyraTipStrings");
+    globals->HalcyraTutorialStrings = LoadStringTable("HalcyraTutorialStrings");
+}
+
+// The system camera: it keeps its distance from the system centre, projects the
+// labels and is the floating camera the pins read positions with. Parts the
+// spawner already set stay.
+engine::Transform* BuildCameraRig(engine::Scene& scene, Scene3Globals& globals) {
+    engine::GameObject* camera = globals.mainCamera ? globals.mainCamera->gameObject() : nullptr;
+    if (camera == nullptr) {
+        camera = engine::GameObject::Create("Main Camera", &scene);
+        camera->tag = "MainCamera";
+        globals.mainCamera = camera->transform();
+    }
+    if (camera->GetComponent<space::Camera>() == nullptr) {
+        camera->AddComponent<space::Camera>();
+    }
+    if (camera->GetComponent<space::FloatingCamera>() == nullptr) {
+        camera->AddComponent<space::FloatingCamera>();
+    }
+    if (!globals.mainCamera2) {
+        globals.mainCamera2 = camera->transform();
+    }
+    if (!globals.CameraFollow) {
+        globals.CameraFollow = camera->AddComponent<space::FloatingFollow>();
+    }
+    if (!globals.scene3MaintainDistance) {
+        auto* distance = camera->AddComponent<input::MaintainDistance>();
+        // System distances run to many AU in scene units.
+        distance->clamp = false;
+        globals.scene3MaintainDistance = distance;
+    }
+    return camera->transform();
+}
+
+Orvenna::SectorScene::Scene3* BuildController(engine::Scene& scene, Scene3Globals& globals) {
+    auto* controller = engine::GameObject::Create("Scene3Controller", &scene)
+                           ->AddComponent<Orvenna::SectorScene::Scene3>();
+    controller->ZoomDistance = globals.scene3MaintainDistance;
+    if (engine::GameObject* canvas = globals.MasterCanvas.get()) {
+        engine::GameObject* label = engine::GameObject::Create("AUDistance", canvas->transform());
+        label->AddComponent<ui::RectTransform>();
+        controller->AUDistance = label->AddComponent<ui::Text>();
+    }
+    return controller;
+}
+
+// Leaving the system shows the sector view of its cell.
+void BindExitSystem(Scene3Globals& globals, FloatingSpawnerSector& view) {
+    engine::GameObject* exit = globals.exitSystemButton.get();
+    auto* button = exit ? exit->GetComponent<ui::Button>() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    engine::Ref<FloatingSpawnerSector> sector(&view);
+    engine::Ref<engine::GameObject> system = globals.scene3;
+    button->onClick.AddListener([sector, system] {
+        if (system) {
+            system->SetActive(false);
+        }
+        if (sector) {
+            sector->GoToSector();
+        }
+    });
+}
+
+}  // namespace
+
+void BuildHalcyraScene(engine::Scene& scene) {
+    AddCommonGlobals(scene);
+    AddHalcyraGlobals(scene);
+    Scene3Globals* globals = BuildSectorGlobals(scene);
+    BuildSystemSpawner(scene, globals);
+    engine::Transform* camera = BuildCameraRig(scene, *globals);
+    FloatingSpawnerSector* view = BuildSectorView(scene, *globals);
+    if (engine::GameObject* canvas = globals->MasterCanvas.get()) {
+        BuildWarpDrive(camera, canvas->transform());
+        ui::Popups::SetContainer(canvas->transform());
+    }
+    ui::Popups::Register("Generic1ButtonPopup", BuildGeneric1ButtonPopupTemplate());
+    BindExitSystem(*globals, *view);
+    engine::GameObject::Create("SceneGlobals", &scene)->AddComponent<SceneGlobals>();
+    // Last, so that every other component has woken when it opens the system.
+    BuildController(scene, *globals);
+}
+
+}  // namespace scenes

@@ -1,0 +1,177 @@
+#include <array>
+#include <string>
+
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/TouchSelectable.h"
+#include "platform/space/FloatingObject.h"
+#include "platform/space/FloatingPoint.h"
+#include "platform/space/FloatingScaler.h"
+#include "platform/space/FloatingTarget.h"
+#include "platform/space/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Popup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "scenes/HalcyraScene.h"
+#include "scenes/SystemViewTemplates.h"
+#include "sector/FloatingSpawnerSectorPyramids.h"
+
+namespace scenes {
+
+namespace {
+
+engine::GameObject* MakeUi(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->AddComponent<ui::RectTransform>();
+    return object;
+}
+
+template <class T>
+T* MakeUiWith(const std::string& name, engine::Transform* parent) {
+    return MakeUi(name, parent)->AddComponent<T>();
+}
+
+ui::InputField* MakeCellField(const std::string& name, engine::Transform* parent) {
+    auto* field = MakeUiWith<ui::InputField>(name, parent);
+    field->textComponent = MakeUiWith<ui::Text>("Text", field->transform());
+    return field;
+}
+
+void FillMissingBillboards(Scene3Globals& globals) {
+    if (!globals.unknownStarSprite) {
+        globals.unknownStarSprite = engine::MakeSprite("UnknownStar");
+    }
+    if (!globals.defaultStarSprite) {
+        globals.defaultStarSprite = engine::MakeSprite("DefaultStar");
+    }
+    if (!globals.ldwarfStarSprite) {
+        globals.ldwarfStarSprite = engine::MakeSprite("LDwarfStar");
+    }
+    if (!globals.ydwarfStarSprite) {
+        globals.ydwarfStarSprite = engine::MakeSprite("YDwarfStar");
+    }
+    if (!globals.blackHolePrefab) {
+        globals.blackHolePrefab = BuildBlackHoleTemplate();
+    }
+    if (!globals.magnetarPrefab) {
+        globals.magnetarPrefab = BuildMagnetarTemplate();
+    }
+    if (!globals.pulsarPrefab) {
+        globals.pulsarPrefab = BuildPulsarTemplate();
+    }
+    if (!globals.pulsarJetPrefab) {
+        globals.pulsarJetPrefab = BuildPulsarJetTemplate();
+    }
+}
+
+// The cell fields, the label and the go button, as the sector view's panel shows them.
+void BuildCellPanel(FloatingSpawnerSector& view, engine::Transform* canvas) {
+    engine::Transform* panel = MakeUi("SectorPanel", canvas)->transform();
+    view.SectorLabel = MakeUiWith<ui::Text>("SectorLabel", panel);
+    view.ChangeSectorX = MakeCellField("ChangeSectorX", panel);
+    view.ChangeSectorY = MakeCellField("ChangeSectorY", panel);
+    view.ChangeSectorZ = MakeCellField("ChangeSectorZ", panel);
+    engine::Ref<FloatingSpawnerSector> self(&view);
+    view.ChangeSectorX->onEndEdit.AddListener([self](const std::string&) {
+        if (self) {
+            self->setX();
+        }
+    });
+    view.ChangeSectorY->onEndEdit.AddListener([self](const std::string&) {
+        if (self) {
+            self->setY();
+        }
+    });
+    view.ChangeSectorZ->onEndEdit.AddListener([self](const std::string&) {
+        if (self) {
+            self->setZ();
+        }
+    });
+    auto* go = MakeUi("GoToSectorButton", panel)->AddComponent<ui::Button>();
+    go->onClick.AddListener([self] {
+        if (self) {
+            self->GoToSector();
+        }
+    });
+}
+
+}  // namespace
+
+engine::GameObject* BuildSectorSystemTemplate() {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("SectorSystem");
+    root->AddComponent<space::FloatingObject>();
+    root->AddComponent<space::FloatingTarget>();
+    // The body's own scaler and the one the pulsing X-ray pair gives up.
+    root->AddComponent<space::FloatingScaler>();
+    root->AddComponent<space::FloatingScaler>();
+    engine::GameObject* billboard = engine::GameObject::Create("Billboard", root->transform());
+    billboard->AddComponent<space::SpriteRenderer>();
+    engine::GameObject::Create("Glow", billboard->transform())
+        ->AddComponent<space::SpriteRenderer>();
+    return root;
+}
+
+engine::GameObject* BuildSectorCubeTemplate() {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("SectorCube");
+    engine::GameObject::Create("Origin", root->transform())->AddComponent<space::FloatingPoint>();
+    const std::array<const char*, 6> faces = {"+X", "-X", "+Y", "-Y", "+Z", "-Z"};
+    for (const char* name : faces) {
+        engine::GameObject* face = engine::GameObject::Create(name, root->transform());
+        face->AddComponent<space::MeshRenderer>();
+        engine::GameObject* holder = engine::GameObject::Create("LabelHolder", face->transform());
+        engine::GameObject::Create("Label", holder->transform())->AddComponent<ui::Text>();
+        engine::GameObject::Create("Touch", face->transform())
+            ->AddComponent<input::TouchSelectable>();
+    }
+    return root;
+}
+
+engine::GameObject* BuildSectorMarkerTemplate() {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("SectorMarker");
+    root->AddComponent<space::FloatingObject>();
+    root->AddComponent<space::MeshRenderer>();
+    return root;
+}
+
+engine::GameObject* BuildGeneric1ButtonPopupTemplate() {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("Generic1ButtonPopup");
+    root->AddComponent<ui::RectTransform>();
+    root->AddComponent<ui::Popup>()->closeButtons = {"1/4"};
+    MakeUi("Background", root->transform())->AddComponent<ui::Image>();
+    engine::Transform* content = MakeUi("Content", root->transform())->transform();
+    MakeUiWith<ui::Text>("Title", content);
+    MakeUiWith<ui::RichText>("TitleRich", content);
+    MakeUiWith<ui::Text>("Description", content);
+    MakeUiWith<ui::RichText>("DescriptionRich", content);
+    engine::GameObject* button = MakeUi("Button", content);
+    button->AddComponent<ui::Image>();
+    button->AddComponent<ui::Button>();
+    engine::Transform* labels = MakeUi("Labels", button->transform())->transform();
+    MakeUiWith<ui::Image>("Icon", labels);
+    MakeUiWith<ui::RichText>("LabelRich", labels);
+    MakeUiWith<ui::Text>("Label", labels);
+    return root;
+}
+
+FloatingSpawnerSector* BuildSectorView(engine::Scene& scene, Scene3Globals& globals) {
+    FillMissingBillboards(globals);
+    auto* markers = engine::GameObject::Create("SectorMarkers", &scene)
+                        ->AddComponent<FloatingSpawnerSectorPyramids>();
+    markers->prefabs = {BuildSectorMarkerTemplate()};
+
+    auto* view =
+        engine::GameObject::Create("SectorSpawner", &scene)->AddComponent<FloatingSpawnerSector>();
+    view->prefabs = {BuildSectorSystemTemplate()};
+    view->Scene2Prefab = BuildSectorCubeTemplate();
+    view->pyramidScript = markers;
+    if (engine::GameObject* canvas = globals.MasterCanvas.get()) {
+        BuildCellPanel(*view, canvas->transform());
+    }
+    return view;
+}
+
+}  // namespace scenes

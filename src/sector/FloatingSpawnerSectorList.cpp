@@ -1,0 +1,128 @@
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/CommonGlobals.h"
+#include "model/SaveTypes.h"
+#include "platform/json/JsonNode.h"
+#include "platform/save/SaveFile.h"
+#include "sector/FloatingSpawnerSector.h"
+#include "sector/Scene3Globals.h"
+#include "server/JsonReadError.h"
+
+namespace {
+
+constexpr const char* kCurrentSectorKey = "CurrentSector";
+constexpr int kSectorTimeout = 10;
+
+struct KeyMapping {
+    const char* reply;
+    const char* map;
+};
+
+// The kinds of a system summary the app reads, in the order it reads them, and the key
+// each gets in the record.
+constexpr std::array<KeyMapping, 12> kSummaryKeys = {{{"Star", "Star"},
+                                                      {"VariableStar", "VariableStar"},
+                                                      {"EnvelopedStar", "EnvelopedStar"},
+                                                      {"BH", "BlackHole"},
+                                                      {"SBH", "SBH"},
+                                                      {"NS", "NeutronStar"},
+                                                      {"BD", "BrownDwarf"},
+                                                      {"Magnetar", "Magnetar"},
+                                                      {"Planet", "Planet"},
+                                                      {"Disk", "Disk"},
+                                                      {"Moon", "Moon"},
+                                                      {"Xray", "Xray"}}};
+
+constexpr std::array<const char*, 19> kSpectralKeys = {"UKN", "C", "M",   "B",  "D", "W", "O",
+                                                       "F",   "A", "MS",  "SC", "G", "L", "T",
+                                                       "Y",   "S", "LBV", "OB", "K"};
+
+save::OrderedMap<std::string, int> ReadSummary(const json::JsonNode& summary) {
+    save::OrderedMap<std::string, int> counts;
+    for (const KeyMapping& key : kSummaryKeys) {
+        if (summary.HasKey(key.reply)) {
+            counts.Set(key.map, summary[key.reply].AsInt());
+        }
+    }
+    return counts;
+}
+
+save::OrderedMap<std::string, int> ReadSpectralTypes(const json::JsonNode& types) {
+    save::OrderedMap<std::string, int> counts;
+    for (const char* key : kSpectralKeys) {
+        if (types.HasKey(key)) {
+            counts.Set(key, types[key].AsInt());
+        }
+    }
+    return counts;
+}
+
+// One element of the reply; none when it has no position the sector view could use.
+std::optional<Systems> ReadSystem(const json::JsonNode& element) {
+    Systems system;
+    if (element.HasKey("SystemSummary")) {
+        system.SYSTEMSUMMARY = ReadSummary(element["SystemSummary"]);
+    }
+    if (element.HasKey("SpTypes")) {
+        system.SPTYPES = ReadSpectralTypes(element["SpTypes"]);
+    }
+    system.NAME = element["SystemName"].AsString();
+    system.SYSTEMTYPE = element["SystemType"].AsString();
+
+    const json::JsonNode astrometry = element["SystemAstrometry"];
+    if (astrometry.HasKey("RAJ2000_deg") && astrometry.HasKey("DEJ2000_deg")) {
+        const float ra = astrometry["RAJ2000_deg"].AsFloat() * CommonGlobals::PI / 180.0f;
+        const float dec = astrometry["DEJ2000_deg"].AsFloat() * CommonGlobals::PI / 180.0f;
+        const float d = element["Distance_pc"].AsFloat();
+        system.X = d * std::cos(ra) * std::cos(dec);
+        system.Y = d * std::sin(ra) * std::cos(dec);
+        system.Z = d * std::sin(dec);
+        system.DISTANCE_PC = d;
+        return system;
+    }
+    // The Sun's system needs no angles: it is the origin.
+    if (system.NAME == "The Solar System") {
+        return system;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+RequestPlan FloatingSpawnerSector::ListRequestPlan(std::string uri) {
+    RequestPlan plan;
+    plan.method = RequestPlan::Method::Get;
+    plan.url = std::move(uri);
+    plan.timeout = kSectorTimeout;
+    // The view falls back to the local database on its own, so this request neither raises
+    // the server-down popup nor touches the shared flag.
+    plan.useServerDown = false;
+    plan.resubmitWithoutStatus = false;
+    // Every unreadable reply is worth a log line, not only failed reads of the tree.
+    plan.logEveryFailure = true;
+    plan.owner = []() -> engine::Component* { return Scene3Globals::Instance(); };
+    return plan;
+}
+
+void FloatingSpawnerSector::HandleListReply(const std::string& text) {
+    const json::JsonParseResult parsed = json::JsonNode::Parse(text);
+    if (!parsed.Ok()) {
+        throw JsonReadError(parsed.error, parsed.message);
+    }
+    if (!parsed.root.IsArray()) {
+        throw JsonReadError(json::JsonError::UnsupportedOperation,
+                            "the sector reply is not a JSON array of systems");
+    }
+    std::vector<Systems> systems;
+    for (const json::JsonNode& element : parsed.root.Elements()) {
+        if (std::optional<Systems> system = ReadSystem(element)) {
+            systems.push_back(std::move(*system));
+        }
+    }
+    save::Save(kCurrentSectorKey, systems);
+}

@@ -1,0 +1,344 @@
+#include "sector/Scene3.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "core/CommonGlobals.h"
+#include "model/HalcyraGlobals.h"
+#include "model/SaveTypes.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/save/SaveFile.h"
+#include "platform/space/Camera.h"
+#include "platform/text/CompositeFormat.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Popups.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Signals.h"
+#include "sector/FloatingSpawnerSystem.h"
+#include "sector/Scene3Globals.h"
+#include "server/GenerateLocalFiles.h"
+#include "server/TextResources.h"
+
+namespace Orvenna::SectorScene {
+
+namespace {
+
+constexpr const char* kSystemNameKey = "SystemNameToGO";
+constexpr const char* kObjectNameKey = "ObjectNameToGO";
+constexpr const char* kObjectInfoKey = "ObjectInfo";
+constexpr const char* kFavoritesKey = "Favorites";
+constexpr const char* kPopupName = "Generic1ButtonPopup";
+constexpr const char* kSmallDatabase = "SmallDB";
+constexpr float kMaxExitFieldOfView = 60.0f;
+constexpr float kAdRequestLead = 0.1f;  // minutes
+constexpr float kDelayedUiSeconds = 1.0f;
+
+std::string At(const std::vector<std::string>& strings, std::size_t index) {
+    return index < strings.size() ? strings[index] : std::string();
+}
+
+void LoadFlag(const char* key, bool& flag) {
+    if (save::KeyExists(key)) {
+        flag = save::Load<bool>(key);
+    }
+}
+
+// Objects that no AU read-out makes sense for.
+bool IsGalacticNucleus(const ObjectInfo& info) {
+    if (info.SYSTEMTYPE != "Single Star" || !info.COMPONENT || info.COMPONENT->empty()) {
+        return false;
+    }
+    const ComponentPtr& first = info.COMPONENT->front();
+    if (!first || !first->TYPE) {
+        return false;
+    }
+    const std::string& type = *first->TYPE;
+    return type == "Supermassive black hole" || type == "Quasar" ||
+           type == "Intermediate mass black hole" || type == "BL Lac" || type == "Blazar" ||
+           type.find("gala") != std::string::npos || type.find("LINER") != std::string::npos;
+}
+
+void SetActive(engine::Component* component, bool active) {
+    if (component != nullptr) {
+        component->gameObject()->SetActive(active);
+    }
+}
+
+}  // namespace
+
+void Scene3::Awake() {
+    ui::Signals::Bind(this, "Scene", "TriggerGetSystemInfo",
+                      [this](const std::string&) { TriggerGetSystemInfo(); });
+    ui::Signals::Bind(this, "UI", "UpdateDistance",
+                      [this](const std::string&) { UpdateDistance(); });
+}
+
+void Scene3::Start() {
+    // The first request uses the settings the statics hold now; the saved ones apply after it.
+    TriggerGetSystemInfo();
+    const int memory = CommonGlobals::deviceMemory;
+    Scene3Globals::maxNoAsteroids = memory < 2200 ? 3000 : (memory < 3500 ? 6000 : 10000);
+    LoadFlag("PulsarBG", HalcyraGlobals::showPulsarBG);
+    LoadFlag("WarpOption", HalcyraGlobals::WarpOption);
+    LoadFlag("WarpFlashOption", HalcyraGlobals::WarpFlashOption);
+    if (!HalcyraGlobals::WarpOption) {
+        StartCoroutine(DelayedUI());
+    }
+}
+
+void Scene3::Update() {
+    if (CommonGlobals::timeForAd || CommonGlobals::duringTutorial) {
+        return;
+    }
+    time += engine::Time::deltaTime() / 60.0f;
+    if (!sendOnce) {
+        if (!save::KeyExists("rating2")) {
+            ui::Signals::Send("General", "RequestRating");
+        }
+        sendOnce = true;
+    }
+    if (time >= static_cast<float>(fibo)) {
+        CommonGlobals::timeForAd = true;
+        time = 0.0f;
+        engine::Log::Line("Ad Time!");
+        GetNextFibonacci();
+        return;
+    }
+    if (time + kAdRequestLead > static_cast<float>(fibo) && !CommonGlobals::requestAd) {
+        ui::Signals::Send("General", "RequestInterstitial");
+        CommonGlobals::requestAd = true;
+    }
+}
+
+void Scene3::GetNextFibonacci() {
+    if (doubleFibo) {
+        doubleFibo = false;
+        return;
+    }
+    const int previous = fibo;
+    fibo += fiboMinus1;
+    fiboMinus1 = previous;
+    doubleFibo = true;
+}
+
+void Scene3::TriggerGetSystemInfo() {
+    CommonGlobals::DestroyObjectsInList(Scene3Globals::SectorNameplates);
+    if (HalcyraGlobals::WarpOption) {
+        if (engine::GameObject* starfield = Scene3Globals::Instance()->Starfield.get()) {
+            starfield->SetActive(true);
+        }
+        ui::Signals::Send("Scene", "Warp");
+    }
+    std::string sysname = DefaultSystem;
+    if (save::KeyExists(kSystemNameKey)) {
+        try {
+            sysname = save::Load<std::string>(kSystemNameKey);
+            CommonGlobals::CurrentName = sysname;
+            isTrigger = true;
+        } catch (const std::exception& failure) {
+            engine::Log::Line(std::string("Cannot read the system to open: ") + failure.what());
+        }
+    }
+    GetSystemInfo(sysname);
+}
+
+void Scene3::GetSystemInfo(const std::string& sysname) {
+    sendSignalOnce = false;
+    if (ui::Text* label = AUDistance.get()) {
+        label->gameObject()->SetActive(true);
+        label->text = "";
+    }
+    engine::Ref<Scene3> self(this);
+    // The name goes into the address as one escaped path segment, so that no name can reach
+    // another endpoint of the server.
+    StartCoroutine(CommonGlobals::GETObjectInfo(CommonGlobals::ObjectInfoAddress(sysname),
+                                                [self, sysname](bool ok) {
+                                                    if (Scene3* scene3 = self.get()) {
+                                                        scene3->OnSystemInfo(ok, sysname);
+                                                    }
+                                                }));
+}
+
+void Scene3::OnSystemInfo(bool ok, const std::string& sysname) {
+    gameObject()->SetActive(true);
+    if (!ok) {
+        UseLocalDatabase(sysname);
+    }
+    try {
+        OpenSavedSystem(sysname);
+    } catch (const std::exception& failure) {
+        engine::Log::Line(std::string(failure.what()) +
+                          "\nServer is down, cannot create settings file.");
+        return;
+    }
+    isTrigger = false;
+}
+
+void Scene3::OpenSavedSystem(const std::string& sysname) {
+    CommonGlobals::currentObjectInfo =
+        std::make_shared<ObjectInfo>(save::Load<ObjectInfo>(kObjectInfoKey));
+    FloatingSpawnerSystem* spawner = Scene3Globals::SystemSpawner.get();
+    if (spawner == nullptr) {
+        throw std::runtime_error("The sector scene has no system spawner");
+    }
+    spawner->CreateSystem(CommonGlobals::currentObjectInfo);
+    const ObjectInfo& opened = *CommonGlobals::currentObjectInfo;
+    if (IsGalacticNucleus(opened)) {
+        SetActive(AUDistance.get(), false);
+    }
+    UpdateDistance();
+    if (!isTrigger || opened.NAME == sysname) {
+        return;
+    }
+    // The name had no record and the previous system was opened instead. Only a device that
+    // can reach the internet can tell "not in the catalogue" from "not reachable", so only
+    // then is the favourite dropped; the user is told either way.
+    if (engine::Device::internetReachability != engine::NetworkReachability::NotReachable) {
+        RemoveMissingFavourite(sysname);
+    }
+    ShowMissingSystemPopup(sysname);
+}
+
+void Scene3::RemoveMissingFavourite(const std::string& sysname) {
+    if (save::KeyExists(kFavoritesKey)) {
+        Favorites = save::Load<std::vector<Favourites>>(kFavoritesKey);
+    }
+    std::optional<std::string> objectName;
+    if (save::KeyExists(kObjectNameKey)) {
+        objectName = save::Load<std::string>(kObjectNameKey);
+    }
+    std::optional<std::size_t> kept;
+    for (std::size_t i = 0; i < Favorites.size(); ++i) {
+        const Favourites& favourite = Favorites[i];
+        if (favourite.SYSTEMNAME == sysname ||
+            (objectName && favourite.OBJECTNAME == *objectName)) {
+            kept = i;
+        }
+    }
+    if (kept) {
+        Favorites.erase(Favorites.begin() + static_cast<std::ptrdiff_t>(*kept));
+    }
+    save::Save(kFavoritesKey, Favorites);
+}
+
+void Scene3::ShowMissingSystemPopup(const std::string& sysname) {
+    const std::vector<std::string>& common = CommonGlobals::Instance()->CommonStrings;
+    const std::string description =
+        text::FormatComposite(At(HalcyraGlobals::Instance()->HalcyraStrings, 105), sysname);
+    GeneratePopup(At(common, 47), description, At(common, 49));
+    if (ui::Popup* shown = popup.get()) {
+        shown->Show();
+    }
+}
+
+void Scene3::UseLocalDatabase(const std::string& sysname) {
+    if (HalcyraGlobals::firstRunOfLocalDB) {
+        try {
+            HalcyraGlobals::Instance()->LoadLocalDB();
+        } catch (const std::exception& failure) {
+            engine::Log::Line(std::string("Can't find file") + failure.what());
+        }
+    }
+    if (HalcyraGlobals::LocalObjects.empty()) {
+        try {
+            const GenerateLocalFiles* parser = CommonGlobals::Instance()->loadLocalDB.get();
+            if (parser == nullptr) {
+                throw std::runtime_error("CommonGlobals.loadLocalDB is not set in scene data");
+            }
+            HalcyraGlobals::LocalObjects =
+                parser->ParseComponents(*TextResources::Load(kSmallDatabase));
+        } catch (const std::exception& failure) {
+            engine::Log::Line(std::string("Cannot read the small local database: ") +
+                              failure.what());
+        }
+    }
+    for (const ObjectInfo& record : HalcyraGlobals::LocalObjects) {
+        if (record.NAME == sysname) {
+            save::Save(kObjectInfoKey, record);
+        }
+    }
+}
+
+void Scene3::UpdateDistance() {
+    ui::Text* label = AUDistance.get();
+    if (label == nullptr || !label->gameObject()->activeInHierarchy() || !ZoomDistance) {
+        return;
+    }
+    const float v = ZoomDistance->distance / DistanceUnit;
+    label->text = text::Format(v) + " AU";
+    const space::Camera* camera = space::Camera::main();
+    if (v > ExitDistance && camera != nullptr && camera->fieldOfView <= kMaxExitFieldOfView &&
+        !sendSignalOnce && CommonGlobals::scene != 0) {
+        ui::Signals::Send("Scene", "ExitSystem");
+        sendSignalOnce = true;
+    }
+}
+
+void Scene3::GeneratePopup(const std::string& titletext, const std::string& descriptiontext,
+                           const std::string& buttontext) {
+    ui::Popup* instance = ui::Popups::Get(kPopupName);
+    popup = instance;
+    if (instance == nullptr) {
+        return;
+    }
+    const auto label = [instance](std::initializer_list<int> path) -> ui::Text* {
+        engine::GameObject* object = instance->ChildAt(path);
+        return object ? object->GetComponent<ui::Text>() : nullptr;
+    };
+    const auto rich = [instance](std::initializer_list<int> path) -> ui::RichText* {
+        engine::GameObject* object = instance->ChildAt(path);
+        return object ? object->GetComponent<ui::RichText>() : nullptr;
+    };
+    ui::Text* title = label({1, 0});
+    ui::Text* description = label({1, 2});
+    ui::Text* button = label({1, 4, 0, 2});
+    if (title != nullptr) {
+        title->text = titletext;
+    }
+    if (description != nullptr) {
+        description->text = descriptiontext;
+    }
+    if (button != nullptr) {
+        button->text = buttontext;
+    }
+    CommonGlobals::SyncTexts(button, rich({1, 4, 0, 1}));
+    CommonGlobals::SyncTexts(title, rich({1, 1}));
+    CommonGlobals::SyncTexts(description, rich({1, 3}));
+}
+
+void Scene3::LoadingFinished() {
+    transform()->SetRotation(engine::Quaternion::Euler(-25.0f, 0.0f, 180.0f));
+}
+
+void Scene3::ResetBackToSystemName() {
+    try {
+        const ObjectInfo saved = save::Load<ObjectInfo>(kObjectInfoKey);
+        if (ui::Text* label = Scene3Globals::InfoPanelCurrentObject.get()) {
+            label->text = saved.NAME.value_or("");
+        }
+        CommonGlobals::CurrentName = saved.NAME;
+    } catch (const std::exception& failure) {
+        engine::Log::Line(std::string("Cannot read the opened system: ") + failure.what());
+    }
+}
+
+engine::Routine Scene3::DelayedUI() {
+    co_await engine::WaitForSeconds{kDelayedUiSeconds};
+    if (engine::GameObject* canvas = Scene3Globals::Instance()->MasterCanvas.get()) {
+        canvas->SetActive(true);
+    }
+}
+
+void Scene3::ResetStatics() {
+    fibo = 2;
+    fiboMinus1 = 1;
+}
+
+}  // namespace Orvenna::SectorScene

@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/CommonGlobals.h"
+#include "model/HalcyraGlobals.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/input/MaintainDistance.h"
+#include "platform/save/SaveFile.h"
+#include "platform/space/Camera.h"
+#include "platform/ui/Signals.h"
+#include "platform/ui/Text.h"
+#include "sector/Scene3.h"
+#include "sector/Scene3Globals.h"
+#include "sector/globals/SectorTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// The controller alone in an empty sector scene, with the camera and the distance label and
+// keeper that scene data gives it; nothing opens, which the timers do not mind.
+class Scene3ControllerTest : public SectorTest {
+protected:
+    using Scene3 = Orvenna::SectorScene::Scene3;
+
+    Scene3* Load() {
+        engine::SceneManager::LoadSceneNow("Halcyra", engine::LoadSceneMode::Single);
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->tag = "MainCamera";
+        camera->AddComponent<space::Camera>();
+        auto* controller = engine::GameObject::Create("Scene3")->AddComponent<Scene3>();
+        controller->ZoomDistance = camera->AddComponent<input::MaintainDistance>();
+        controller->ZoomDistance->clamp = false;
+        controller->AUDistance = engine::GameObject::Create("AUDistance")->AddComponent<ui::Text>();
+        engine::Loop::Step();
+        return controller;
+    }
+
+    static std::size_t Sent(const std::string& category, const std::string& name) {
+        std::size_t count = 0;
+        for (const ui::SignalRecord& record : ui::Signals::History()) {
+            count += record.category == category && record.name == name ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Minutes of frames until the ad is due; -1 when it is not within the limit.
+    static double MinutesUntilAdTime(double limitMinutes) {
+        const double start = engine::Time::timeAsDouble();
+        while (!CommonGlobals::timeForAd) {
+            if (engine::Time::timeAsDouble() - start > limitMinutes * 60.0) {
+                return -1.0;
+            }
+            engine::Loop::Step();
+        }
+        return (engine::Time::timeAsDouble() - start) / 60.0;
+    }
+};
+
+TEST_F(Scene3ControllerTest, AnInterstitialIsRequestedAt1Point9MinutesAndDueAt2) {
+    Load();
+    const auto runMinutes = [](double minutes) {
+        engine::Loop::Run(static_cast<int>(minutes * 60.0 / kStep));
+    };
+    runMinutes(1.85);
+    EXPECT_EQ(Sent("General", "RequestInterstitial"), 0u);
+    EXPECT_FALSE(CommonGlobals::requestAd);
+    runMinutes(0.1);
+    EXPECT_EQ(Sent("General", "RequestInterstitial"), 1u);
+    EXPECT_TRUE(CommonGlobals::requestAd);
+    EXPECT_FALSE(CommonGlobals::timeForAd);
+    runMinutes(0.03);
+    EXPECT_FALSE(CommonGlobals::timeForAd);
+    runMinutes(0.04);
+    EXPECT_TRUE(CommonGlobals::timeForAd);
+    EXPECT_TRUE(log.Contains("Ad Time!"));
+    EXPECT_EQ(Sent("General", "RequestInterstitial"), 1u) << "requested once per threshold";
+    // While the ad is due, time stands still.
+    runMinutes(3);
+    EXPECT_EQ(log.Count("Ad Time!"), 1u);
+}
+
+TEST_F(Scene3ControllerTest, ThresholdsRunTwoTwoThreeThreeFiveAndCarryAcrossScenes) {
+    Load();
+    std::vector<int> gaps;
+    for (int i = 0; i < 5; ++i) {
+        const double minutes = MinutesUntilAdTime(10);
+        ASSERT_GT(minutes, 0.0);
+        gaps.push_back(static_cast<int>(minutes + 0.5));
+        // What the ad side does once it has shown the interstitial.
+        CommonGlobals::timeForAd = false;
+        CommonGlobals::requestAd = false;
+    }
+    EXPECT_THAT(gaps, ElementsAre(2, 2, 3, 3, 5));
+
+    // A new scene goes on from the threshold reached, counting it twice again.
+    Load();
+    EXPECT_EQ(Scene3::fibo, 5);
+    EXPECT_EQ(static_cast<int>(MinutesUntilAdTime(10) + 0.5), 5);
+}
+
+TEST_F(Scene3ControllerTest, RatingIsAskedForOnTheFirstFrameUnlessAlreadyAsked) {
+    Load();
+    engine::Loop::Run(3);
+    EXPECT_EQ(Sent("General", "RequestRating"), 1u);
+
+    ui::Signals::ClearHistory();
+    save::Save("rating2", true);
+    Load();
+    engine::Loop::Run(3);
+    EXPECT_EQ(Sent("General", "RequestRating"), 0u);
+}
+
+TEST_F(Scene3ControllerTest, DistanceReadOutAndTheOneExitSignal) {
+    Scene3* controller = Load();
+    ASSERT_NE(controller->ZoomDistance.get(), nullptr);
+    space::Camera* camera = space::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    CommonGlobals::scene = 1;
+
+    controller->ZoomDistance->distance = Scene3::DistanceUnit;
+    controller->UpdateDistance();
+    EXPECT_EQ(controller->AUDistance->text, "1 AU");
+
+    struct Case {
+        float readOut;
+        float fieldOfView;
+        int edition;
+        bool exits;
+    } cases[] = {
+        {9990000.0f, 60.0f, 1, false},  // not past the limit
+        {9990100.0f, 61.0f, 1, false},  // zoomed out wide
+        {9990100.0f, 60.0f, 0, false},  // the galaxy edition never leaves
+        {9990100.0f, 60.0f, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readOut);
+        ui::Signals::ClearHistory();
+        controller->sendSignalOnce = false;
+        CommonGlobals::scene = c.edition;
+        camera->fieldOfView = c.fieldOfView;
+        controller->ZoomDistance->distance = c.readOut * Scene3::DistanceUnit;
+        controller->UpdateDistance();
+        controller->UpdateDistance();
+        EXPECT_EQ(Sent("Scene", "ExitSystem"), c.exits ? 1u : 0u);
+    }
+
+    // A hidden read-out is left alone.
+    controller->AUDistance->gameObject()->SetActive(false);
+    controller->AUDistance->text = "kept";
+    controller->UpdateDistance();
+    EXPECT_EQ(controller->AUDistance->text, "kept");
+}
+
+TEST_F(Scene3ControllerTest, StartSetsTheAsteroidLimitByMemoryAndAppliesSavedWarpSettingsAfter) {
+    struct Case {
+        int memory;
+        int asteroids;
+    } cases[] = {{2199, 3000}, {2200, 6000}, {3499, 6000}, {3500, 10000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memory);
+        CommonGlobals::deviceMemory = c.memory;
+        Load();
+        EXPECT_EQ(Scene3Globals::maxNoAsteroids, c.asteroids);
+    }
+
+    ui::Signals::ClearHistory();
+    HalcyraGlobals::WarpOption = true;
+    save::Save("WarpOption", false);
+    save::Save("PulsarBG", false);
+    Load();
+    EXPECT_EQ(Sent("Scene", "Warp"), 1u) << "the first request still warps";
+    EXPECT_FALSE(HalcyraGlobals::WarpOption);
+    EXPECT_FALSE(HalcyraGlobals::showPulsarBG);
+    EXPECT_TRUE(HalcyraGlobals::WarpFlashOption) << "an absent key leaves its setting";
+}
+
+}  // namespace
