@@ -8,10 +8,12 @@
 #include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/Languages.h"
+#include "core/SceneGlobals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Scene.h"
@@ -21,8 +23,11 @@
 #include "platform/web/Cipher.h"
 #include "platform/web/Transfers.h"
 #include "scenes/AppReset.h"
+#include "scenes/LaidOutSystemSummary.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SystemSummary.h"
+#include "sector/FloatingSpawnerSector.h"
+#include "sector/Scene3Globals.h"
 #include "server/DecryptError.h"
 #include "server/ObjectInfoRequest.h"
 #include "server/RequestPattern.h"
@@ -40,6 +45,12 @@ constexpr int kIdleFrames = 10;
 constexpr double kRecordSeconds = 45;
 // The frames the local database may take to arrive before the job gives up on it.
 constexpr int kLocalDBFrames = 240;
+// The sector scene asks the server for the record and for the cell's list again, each with a
+// 10 s time-out and a few resubmissions on 401.
+constexpr double kSectorSceneSeconds = 45;
+// The scene that lays systems out, and the save key it opens the system from.
+constexpr const char* kSectorScene = "Halcyra";
+constexpr const char* kSystemNameToGO = "SystemNameToGO";
 
 const std::map<std::string, std::string>& EditionScenes() {
     static const std::map<std::string, std::string> scenes = {
@@ -161,7 +172,11 @@ int MainJob::Run() {
     if (!FetchRecord() && !UseLocalRecord()) {
         return 1;
     }
-    return PrintRecord();
+    const int printed = PrintRecord();
+    if (printed != 0 || options_.dump || !HasSectorScene()) {
+        return printed;
+    }
+    return OpenInSectorScene() ? PrintLaidOutSystem() : 1;
 }
 
 bool MainJob::Online() const {
@@ -294,6 +309,51 @@ int MainJob::PrintRecord() const {
         return 1;
     }
     std::cout << scenes::SystemSummary(*record);
+    return 0;
+}
+
+bool MainJob::HasSectorScene() const {
+    return options_.edition != "Orvenna";
+}
+
+bool MainJob::OpenInSectorScene() {
+    const std::optional<ObjectInfo> record = SavedRecord();
+    auto* moves = engine::FindFirstObjectByType<SceneGlobals>();
+    if (!record || !record->NAME || moves == nullptr) {
+        engine::Log::Line("Cannot go on into the sector scene");
+        return false;
+    }
+    // The system's own name, also when a body of it was asked for, as a search result hands
+    // the system over.
+    save::Save(kSystemNameToGO, *record->NAME);
+    engine::Log::Line("Opening " + Quoted(*record->NAME) + " in the sector scene");
+    moves->LoadScene(kSectorScene);
+    const double limit = engine::Time::realtimeSinceStartupAsDouble() + kSectorSceneSeconds;
+    const auto before = [limit] {
+        return engine::Time::realtimeSinceStartupAsDouble() < limit &&
+               !engine::Application::quitRequested();
+    };
+    while (!Scene3Globals::objInfo && before()) {
+        engine::Loop::Step();
+    }
+    if (!Scene3Globals::objInfo) {
+        engine::Log::Line("The sector scene did not lay out " + Quoted(*record->NAME) + " in time");
+        return false;
+    }
+    // The sector view lists the cell around the system; the laid-out bodies stay.
+    engine::Ref<FloatingSpawnerSector> view(engine::FindFirstObjectByType<FloatingSpawnerSector>());
+    if (view) {
+        view->GoToSector();
+        while (view && view->firstTime && before()) {
+            engine::Loop::Step();
+        }
+    }
+    engine::Loop::Step();
+    return true;
+}
+
+int MainJob::PrintLaidOutSystem() const {
+    std::cout << '\n' << scenes::LaidOutSystemSummary();
     return 0;
 }
 

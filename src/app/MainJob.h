@@ -42,6 +42,14 @@ public:
     bool UseLocalRecord();
     // Prints the record saved under "ObjectInfo"; the exit code.
     int PrintRecord() const;
+    // True when the edition has the sector scene (every edition but the galaxy-only one).
+    bool HasSectorScene() const;
+    // Hands the system saved under "ObjectInfo" over to the sector scene, loads it from the main
+    // menu and steps until the system is laid out and its sector cell listed; false when it was
+    // not laid out in time.
+    bool OpenInSectorScene();
+    // Prints the system as the sector scene laid it out; the exit code.
+    int PrintLaidOutSystem() const;
 
 private:
     bool Online() const;

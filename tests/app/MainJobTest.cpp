@@ -90,6 +90,30 @@ TEST_F(MainJobTest, OfflinePrintsTheSolarSystemFromTheLocalDatabase) {
     for (const char* body : {"Sun (Star)", "Earth (Planet)", "Moon", "Jupiter"}) {
         EXPECT_THAT(run.out, HasSubstr(body));
     }
+    // Then the sector scene lays it out, with the eight planets at their orbits.
+    EXPECT_THAT(run.err, HasSubstr("Opening \"The Solar System\" in the sector scene"));
+    EXPECT_THAT(run.out, HasSubstr("Laid out: The Solar System (Single Star)\n  Sun [singleStar]"));
+    const std::vector<std::string> planets = {"Mercury [planet, saturn, astronomy, galaxy] at",
+                                              "Venus [",
+                                              "Earth [",
+                                              "Mars [",
+                                              "Jupiter [",
+                                              "Saturn [",
+                                              "Uranus [",
+                                              "Neptune ["};
+    for (const std::string& planet : planets) {
+        EXPECT_THAT(run.out, HasSubstr("\n  " + planet)) << planet;
+    }
+    EXPECT_THAT(run.out, HasSubstr("orbit 1 AU every 365.256 days"));
+    EXPECT_THAT(run.out, HasSubstr("Sector cell (0, 0, 0): "));
+    EXPECT_THAT(run.out, HasSubstr("\n  Alpha Centauri (Ternary system)"));
+}
+
+TEST_F(MainJobTest, TheGalaxyOnlyEditionPrintsTheRecordWithoutTheSectorScene) {
+    const ProcessResult run = RunApp({"--edition", "Orvenna"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("The Solar System\nType: Single Star"));
+    EXPECT_THAT(run.out, Not(HasSubstr("Laid out")));
 }
 
 TEST_F(MainJobTest, OfflineDumpIsTheSavedRecordAsJson) {
@@ -116,6 +140,10 @@ TEST_F(MainJobTest, OnlineFetchesDeciphersAndPrintsTheRecord) {
     EXPECT_THAT(run.err, Not(HasSubstr("local database")));
     EXPECT_THAT(run.out, HasSubstr("Alpha Centauri\nType: Ternary system"));
     EXPECT_THAT(run.out, HasSubstr("Proxima Centauri b (Planet)"));
+    // The sector scene asks the server again, for the system and for its cell.
+    EXPECT_THAT(run.out, HasSubstr("Laid out: Alpha Centauri (Ternary system)"));
+    EXPECT_THAT(run.out, HasSubstr("\n  Proxima Centauri b [planet"));
+    EXPECT_THAT(run.out, HasSubstr("\n  The Solar System (Single Star), 0 pc"));
 }
 
 TEST_F(MainJobTest, OnlineDumpHoldsTheServersCell) {
