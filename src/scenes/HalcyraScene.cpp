@@ -22,22 +22,6 @@ namespace scenes {
 
 namespace {
 
-void AddCommonGlobals(engine::Scene& scene) {
-    engine::GameObject* object = engine::GameObject::Create("CommonGlobals", &scene);
-    auto* parser = object->AddComponent<GenerateLocalFiles>();
-    auto* globals = object->AddComponent<CommonGlobals>();
-    globals->loadLocalDB = parser;
-    globals->CommonStrings = LoadStringTable("CommonStrings");
-}
-
-void AddHalcyraGlobals(engine::Scene& scene) {
-    auto* globals =
-        engine::GameObject::Create("HalcyraGlobals", &scene)->AddComponent<HalcyraGlobals>();
-    globals->HalcyraStrings = LoadStringTable("HalcyraStrings");
-    globals->HalcyraTipStrings = LoadStringTable("HalcyraTipStrings");
-    globals->HalcyraTutorialStrings = LoadStringTable("HalcyraTutorialStrings");
-}
-
 // The system camera: it keeps its distance from the system centre, projects the
 // labels and is the floating camera the pins read positions with. Parts the
 // spawner already set stay.

@@ -33,8 +33,6 @@ std::vector<std::string> LoadStringTable(const std::string& name) {
     return strings;
 }
 
-namespace {
-
 void AddCommonGlobals(engine::Scene& scene) {
     engine::GameObject* object = engine::GameObject::Create("CommonGlobals", &scene);
     auto* parser = object->AddComponent<GenerateLocalFiles>();
@@ -43,20 +41,22 @@ void AddCommonGlobals(engine::Scene& scene) {
     globals->CommonStrings = LoadStringTable("CommonStrings");
 }
 
-void AddOrvennaGlobals(engine::Scene& scene) {
-    auto* globals =
-        engine::GameObject::Create("OrvennaGlobals", &scene)->AddComponent<OrvennaGlobals>();
-    globals->GalaxyStrings = LoadStringTable("GalaxyStrings");
-    globals->GalaxyTipStrings = LoadStringTable("GalaxyTipStrings");
-    globals->GalaxyTutorialStrings = LoadStringTable("GalaxyTutorialStrings");
-}
-
 void AddHalcyraGlobals(engine::Scene& scene) {
     auto* globals =
         engine::GameObject::Create("HalcyraGlobals", &scene)->AddComponent<HalcyraGlobals>();
     globals->HalcyraStrings = LoadStringTable("HalcyraStrings");
     globals->HalcyraTipStrings = LoadStringTable("HalcyraTipStrings");
     globals->HalcyraTutorialStrings = LoadStringTable("HalcyraTutorialStrings");
+}
+
+namespace {
+
+void AddOrvennaGlobals(engine::Scene& scene) {
+    auto* globals =
+        engine::GameObject::Create("OrvennaGlobals", &scene)->AddComponent<OrvennaGlobals>();
+    globals->GalaxyStrings = LoadStringTable("GalaxyStrings");
+    globals->GalaxyTipStrings = LoadStringTable("GalaxyTipStrings");
+    globals->GalaxyTutorialStrings = LoadStringTable("GalaxyTutorialStrings");
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ struct MainMenuEdition {
 // missing or unreadable, so that a menu still starts.
 std::vector<std::string> LoadStringTable(const std::string& name);
 
+// The app singleton "CommonGlobals" with its local-database parser and common string table.
+void AddCommonGlobals(engine::Scene& scene);
+// The star-system edition globals "HalcyraGlobals" with their string tables.
+void AddHalcyraGlobals(engine::Scene& scene);
+
 // Builds a main-menu scene: the canvas, the app singleton with its parser and string table,
 // the language logic, the edition globals and the scene globals.
 void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition);

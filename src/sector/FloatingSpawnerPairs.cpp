@@ -52,26 +52,6 @@ bool IsPulsarLike(const std::string& lowerType) {
     return Contains(lowerType, "pulsar") || Contains(lowerType, "neutron");
 }
 
-template <class T>
-void Append(NullableList<engine::Ref<T>>& list, T* item) {
-    if (item == nullptr) {
-        return;
-    }
-    if (!list) {
-        list.emplace();
-    }
-    list->push_back(item);
-}
-
-engine::GameObject* CopyTemplate(const engine::Ref<engine::GameObject>& prefab,
-                                 engine::Transform* parent, const char* what) {
-    if (!prefab || parent == nullptr) {
-        engine::Log::Line(std::string("FloatingSpawnerSystem: no ") + what + " template");
-        return nullptr;
-    }
-    return engine::GameObject::Instantiate(prefab.get(), parent);
-}
-
 void Place(engine::GameObject* object, Vector3 position) {
     if (object != nullptr) {
         object->transform()->localPosition = position;

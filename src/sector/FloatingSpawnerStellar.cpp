@@ -81,17 +81,6 @@ void AddIconKey(const NullableString& name, const char* key) {
     CommonGlobals::ObjectTypes.TryAdd(name.value_or(""), key);
 }
 
-template <class T>
-void Append(NullableList<engine::Ref<T>>& list, T* item) {
-    if (item == nullptr) {
-        return;
-    }
-    if (!list) {
-        list.emplace();
-    }
-    list->push_back(item);
-}
-
 // The renderer's own copy of its material, so a change does not reach the template.
 engine::MaterialPtr OwnMaterial(space::Renderer* renderer) {
     if (renderer == nullptr) {
@@ -102,15 +91,6 @@ engine::MaterialPtr OwnMaterial(space::Renderer* renderer) {
     return own;
 }
 
-engine::GameObject* CopyTemplate(const engine::Ref<engine::GameObject>& prefab,
-                                 engine::Transform* parent, const char* what) {
-    if (!prefab || parent == nullptr) {
-        engine::Log::Line(std::string("FloatingSpawnerSystem: no ") + what + " template");
-        return nullptr;
-    }
-    return engine::GameObject::Instantiate(prefab.get(), parent);
-}
-
 template <class T>
 void RemoveComponents(engine::GameObject* object) {
     for (T* component : object->GetComponents<T>()) {
@@ -119,6 +99,15 @@ void RemoveComponents(engine::GameObject* object) {
 }
 
 }  // namespace
+
+engine::GameObject* FloatingSpawnerSystem::CopyTemplate(
+    const engine::Ref<engine::GameObject>& prefab, engine::Transform* parent, const char* what) {
+    if (!prefab || parent == nullptr) {
+        engine::Log::Line(std::string("FloatingSpawnerSystem: no ") + what + " template");
+        return nullptr;
+    }
+    return engine::GameObject::Instantiate(prefab.get(), parent);
+}
 
 // What one star-like component is, and what has been built for it so far.
 struct FloatingSpawnerSystem::StellarBody {

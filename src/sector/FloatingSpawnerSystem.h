@@ -143,11 +143,17 @@ private:
     // Adds to one of the scene lists, making the list when there is none yet.
     template <class T>
     static void Append(std::optional<std::vector<engine::Ref<T>>>& list, T* item) {
+        if (item == nullptr) {
+            return;
+        }
         if (!list) {
             list.emplace();
         }
         list->emplace_back(item);
     }
+    // A copy of the template under parent; null, with a log line, without a template.
+    static engine::GameObject* CopyTemplate(const engine::Ref<engine::GameObject>& prefab,
+                                            engine::Transform* parent, const char* what);
     // Child index of object; null, with a log line, when the template has fewer children.
     static engine::GameObject* ChildAt(engine::GameObject* object, int index);
     static void SetShown(engine::GameObject* object, bool shown);
