@@ -2,7 +2,7 @@
 // Turns the compact system notation of the hand-kept inputs (and of the star catalogue
 // reader) into system objects of the local database format, and derives each system's
 // type, object counts and spectral counts from its component tree.
-const spectral = require('./spectral');
+const stellarType = require('./stellartype');
 const { round, sig } = require('./output');
 
 const TOP = { name: 'Name', type: 'Type', pair: 'PairType', main: 'Main', status: 'Status',
@@ -38,7 +38,7 @@ function component(c, where) {
   for (const [group, keys] of Object.entries(GROUPS)) {
     const block = {};
     for (const [short, key] of Object.entries(keys)) if (c[short] !== undefined) block[key] = c[short];
-    if (group === 'Photometry' && c.sp !== undefined) Object.assign(block, spectral.parse(c.sp));
+    if (group === 'Photometry' && c.sp !== undefined) Object.assign(block, stellarType.parse(c.sp));
     if (Object.keys(block).length) out[group] = block;
   }
   if (c.children) out.Children = c.children.map((x) => component(x, where));
@@ -90,14 +90,14 @@ function counts(components) {
     stars += 1;
     const base = c.Photometry && c.Photometry.Base1;
     if (base && STELLAR.has(kind)) {
-      const code = spectral.countKey(base);
+      const code = stellarType.countKey(base);
       sptypes[code] = (sptypes[code] || 0) + 1;
     }
   });
   const ordered = {};
   for (const key of SUMMARY_ORDER) if (summary[key]) ordered[key] = summary[key];
   const spOrdered = {};
-  for (const key of spectral.KNOWN) if (sptypes[key]) spOrdered[key] = sptypes[key];
+  for (const key of stellarType.KNOWN) if (sptypes[key]) spOrdered[key] = sptypes[key];
   return { summary: ordered, sptypes: spOrdered, stars };
 }
 
