@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "platform/web/HexDigit.h"
+
 namespace web {
 namespace {
 
@@ -22,19 +24,6 @@ bool IsBase64Letter(char c) {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::optional<int> HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return std::nullopt;
 }
 
 // Blanks dropped; empty when a character outside the alphabet, a misplaced "=" or a
@@ -137,8 +126,8 @@ std::optional<Bytes> Cipher::ParseHex(std::string_view hex) {
     Bytes bytes;
     bytes.reserve(hex.size() / 2);
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        auto high = HexValue(hex[i]);
-        auto low = HexValue(hex[i + 1]);
+        auto high = HexDigitValue(hex[i]);
+        auto low = HexDigitValue(hex[i + 1]);
         if (!high || !low) {
             return std::nullopt;
         }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/web/HexDigit.h"
+
 namespace web {
 namespace {
 
@@ -35,19 +37,6 @@ std::string Escape(std::string_view text, bool blankAsPlus) {
     return out;
 }
 
-std::optional<int> HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string EscapeURL(std::string_view text) {
@@ -63,8 +52,8 @@ std::string UnEscapeURL(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            auto high = HexValue(text[i + 1]);
-            auto low = HexValue(text[i + 2]);
+            auto high = HexDigitValue(text[i + 1]);
+            auto low = HexDigitValue(text[i + 2]);
             if (high && low) {
                 out += static_cast<char>(*high * 16 + *low);
                 i += 2;
