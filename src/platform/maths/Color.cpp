@@ -1,8 +1,8 @@
 #include "platform/maths/Color.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "platform/maths/ComponentIndex.h"
 #include "platform/maths/Mathf.h"
 
 namespace engine {
@@ -37,18 +37,7 @@ void HueFromDominant(float sector, float dominant, float next, float previous, f
 }  // namespace
 
 float& Color::operator[](int index) {
-    switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw std::out_of_range("Invalid Color index!");
-    }
+    return ComponentAt({&r, &g, &b, &a}, index, "Invalid Color index!");
 }
 
 float Color::maxColorComponent() const {
@@ -60,8 +49,7 @@ Color Color::Lerp(Color a, Color b, float t) {
 }
 
 Color Color::LerpUnclamped(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
+    return Vector4::LerpUnclamped(a, b, t);
 }
 
 void Color::RGBToHSV(Color rgbColor, float& h, float& s, float& v) {

@@ -48,23 +48,24 @@ struct Color {
     static Color HSVToRGB(float h, float s, float v, bool hdr = true);
 };
 
+// Channel-wise arithmetic, the same as on the four channels as a vector.
 inline Color operator+(Color a, Color b) {
-    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+    return Vector4(a) + Vector4(b);
 }
 inline Color operator-(Color a, Color b) {
-    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+    return Vector4(a) - Vector4(b);
 }
 inline Color operator*(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+    return Vector4::Scale(a, b);
 }
 inline Color operator*(Color a, float f) {
-    return {a.r * f, a.g * f, a.b * f, a.a * f};
+    return Vector4(a) * f;
 }
 inline Color operator*(float f, Color a) {
-    return {a.r * f, a.g * f, a.b * f, a.a * f};
+    return Vector4(a) * f;
 }
 inline Color operator/(Color a, float f) {
-    return {a.r / f, a.g / f, a.b / f, a.a / f};
+    return Vector4(a) / f;
 }
 inline Color& operator+=(Color& a, Color b) {
     return a = a + b;

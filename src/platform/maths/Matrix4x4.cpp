@@ -1,8 +1,9 @@
 #include "platform/maths/Matrix4x4.h"
 
-#include <array>
 #include <cmath>
 #include <stdexcept>
+
+#include "platform/maths/ComponentIndex.h"
 
 namespace engine {
 
@@ -24,10 +25,9 @@ Matrix4x4::Matrix4x4(Vector4 column0, Vector4 column1, Vector4 column2, Vector4 
 }
 
 float& Matrix4x4::operator[](int index) {
-    CheckIndex(index, 16, "Invalid matrix index!");
-    std::array<float*, 16> entries = {&m00, &m10, &m20, &m30, &m01, &m11, &m21, &m31,
-                                      &m02, &m12, &m22, &m32, &m03, &m13, &m23, &m33};
-    return *entries[static_cast<std::size_t>(index)];
+    return ComponentAt({&m00, &m10, &m20, &m30, &m01, &m11, &m21, &m31, &m02, &m12, &m22, &m32,
+                        &m03, &m13, &m23, &m33},
+                       index, "Invalid matrix index!");
 }
 
 float Matrix4x4::operator[](int index) const {

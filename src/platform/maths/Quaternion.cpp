@@ -1,8 +1,8 @@
 #include "platform/maths/Quaternion.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "platform/maths/ComponentIndex.h"
 #include "platform/maths/Mathf.h"
 
 namespace engine {
@@ -24,16 +24,22 @@ float WrapDegrees(double degrees) {
     return result;
 }
 
+// The Hamilton product l * r (r applied first), for float and double quaternions alike.
+template <typename Q>
+Q Compose(Q l, Q r) {
+    return {l.w * r.x + l.x * r.w + l.y * r.z - l.z * r.y,
+            l.w * r.y + l.y * r.w + l.z * r.x - l.x * r.z,
+            l.w * r.z + l.z * r.w + l.x * r.y - l.y * r.x,
+            l.w * r.w - l.x * r.x - l.y * r.y - l.z * r.z};
+}
+
 // Double-precision rotation arithmetic for reading angles back without float noise.
 struct QuaternionD {
     double x, y, z, w;
 };
 
 QuaternionD operator*(QuaternionD l, QuaternionD r) {
-    return {l.w * r.x + l.x * r.w + l.y * r.z - l.z * r.y,
-            l.w * r.y + l.y * r.w + l.z * r.x - l.x * r.z,
-            l.w * r.z + l.z * r.w + l.x * r.y - l.y * r.x,
-            l.w * r.w - l.x * r.x - l.y * r.y - l.z * r.z};
+    return Compose(l, r);
 }
 
 QuaternionD TurnAboutX(double radians) {
@@ -70,18 +76,7 @@ Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
 }  // namespace
 
 float& Quaternion::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw std::out_of_range("Invalid Quaternion index!");
-    }
+    return ComponentAt({&x, &y, &z, &w}, index, "Invalid Quaternion index!");
 }
 
 Vector3 Quaternion::eulerAngles() const {
@@ -254,10 +249,7 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 }
 
 Quaternion operator*(Quaternion lhs, Quaternion rhs) {
-    return {lhs.w * rhs.x + lhs.x * rhs.w + lhs.y * rhs.z - lhs.z * rhs.y,
-            lhs.w * rhs.y + lhs.y * rhs.w + lhs.z * rhs.x - lhs.x * rhs.z,
-            lhs.w * rhs.z + lhs.z * rhs.w + lhs.x * rhs.y - lhs.y * rhs.x,
-            lhs.w * rhs.w - lhs.x * rhs.x - lhs.y * rhs.y - lhs.z * rhs.z};
+    return Compose(lhs, rhs);
 }
 
 Vector3 operator*(Quaternion rotation, Vector3 point) {

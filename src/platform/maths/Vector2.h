@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cmath>
-#include <stdexcept>
 
+#include "platform/maths/ComponentIndex.h"
 #include "platform/maths/Mathf.h"
 
 namespace engine {
@@ -15,15 +15,7 @@ struct Vector2 {
     constexpr Vector2() = default;
     constexpr Vector2(float x, float y) : x(x), y(y) {}
 
-    float& operator[](int index) {
-        if (index == 0) {
-            return x;
-        }
-        if (index == 1) {
-            return y;
-        }
-        throw std::out_of_range("Invalid Vector2 index!");
-    }
+    float& operator[](int index) { return ComponentAt({&x, &y}, index, "Invalid Vector2 index!"); }
     float operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
 
     void Set(float newX, float newY) {

@@ -1,7 +1,5 @@
 #include "platform/maths/Vector3.h"
 
-#include <stdexcept>
-
 #include "platform/maths/Mathf.h"
 
 namespace engine {
@@ -21,34 +19,9 @@ Vector3 TurnDirection(Vector3 from, Vector3 to, float angle) {
 
 }  // namespace
 
-float& Vector3::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw std::out_of_range("Invalid Vector3 index!");
-    }
-}
-
 Vector3 Vector3::normalized() const {
     float length = magnitude();
     return length > 1e-5f ? *this / length : zero();
-}
-
-float Vector3::Distance(Vector3 a, Vector3 b) {
-    return (a - b).magnitude();
-}
-
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
-
-Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
@@ -66,16 +39,6 @@ Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
     float angle = Angle(from, to) * Mathf::Deg2Rad;
     float length = Mathf::LerpUnclamped(lengthA, lengthB, t);
     return TurnDirection(from, to, angle * t) * length;
-}
-
-Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    Vector3 to = target - current;
-    float sqrDistance = to.sqrMagnitude();
-    if (sqrDistance == 0.0f ||
-        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
-        return target;
-    }
-    return current + to / std::sqrt(sqrDistance) * maxDistanceDelta;
 }
 
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
@@ -116,46 +79,9 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVel
     return output;
 }
 
-float Vector3::Angle(Vector3 from, Vector3 to) {
-    float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < 1e-15f) {
-        return 0.0f;
-    }
-    float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
-}
-
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     float sign = Mathf::Sign(Dot(axis, Cross(from, to)));
     return Angle(from, to) * sign;
-}
-
-Vector3 Vector3::ClampMagnitude(Vector3 vector, float maxLength) {
-    float sqrLength = vector.sqrMagnitude();
-    if (sqrLength <= maxLength * maxLength) {
-        return vector;
-    }
-    return vector / std::sqrt(sqrLength) * maxLength;
-}
-
-Vector3 Vector3::Max(Vector3 a, Vector3 b) {
-    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
-}
-
-Vector3 Vector3::Min(Vector3 a, Vector3 b) {
-    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
-}
-
-Vector3 Vector3::Project(Vector3 vector, Vector3 onNormal) {
-    float sqrLength = Dot(onNormal, onNormal);
-    if (sqrLength < Mathf::Epsilon) {
-        return zero();
-    }
-    return onNormal * (Dot(vector, onNormal) / sqrLength);
-}
-
-Vector3 Vector3::ProjectOnPlane(Vector3 vector, Vector3 planeNormal) {
-    return vector - Project(vector, planeNormal);
 }
 
 Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) {

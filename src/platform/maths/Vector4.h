@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cmath>
-#include <stdexcept>
 
+#include "platform/maths/ComponentIndex.h"
 #include "platform/maths/Vector3.h"
 
 namespace engine {
@@ -25,18 +25,7 @@ struct Vector4 {
     constexpr operator Vector2() const { return {x, y}; }
 
     float& operator[](int index) {
-        switch (index) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            case 3:
-                return w;
-            default:
-                throw std::out_of_range("Invalid Vector4 index!");
-        }
+        return ComponentAt({&x, &y, &z, &w}, index, "Invalid Vector4 index!");
     }
     float operator[](int index) const { return const_cast<Vector4&>(*this)[index]; }
 

@@ -120,5 +120,28 @@ TEST(Vector3d, ConvertsWithFloatVectors) {
     EXPECT_EQ(Vector3d::Cross(Vector3d::right(), Vector3d::up()), Vector3d::forward());
 }
 
+TEST(Vector3d, SharesTheFloatVectorsOperations) {
+    Vector3d far(1e12, 0, 0);
+    // A float offset widens on its way into double arithmetic.
+    EXPECT_DOUBLE_EQ((far + Vector3(0.5f, 0, 0)).x - far.x, 0.5);
+    EXPECT_EQ(Vector3d(1, 2, 3), Vector3d(1, 2, 3.000001));
+    EXPECT_NE(Vector3d(1, 2, 3), Vector3d(1, 2, 3.0001));
+    EXPECT_EQ(Vector3d::Lerp(Vector3d::zero(), Vector3d(10, 0, 0), 2.0), Vector3d(10, 0, 0));
+    EXPECT_EQ(Vector3d::ClampMagnitude(Vector3d(0, 6, 8), 5.0), Vector3d(0, 3, 4));
+    EXPECT_EQ(Vector3d::ProjectOnPlane(Vector3d(2, 3, 4), Vector3d::up()), Vector3d(2, 0, 4));
+    EXPECT_DOUBLE_EQ(Vector3d::Angle(Vector3d::right(), Vector3d(-2, 0, 0)), 180.0);
+    EXPECT_THROW(Vector3d()[3], std::out_of_range);
+}
+
+// The two vectors share their code but not their thresholds: the double one still has
+// directions, angles and projections where float arithmetic has underflowed to nothing.
+TEST(Vector3d, KeepsThresholdsSuitedToDoublePrecision) {
+    EXPECT_EQ(Vector3::Angle(Vector3(1e-20f, 0, 0), Vector3::up()), 0.0f);
+    EXPECT_DOUBLE_EQ(Vector3d::Angle(Vector3d(1e-20, 0, 0), Vector3d::up()), 90.0);
+    EXPECT_EQ(Vector3::Project(Vector3(2, 3, 4), Vector3(0, 1e-30f, 0)), Vector3::zero());
+    EXPECT_EQ(Vector3d::Project(Vector3d(2, 3, 4), Vector3d(0, 1e-100, 0)), Vector3d(0, 3, 0));
+    EXPECT_EQ(Vector3d(1e-6, 0, 0).normalized(), Vector3d::right());
+}
+
 }  // namespace
 }  // namespace engine
