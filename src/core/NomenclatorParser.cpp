@@ -1,6 +1,5 @@
 #include "core/NomenclatorParser.h"
 
-#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -15,21 +14,33 @@ std::string Text(const JsonNode& node, std::string_view key) {
     return node[key].AsString();
 }
 
-// A repeated language code keeps its first text.
-TextMap Translations(const JsonNode& array) {
-    TextMap translations;
+// One value per element of an array, in order.
+template <class Read>
+auto Each(const JsonNode& array, Read read) {
+    std::vector<decltype(read(array))> values;
     for (const JsonNode& entry : array.Elements()) {
-        translations.TryAdd(Text(entry, "CODE"), Text(entry, "TEXT"));
+        values.push_back(read(entry));
     }
-    return translations;
+    return values;
+}
+
+// Each element's text under `key` mapped to its text under `value`; a repeated key keeps its
+// first text.
+TextMap TextPairs(const JsonNode& array, std::string_view key, std::string_view value) {
+    TextMap pairs;
+    for (const JsonNode& entry : array.Elements()) {
+        pairs.TryAdd(Text(entry, key), Text(entry, value));
+    }
+    return pairs;
+}
+
+// Text by language code.
+TextMap Translations(const JsonNode& array) {
+    return TextPairs(array, "CODE", "TEXT");
 }
 
 std::vector<std::string> Links(const JsonNode& array) {
-    std::vector<std::string> links;
-    for (const JsonNode& entry : array.Elements()) {
-        links.push_back(Text(entry, "NAME"));
-    }
-    return links;
+    return Each(array, [](const JsonNode& entry) { return Text(entry, "NAME"); });
 }
 
 // Member stars by object identifier; a repeated identifier keeps its first name.
@@ -51,18 +62,33 @@ NOM_GalaxyType GalaxyCategory(const JsonNode& entry) {
                           entry["TWIST"].AsFloat());
 }
 
-// Colour by Yerkes code; a repeated code keeps its first colour.
-TextMap RealColors(const JsonNode& array) {
-    TextMap colors;
-    for (const JsonNode& entry : array.Elements()) {
-        colors.TryAdd(Text(entry, "YerkesCode"), Text(entry, "COLOR"));
-    }
-    return colors;
-}
-
+// REALCOLOR holds colour by Yerkes code.
 NOM_SpectralCategories SpectralCategory(const JsonNode& entry) {
     return NOM_SpectralCategories(Text(entry, "CODE"), Text(entry, "COLOR"),
-                                  entry["Temperature_K"].AsFloat(), RealColors(entry["REALCOLOR"]));
+                                  entry["Temperature_K"].AsFloat(),
+                                  TextPairs(entry["REALCOLOR"], "YerkesCode", "COLOR"));
+}
+
+// The fields a plain entry and a planet class share, in the order they are read.
+template <class Entry>
+void ReadDescribed(const JsonNode& element, Entry& entry) {
+    entry.LINK = Links(element["LINK"]);
+    entry.TRANSLATION = Translations(element["TRANSLATION"]);
+    entry.DESC_TRANSLATION = Translations(element["DESC_TRANSLATION"]);
+    entry.CODE = Text(element, "CODE");
+    entry.NAME = Text(element, "NAME");
+    entry.DESCRIPTION = Text(element, "DESCRIPTION");
+}
+
+// The fields a galaxy class and a spectral class share: links, translations, then their
+// categories, code and name.
+template <class Entry, class ReadCategory>
+void ReadClassed(const JsonNode& element, ReadCategory readCategory, Entry& entry) {
+    entry.LINK = Links(element["LINK"]);
+    entry.TRANSLATION = Translations(element["TRANSLATION"]);
+    entry.CATEGORIES = Each(element["CATEGORIES"], readCategory);
+    entry.CODE = Text(element, "CODE");
+    entry.NAME = Text(element, "NAME");
 }
 
 using DefaultList = std::vector<DefaultInfo> NomenclatorSet::*;
@@ -131,12 +157,7 @@ NomenclatorSet NomenclatorParser::Parse(const std::string& text) {
 
 DefaultInfo NomenclatorParser::ReadDefaultInfo(const JsonNode& element) {
     DefaultInfo info;
-    info.LINK = Links(element["LINK"]);
-    info.TRANSLATION = Translations(element["TRANSLATION"]);
-    info.DESC_TRANSLATION = Translations(element["DESC_TRANSLATION"]);
-    info.CODE = Text(element, "CODE");
-    info.NAME = Text(element, "NAME");
-    info.DESCRIPTION = Text(element, "DESCRIPTION");
+    ReadDescribed(element, info);
     return info;
 }
 
@@ -164,12 +185,7 @@ Constellation NomenclatorParser::ReadConstellation(const JsonNode& element) {
 
 PlanetClass NomenclatorParser::ReadPlanetClass(const JsonNode& element) {
     PlanetClass planetClass;
-    planetClass.LINK = Links(element["LINK"]);
-    planetClass.TRANSLATION = Translations(element["TRANSLATION"]);
-    planetClass.DESC_TRANSLATION = Translations(element["DESC_TRANSLATION"]);
-    planetClass.CODE = Text(element, "CODE");
-    planetClass.NAME = Text(element, "NAME");
-    planetClass.DESCRIPTION = Text(element, "DESCRIPTION");
+    ReadDescribed(element, planetClass);
     planetClass.MASS_EARTH = Bounds(element["MASS_EARTH"]);
     planetClass.RADIUS_EARTH = Bounds(element["RADIUS_EARTH"]);
     return planetClass;
@@ -177,29 +193,13 @@ PlanetClass NomenclatorParser::ReadPlanetClass(const JsonNode& element) {
 
 GalaxyType NomenclatorParser::ReadGalaxyType(const JsonNode& element) {
     GalaxyType galaxyType;
-    galaxyType.LINK = Links(element["LINK"]);
-    galaxyType.TRANSLATION = Translations(element["TRANSLATION"]);
-    std::vector<NOM_GalaxyType> categories;
-    for (const JsonNode& entry : element["CATEGORIES"].Elements()) {
-        categories.push_back(GalaxyCategory(entry));
-    }
-    galaxyType.CATEGORIES = std::move(categories);
-    galaxyType.CODE = Text(element, "CODE");
-    galaxyType.NAME = Text(element, "NAME");
+    ReadClassed(element, GalaxyCategory, galaxyType);
     return galaxyType;
 }
 
 SpectralClass NomenclatorParser::ReadSpectralClass(const JsonNode& element) {
     SpectralClass spectralClass;
-    spectralClass.LINK = Links(element["LINK"]);
-    spectralClass.TRANSLATION = Translations(element["TRANSLATION"]);
-    std::vector<NOM_SpectralCategories> categories;
-    for (const JsonNode& entry : element["CATEGORIES"].Elements()) {
-        categories.push_back(SpectralCategory(entry));
-    }
-    spectralClass.CATEGORIES = std::move(categories);
-    spectralClass.CODE = Text(element, "CODE");
-    spectralClass.NAME = Text(element, "NAME");
+    ReadClassed(element, SpectralCategory, spectralClass);
     spectralClass.DESCRIPTION = Text(element, "DESCRIPTION");
     return spectralClass;
 }

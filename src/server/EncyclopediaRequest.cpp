@@ -16,6 +16,7 @@
 namespace {
 
 using json::JsonNode;
+using localjson::LookInto;
 using Page = EncyclopediaRequest::Page;
 using Callback = EncyclopediaRequest::Callback;
 
@@ -62,14 +63,6 @@ bool IsHostLabel(const std::string& code) {
     return true;
 }
 
-JsonNode Inside(const JsonNode& parent, const std::string& key) {
-    JsonNode child = parent[std::string_view(key)];
-    if (child.Exists()) {
-        localjson::RequireContainer(child, "\"" + key + "\"");
-    }
-    return child;
-}
-
 // The "query" object of a reply, with its page ids and pages.
 struct QueryReply {
     std::vector<std::string> pageids;
@@ -78,14 +71,15 @@ struct QueryReply {
 
 QueryReply ReadQuery(const std::string& text) {
     const JsonNode root = SystemRecordParser::ParseDocument(text);
-    localjson::RequireContainer(root["query"], "the reply's \"query\"");
     const JsonNode query = root["query"];
-    localjson::RequireContainer(query["pageids"], "\"pageids\"");
+    localjson::RequireContainer(query, "the reply's \"query\"");
+    const JsonNode pageids = query["pageids"];
+    localjson::RequireContainer(pageids, "\"pageids\"");
     QueryReply reply;
-    for (const JsonNode& id : query["pageids"].Elements()) {
+    for (const JsonNode& id : pageids.Elements()) {
         reply.pageids.push_back(id.AsString());
     }
-    reply.pages = Inside(query, "pages");
+    reply.pages = LookInto(query, "pages");
     return reply;
 }
 
@@ -108,7 +102,7 @@ void ReadLanguages(const std::string& text, const std::string& pageTitle,
             key = id;
         }
     }
-    const JsonNode links = localjson::LookInto(Inside(reply.pages, key), "langlinks");
+    const JsonNode links = LookInto(LookInto(reply.pages, key), "langlinks");
     for (const JsonNode& link : links.Elements()) {
         if (link["lang"].AsString() == language) {
             StartOnCommonGlobals(
@@ -123,7 +117,7 @@ void ReadLanguages(const std::string& text, const std::string& pageTitle,
 }
 
 bool IsDisambiguation(const JsonNode& page) {
-    const JsonNode categories = localjson::LookInto(page, "categories");
+    const JsonNode categories = LookInto(page, "categories");
     return Lower(categories[0]["title"].AsString()).find("disambiguation") != std::string::npos;
 }
 
@@ -132,7 +126,7 @@ void ReadIntro(const std::string& text, const std::string& pageTitle, const std:
     const QueryReply reply = ReadQuery(text);
     std::string key = "-1";
     for (const std::string& id : reply.pageids) {
-        if (EncyclopediaRequest::PageId(id) >= 1 && !IsDisambiguation(Inside(reply.pages, id))) {
+        if (EncyclopediaRequest::PageId(id) >= 1 && !IsDisambiguation(LookInto(reply.pages, id))) {
             key = id;
         }
     }
@@ -140,7 +134,7 @@ void ReadIntro(const std::string& text, const std::string& pageTitle, const std:
         step.answer = Page{};
         return;
     }
-    const JsonNode page = Inside(reply.pages, key);
+    const JsonNode page = LookInto(reply.pages, key);
     const std::string title = page["title"].AsString();
     const std::string extract = page["extract"].AsString();
     if (!found) {
@@ -264,10 +258,7 @@ std::string EncyclopediaRequest::IntroUrl(const std::string& language, const std
 }
 
 RequestPlan EncyclopediaRequest::Plan(std::string url) {
-    RequestPlan plan;
-    plan.method = RequestPlan::Method::Get;
-    plan.url = std::move(url);
-    plan.timeout = Timeout;
+    RequestPlan plan = RequestPlan::Get(std::move(url), Timeout);
     plan.enciphered = false;
     plan.resubmitWithoutStatus = true;
     plan.useServerDown = false;

@@ -20,15 +20,6 @@ engine::Vector3 ReadVector(const JsonNode& node, const char* x, const char* y, c
     return {node[x].AsFloat(), node[y].AsFloat(), node[z].AsFloat()};
 }
 
-std::vector<CatalogInfo> Catalogs(const JsonNode& array) {
-    std::vector<CatalogInfo> catalogs;
-    for (const JsonNode& element : array.Elements()) {
-        RequireContainer(element, "an element of \"Catalogs\"");
-        catalogs.emplace_back(element["Code"].AsString(), element["Designation"].AsString());
-    }
-    return catalogs;
-}
-
 std::vector<ChildrenInfo> Children(const JsonNode& array) {
     std::vector<ChildrenInfo> children;
     for (const JsonNode& element : array.Elements()) {
@@ -85,7 +76,7 @@ std::vector<GalacticObject> GalacticStructureParser::Parse(std::string_view text
 GalacticObject GalacticStructureParser::Object(const json::JsonNode& node) {
     RequireContainer(node, "a galactic object");
     GalacticObject object;
-    object.CATALOGS = Catalogs(node["Catalogs"]);
+    object.CATALOGS = SystemRecordParser::Catalogs(node["Catalogs"]);
     object.CI = Children(node["Children"]);
     object.IMAGE = Images(node["Images"]);
     object.STRUCTURELAYERS = Layers(node["StructureLayers"]);

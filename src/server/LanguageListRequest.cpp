@@ -10,6 +10,7 @@
 #include "platform/web/UrlEscape.h"
 #include "platform/web/WebRequest.h"
 #include "server/JsonReadError.h"
+#include "server/SystemRecordParser.h"
 
 namespace {
 
@@ -24,20 +25,19 @@ json::JsonNode Require(const json::JsonNode& node, const char* key) {
 }  // namespace
 
 engine::Routine LanguageListRequest::Run(std::string language, Callback action) {
-    auto sent = std::make_shared<std::shared_ptr<web::WebRequest>>();
     // A reply that was read, well or not, ends the request without a report.
     auto read = std::make_shared<bool>(false);
     RequestPlan plan = Plan(Address(language));
-    plan.onSent = [sent](const std::shared_ptr<web::WebRequest>& request) { *sent = request; };
+    std::function<bool()> endedWithoutConnection = RequestPattern::WatchConnection(plan);
     auto handle = [read](const std::string& text) {
         *read = true;
         HandleReply(text);
     };
-    auto report = [sent, read, action](bool received) {
+    auto report = [endedWithoutConnection, read, action](bool received) {
         if (*read) {
             return;
         }
-        if (!received && (!*sent || (*sent)->GetResult() == web::Result::ConnectionError)) {
+        if (!received && endedWithoutConnection()) {
             UseFallback();
         }
         if (action) {
@@ -52,22 +52,16 @@ std::string LanguageListRequest::Address(const std::string& language) {
 }
 
 RequestPlan LanguageListRequest::Plan(std::string uri) {
-    RequestPlan plan;
-    plan.method = RequestPlan::Method::Get;
-    plan.url = std::move(uri);
-    plan.timeout = Timeout;
+    RequestPlan plan = RequestPlan::Get(std::move(uri), Timeout);
     plan.enciphered = false;
     plan.logEveryFailure = true;
     return plan;
 }
 
 void LanguageListRequest::HandleReply(const std::string& text) {
-    json::JsonParseResult parsed = json::JsonNode::Parse(text);
-    if (!parsed.Ok()) {
-        throw JsonReadError(parsed.error, parsed.message);
-    }
+    const json::JsonNode root = SystemRecordParser::ParseDocument(text);
     CommonGlobals::languageDDList = std::vector<GoogleLanguages>{};
-    const json::JsonNode languages = Require(Require(parsed.root, "data"), "languages");
+    const json::JsonNode languages = Require(Require(root, "data"), "languages");
     if (!languages.IsArray()) {
         throw JsonReadError(json::JsonError::UnsupportedOperation, "\"languages\" is not an array");
     }

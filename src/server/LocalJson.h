@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/json/JsonNode.h"
 #include "server/JsonReadError.h"
 
-// Reading rules shared by the local database parsers.
+// Reading rules shared by the parsers of local databases and data-server replies.
 namespace localjson {
 
 // The reader can only look inside objects and arrays: anything else where a record or
@@ -23,10 +24,10 @@ inline void RequireContainer(const json::JsonNode& node, const std::string& what
 }
 
 // A sub-object read without a presence test: absent reads as empty, a plain value fails.
-inline json::JsonNode LookInto(const json::JsonNode& parent, const char* key) {
+inline json::JsonNode LookInto(const json::JsonNode& parent, std::string_view key) {
     json::JsonNode child = parent[key];
     if (child.Exists()) {
-        RequireContainer(child, std::string("\"") + key + "\"");
+        RequireContainer(child, "\"" + std::string(key) + "\"");
     }
     return child;
 }

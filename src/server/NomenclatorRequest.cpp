@@ -48,10 +48,7 @@ const std::vector<std::string> kNoSubtypes;
 RequestPlan NomenclatorRequest::Plan(std::string uri, const std::string& language,
                                      const std::string& type,
                                      const std::vector<std::string>& subtype) {
-    RequestPlan plan;
-    plan.method = RequestPlan::Method::Post;
-    plan.url = std::move(uri);
-    plan.timeout = Timeout;
+    RequestPlan plan = RequestPlan::Post(std::move(uri), Timeout);
     plan.form.AddField("language", language);
     plan.form.AddField("type", type);
     for (std::size_t index = 0; index < subtype.size(); ++index) {

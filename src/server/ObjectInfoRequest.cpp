@@ -8,11 +8,7 @@
 #include "server/SystemRecordParser.h"
 
 RequestPlan ObjectInfoRequest::Plan(std::string uri) {
-    RequestPlan plan;
-    plan.method = RequestPlan::Method::Get;
-    plan.url = std::move(uri);
-    plan.timeout = Timeout;
-    return plan;
+    return RequestPlan::Get(std::move(uri), Timeout);
 }
 
 void ObjectInfoRequest::HandleReply(const std::string& text) {

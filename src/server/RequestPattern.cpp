@@ -63,6 +63,12 @@ engine::Routine RequestPattern::Run(RequestPlan plan, ReplyHandler handle, Callb
     HandleReply(plan, body, handle, callback);
 }
 
+std::function<bool()> RequestPattern::WatchConnection(RequestPlan& plan) {
+    auto sent = std::make_shared<std::shared_ptr<web::WebRequest>>();
+    plan.onSent = [sent](const std::shared_ptr<web::WebRequest>& request) { *sent = request; };
+    return [sent] { return !*sent || (*sent)->GetResult() == web::Result::ConnectionError; };
+}
+
 RequestPattern::Outcome RequestPattern::Judge(const RequestPlan& plan, web::Result result,
                                               long status, int resubmissions) {
     if (result == web::Result::ConnectionError) {

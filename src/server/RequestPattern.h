@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -45,6 +46,19 @@ struct RequestPlan {
     std::function<void(const std::shared_ptr<web::WebRequest>&)> onSent;
     // Where a resubmission runs; the CommonGlobals component when empty.
     std::function<engine::Component*()> owner;
+
+    // A plan with its method, address and timeout; everything else as above.
+    static RequestPlan Get(std::string url, int timeout) {
+        RequestPlan plan;
+        plan.url = std::move(url);
+        plan.timeout = timeout;
+        return plan;
+    }
+    static RequestPlan Post(std::string url, int timeout) {
+        RequestPlan plan = Get(std::move(url), timeout);
+        plan.method = Method::Post;
+        return plan;
+    }
 };
 
 // The shared request routine: send, wait without blocking the frame loop, judge the outcome,
@@ -64,6 +78,11 @@ public:
 
     static engine::Routine Run(RequestPlan plan, ReplyHandler handle, Callback callback,
                                int resubmissions = 0);
+
+    // Sets the plan's onSent to keep the request it sends; the returned test tells, once the
+    // request has ended, whether it ended without a connection: none was sent (as in an
+    // offline build) or it failed with a connection error.
+    static std::function<bool()> WatchConnection(RequestPlan& plan);
 
     // How a finished request is judged.
     static Outcome Judge(const RequestPlan& plan, web::Result result, long status,

@@ -20,11 +20,6 @@ namespace {
 
 using json::JsonNode;
 
-// The order of a hit's SPTYPES; other codes are ignored.
-constexpr std::array<const char*, 19> SpectralCodes = {"UKN", "C", "M",   "B",  "D", "W", "O",
-                                                       "F",   "A", "MS",  "SC", "G", "L", "T",
-                                                       "Y",   "S", "LBV", "OB", "K"};
-
 // Reply key of an object kind and its key in SYSTEMSUMMARY, in the order they are added.
 constexpr std::array<std::pair<const char*, const char*>, 12> SummaryKinds = {{
     {"Star", "Star"},
@@ -123,6 +118,19 @@ void AddComponent(save::OrderedMap<std::string, std::string>& components,
     }
 }
 
+// The children of a component, each before its own, down to `levels` levels below it; the
+// "Children" of the deepest level are not looked at.
+void AddDescendants(save::OrderedMap<std::string, std::string>& components,
+                    const JsonNode& component, int levels) {
+    if (levels == 0) {
+        return;
+    }
+    for (const JsonNode& child : Children(component)) {
+        AddComponent(components, child);
+        AddDescendants(components, child, levels - 1);
+    }
+}
+
 // A top-level component and three levels of children below it; deeper ones are not read.
 save::OrderedMap<std::string, std::string> Components(const JsonNode& hit) {
     save::OrderedMap<std::string, std::string> components;
@@ -130,15 +138,7 @@ save::OrderedMap<std::string, std::string> Components(const JsonNode& hit) {
         if (top.HasKey("Name")) {
             AddComponent(components, top);
         }
-        for (const JsonNode& second : Children(top)) {
-            AddComponent(components, second);
-            for (const JsonNode& third : Children(second)) {
-                AddComponent(components, third);
-                for (const JsonNode& fourth : Children(third)) {
-                    AddComponent(components, fourth);
-                }
-            }
-        }
+        AddDescendants(components, top, 3);
     }
     return components;
 }
@@ -148,8 +148,9 @@ std::vector<std::string> SpTypes(const JsonNode& hit) {
     if (!hit.HasKey("SpTypes")) {
         return codes;
     }
+    // Codes outside the shared list are ignored.
     const JsonNode present = hit["SpTypes"];
-    for (const char* code : SpectralCodes) {
+    for (const char* code : SystemRecordParser::SpectralCodes) {
         if (present.HasKey(code)) {
             codes.emplace_back(code);
         }
@@ -207,11 +208,8 @@ engine::Routine SearchRequest::Count(std::string uri, NullableString searchStrin
                                      Callback action) {
     CommonGlobals::LogAnalyticsEvent("CommonGlobals", "POSTSearchString",
                                      searchString.value_or(""));
-    RequestPlan plan;
-    plan.method = RequestPlan::Method::Post;
-    plan.url = std::move(uri);
+    RequestPlan plan = RequestPlan::Post(std::move(uri), CountTimeout);
     AddText(plan.form, "searchString", searchString);
-    plan.timeout = CountTimeout;
     plan.logEveryFailure = true;
     engine::Routine request = RequestPattern::Run(std::move(plan), &HandleCount, std::move(action));
     co_await std::move(request);

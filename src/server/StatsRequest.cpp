@@ -29,10 +29,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 RequestPlan StatsRequest::Plan(std::string uri) {
-    RequestPlan plan;
-    plan.method = RequestPlan::Method::Post;
-    plan.url = std::move(uri);
-    plan.timeout = Timeout;
+    RequestPlan plan = RequestPlan::Post(std::move(uri), Timeout);
     plan.logEveryFailure = true;
     return plan;
 }

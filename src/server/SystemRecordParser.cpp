@@ -1,53 +1,58 @@
 #include "server/SystemRecordParser.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "core/CommonGlobals.h"
 #include "server/JsonReadError.h"
+#include "server/LocalJson.h"
 
 namespace {
 
-using json::JsonKind;
 using json::JsonNode;
+using localjson::LookInto;
+using localjson::RequireContainer;
 using Variant = SystemRecordParser::Variant;
 
-// The reader can only step into objects and arrays; anything else ends the parse.
-void RequireContainer(const JsonNode& node, const std::string& what) {
-    const JsonKind kind = node.Kind();
-    if (kind == JsonKind::Object || kind == JsonKind::Array) {
-        return;
-    }
-    if (kind == JsonKind::Absent) {
-        throw JsonReadError(json::JsonError::MissingNode, what + " is missing");
-    }
-    throw JsonReadError(json::JsonError::UnsupportedOperation,
-                        what + " is not a JSON object or array");
+// One key of a group and the member it fills; an absent key leaves the member as it is.
+// With a fallback, that key stands in only when the first one is absent.
+template <class Record>
+struct FieldKey {
+    const char* key;
+    std::variant<NullableString Record::*, float Record::*, int Record::*, bool Record::*> member;
+    const char* fallback = nullptr;
+};
+
+void Read(const JsonNode& value, NullableString& field) {
+    field = value.AsString();
+}
+void Read(const JsonNode& value, float& field) {
+    field = value.AsFloat();
+}
+void Read(const JsonNode& value, int& field) {
+    field = value.AsInt();
+}
+void Read(const JsonNode& value, bool& field) {
+    field = value.AsBool();
 }
 
-void ReadText(const JsonNode& node, const char* key, NullableString& field) {
-    if (node.HasKey(key)) {
-        field = node[key].AsString();
-    }
-}
-
-void ReadNumber(const JsonNode& node, const char* key, float& field) {
-    if (node.HasKey(key)) {
-        field = node[key].AsFloat();
-    }
-}
-
-void ReadInteger(const JsonNode& node, const char* key, int& field) {
-    if (node.HasKey(key)) {
-        field = node[key].AsInt();
-    }
-}
-
-void ReadFlag(const JsonNode& node, const char* key, bool& field) {
-    if (node.HasKey(key)) {
-        field = node[key].AsBool();
+// Reads the keys in table order.
+template <class Record, std::size_t N>
+void ApplyKeys(const JsonNode& node, const FieldKey<Record> (&keys)[N], Record& record) {
+    for (const FieldKey<Record>& entry : keys) {
+        const char* key = entry.key;
+        if (!node.HasKey(key)) {
+            if (entry.fallback == nullptr || !node.HasKey(entry.fallback)) {
+                continue;
+            }
+            key = entry.fallback;
+        }
+        const JsonNode value = node[key];
+        std::visit([&](auto member) { Read(value, record.*member); }, entry.member);
     }
 }
 
@@ -62,22 +67,10 @@ void ReadNonEmptyText(const JsonNode& node, const char* key, NullableString& fie
     }
 }
 
-std::vector<CatalogInfo> Catalogs(const JsonNode& array) {
-    std::vector<CatalogInfo> catalogs;
-    for (const JsonNode& element : array.Elements()) {
-        RequireContainer(element, "an element of \"Catalogs\"");
-        catalogs.emplace_back(element["Code"].AsString(), element["Designation"].AsString());
-    }
-    return catalogs;
-}
-
 std::vector<std::string> ServerPeculiarities(const JsonNode& component) {
     // The list sits under "Photometry", read without a presence test, so a "Photometry"
     // that is a plain value (or null) cannot be looked into.
-    const JsonNode photometry = component["Photometry"];
-    if (photometry.Exists()) {
-        RequireContainer(photometry, "\"Photometry\"");
-    }
+    const JsonNode photometry = LookInto(component, "Photometry");
     std::vector<std::string> codes;
     for (const JsonNode& element : photometry["SpectralPeculiarities"].Elements()) {
         RequireContainer(element, "an element of \"SpectralPeculiarities\"");
@@ -111,112 +104,109 @@ ComponentPtr BlankComponent() {
     return component;
 }
 
-void ApplyClasses(const JsonNode& node, SystemComponent& c) {
-    ReadText(node, "PairType", c.PAIRTYPE);
-    ReadFlag(node, "Main", c.MAIN);
-    ReadText(node, "Status", c.STATUS);
-    ReadText(node, "PlanetType", c.PLANETTYPE);
-    if (node.HasKey("GiantType")) {
-        ReadText(node, "GiantType", c.PLANETSUBTYPE);
-    } else {
-        ReadText(node, "TerrestrialType", c.PLANETSUBTYPE);
-    }
-    ReadText(node, "ZoneClass", c.ZONECLASS);
-    ReadText(node, "MassClass", c.MASSCLASS);
-    ReadText(node, "CompositionClass", c.COMPCLASS);
-    ReadText(node, "AtmosphereClass", c.ATMOCLASS);
-    ReadText(node, "HabitableClass", c.HABCLASS);
-    ReadText(node, "Albedo", c.ALBEDO);
-    ReadText(node, "Color", c.COLOR);
-    ReadNumber(node, "RingSize", c.RINGSIZE);
-    ReadNumber(node, "WaterEmission", c.WATER_EMISSION);
-    ReadFlag(node, "Retrograde", c.RETROGRADE);
-    ReadFlag(node, "Tail", c.TAIL);
-    ReadFlag(node, "TidalLock", c.TIDALLOCK);
-    ReadText(node, "Pulse", c.PULSE);
-    ReadInteger(node, "Discovered", c.DISCOVERED_YEAR);
-    ReadText(node, "DiscoveryMethod", c.DISC_METHOD);
-    ReadText(node, "Facility", c.FACILITY);
-}
+using ComponentKey = FieldKey<SystemComponent>;
 
-void ApplyOrbit(const JsonNode& orbit, SystemComponent& c) {
-    ReadNumber(orbit, "SMAxis_au", c.SMAXIS_AU);
-    ReadNumber(orbit, "SMAxis_km", c.SMAXIS_KM);
-    ReadNumber(orbit, "SMAxisMin_AU", c.SMAXISMIN_AU);
-    ReadNumber(orbit, "SMAxisMax_AU", c.SMAXISMAX_AU);
-    ReadNumber(orbit, "SMAxisAvg", c.SMAXISAVG_AU);
-    ReadNumber(orbit, "Period_days", c.PERIOD_DAYS);
-    ReadNumber(orbit, "Eccentricity", c.ECCENTRICITY);
-    ReadNumber(orbit, "Inclination_deg", c.INCLINATION_DEG);
-    ReadNumber(orbit, "Node_deg", c.NODE_DEG);
-    ReadNumber(orbit, "InclinationMin_deg", c.INCLINATIONMIN_DEG);
-    ReadNumber(orbit, "InclinationMax_deg", c.INCLINATIONMAX_DEG);
-    ReadFlag(orbit, "Retrograde", c.ORBIT_RETROGRADE);
-}
+// The keys read on the component itself.
+constexpr ComponentKey kClassKeys[] = {
+    {"PairType", &SystemComponent::PAIRTYPE},
+    {"Main", &SystemComponent::MAIN},
+    {"Status", &SystemComponent::STATUS},
+    {"PlanetType", &SystemComponent::PLANETTYPE},
+    {"GiantType", &SystemComponent::PLANETSUBTYPE, "TerrestrialType"},
+    {"ZoneClass", &SystemComponent::ZONECLASS},
+    {"MassClass", &SystemComponent::MASSCLASS},
+    {"CompositionClass", &SystemComponent::COMPCLASS},
+    {"AtmosphereClass", &SystemComponent::ATMOCLASS},
+    {"HabitableClass", &SystemComponent::HABCLASS},
+    {"Albedo", &SystemComponent::ALBEDO},
+    {"Color", &SystemComponent::COLOR},
+    {"RingSize", &SystemComponent::RINGSIZE},
+    {"WaterEmission", &SystemComponent::WATER_EMISSION},
+    {"Retrograde", &SystemComponent::RETROGRADE},
+    {"Tail", &SystemComponent::TAIL},
+    {"TidalLock", &SystemComponent::TIDALLOCK},
+    {"Pulse", &SystemComponent::PULSE},
+    {"Discovered", &SystemComponent::DISCOVERED_YEAR},
+    {"DiscoveryMethod", &SystemComponent::DISC_METHOD},
+    {"Facility", &SystemComponent::FACILITY},
+};
 
-void ApplyAstrometry(const JsonNode& astrometry, Variant variant, SystemComponent& c) {
-    if (variant == Variant::Server) {
-        ReadInteger(astrometry, "RAJ2000_h", c.RAJ2000_h);
-        ReadInteger(astrometry, "RAJ2000_m", c.RAJ2000_m);
-        ReadNumber(astrometry, "RAJ2000_s", c.RAJ2000_s);
-        ReadInteger(astrometry, "DEJ2000_d", c.DEJ2000_d);
-        ReadInteger(astrometry, "DEJ2000_m", c.DEJ2000_m);
-        ReadNumber(astrometry, "DEJ2000_s", c.DEJ2000_s);
-    }
-    ReadNumber(astrometry, "Parallax", c.PARALLAX);
-    ReadNumber(astrometry, "BarycentricPeriod_s", c.BARYCENTRICPER_S);
-    ReadNumber(astrometry, "BarycentricRotation_hz", c.BARYCENTRICROT_HZ);
-}
+// "OrbitalMechanics".
+constexpr ComponentKey kOrbitKeys[] = {
+    {"SMAxis_au", &SystemComponent::SMAXIS_AU},
+    {"SMAxis_km", &SystemComponent::SMAXIS_KM},
+    {"SMAxisMin_AU", &SystemComponent::SMAXISMIN_AU},
+    {"SMAxisMax_AU", &SystemComponent::SMAXISMAX_AU},
+    {"SMAxisAvg", &SystemComponent::SMAXISAVG_AU},
+    {"Period_days", &SystemComponent::PERIOD_DAYS},
+    {"Eccentricity", &SystemComponent::ECCENTRICITY},
+    {"Inclination_deg", &SystemComponent::INCLINATION_DEG},
+    {"Node_deg", &SystemComponent::NODE_DEG},
+    {"InclinationMin_deg", &SystemComponent::INCLINATIONMIN_DEG},
+    {"InclinationMax_deg", &SystemComponent::INCLINATIONMAX_DEG},
+    {"Retrograde", &SystemComponent::ORBIT_RETROGRADE},
+};
 
-void ApplyPhysics(const JsonNode& physics, SystemComponent& c) {
-    ReadNumber(physics, "Radius_sol", c.RADIUS_SOL);
-    ReadNumber(physics, "Radius_km", c.RADIUS_KM);
-    ReadNumber(physics, "Mass_sol", c.MASS_SOL);
-    ReadNumber(physics, "Radius_jup", c.RADIUS_JUPITER);
-    ReadNumber(physics, "Mass_jup", c.MASS_JUPITER);
-    ReadNumber(physics, "Age", c.AGE);
-    ReadNumber(physics, "Mass_earth", c.MASS_EARTH);
-    ReadNumber(physics, "Radius_earth", c.RADIUS_EARTH);
-    // DENSITY holds grams per cubic centimetre: the relative value stands in only when the
-    // absolute one is missing.
-    if (physics.HasKey("Density_gcm3")) {
-        ReadNumber(physics, "Density_gcm3", c.DENSITY);
-    } else {
-        ReadNumber(physics, "Density_earth", c.DENSITY);
-    }
-    ReadNumber(physics, "Volume_earth", c.VOLUME);
-    ReadNumber(physics, "Gravity_earth", c.GRAVITY);
-    ReadNumber(physics, "MagneticFieldStrength_gauss", c.MAGNETICSTR_GAUSS);
-    ReadNumber(physics, "Circumference_km", c.CIRC_KM);
-    ReadNumber(physics, "Circumference_AU", c.CIRC_AU);
-    ReadNumber(physics, "Oblateness", c.OBLATENESS);
-    ReadNumber(physics, "AxialTilt", c.AXIALTILT);
-}
+// "Astrometry": the sexagesimal position, sent by the data server only, then the rest.
+constexpr ComponentKey kServerAstrometryKeys[] = {
+    {"RAJ2000_h", &SystemComponent::RAJ2000_h}, {"RAJ2000_m", &SystemComponent::RAJ2000_m},
+    {"RAJ2000_s", &SystemComponent::RAJ2000_s}, {"DEJ2000_d", &SystemComponent::DEJ2000_d},
+    {"DEJ2000_m", &SystemComponent::DEJ2000_m}, {"DEJ2000_s", &SystemComponent::DEJ2000_s},
+};
 
-void ApplyTemperature(const JsonNode& temperature, SystemComponent& c) {
-    ReadNumber(temperature, "TemperatureMin_K", c.TEMPERATURE_MIN);
-    ReadNumber(temperature, "TemperatureMax_K", c.TEMPERATURE_MAX);
-    ReadNumber(temperature, "EstimatedTemperature_K", c.EST_TEMPERATURE);
-    ReadNumber(temperature, "BlackbodyTemperature_KeV", c.BLACKBODYTEMP_KEV);
-}
+constexpr ComponentKey kAstrometryKeys[] = {
+    {"Parallax", &SystemComponent::PARALLAX},
+    {"BarycentricPeriod_s", &SystemComponent::BARYCENTRICPER_S},
+    {"BarycentricRotation_hz", &SystemComponent::BARYCENTRICROT_HZ},
+};
 
-void ApplyPhotometry(const JsonNode& photometry, SystemComponent& c) {
-    ReadText(photometry, "Base1", c.BASE1);
-    ReadText(photometry, "Base1SpecMin", c.BASE1SPECMIN);
-    ReadText(photometry, "Base1SpecSep", c.BASE1SPECSEP);
-    ReadText(photometry, "Base1SpecMax", c.BASE1SPECMAX);
-    ReadText(photometry, "BaseSep", c.BASESEP);
-    ReadText(photometry, "Base2", c.BASE2);
-    ReadText(photometry, "Base2SpecMin", c.BASE2SPECMIN);
-    ReadText(photometry, "Base2SpecSep", c.BASE2SPECSEP);
-    ReadText(photometry, "Base2SpecMax", c.BASE2SPECMAX);
-    ReadText(photometry, "YerkesMin", c.YERKESMIN);
-    ReadText(photometry, "YerkesSep", c.YERKESSEP);
-    ReadText(photometry, "YerkesMax", c.YERKESMAX);
-    ReadNumber(photometry, "Luminosity_sol", c.LUMINOSITY_SOL);
-    ReadNumber(photometry, "Luminosity_erg/s", c.LUMINOSITY_ERG);
-    ReadNumber(photometry, "Redshift", c.REDSHIFT);
-}
+// "PhysicalQuantities". DENSITY holds grams per cubic centimetre: the relative value stands
+// in only when the absolute one is missing.
+constexpr ComponentKey kPhysicsKeys[] = {
+    {"Radius_sol", &SystemComponent::RADIUS_SOL},
+    {"Radius_km", &SystemComponent::RADIUS_KM},
+    {"Mass_sol", &SystemComponent::MASS_SOL},
+    {"Radius_jup", &SystemComponent::RADIUS_JUPITER},
+    {"Mass_jup", &SystemComponent::MASS_JUPITER},
+    {"Age", &SystemComponent::AGE},
+    {"Mass_earth", &SystemComponent::MASS_EARTH},
+    {"Radius_earth", &SystemComponent::RADIUS_EARTH},
+    {"Density_gcm3", &SystemComponent::DENSITY, "Density_earth"},
+    {"Volume_earth", &SystemComponent::VOLUME},
+    {"Gravity_earth", &SystemComponent::GRAVITY},
+    {"MagneticFieldStrength_gauss", &SystemComponent::MAGNETICSTR_GAUSS},
+    {"Circumference_km", &SystemComponent::CIRC_KM},
+    {"Circumference_AU", &SystemComponent::CIRC_AU},
+    {"Oblateness", &SystemComponent::OBLATENESS},
+    {"AxialTilt", &SystemComponent::AXIALTILT},
+};
+
+// "Temperature".
+constexpr ComponentKey kTemperatureKeys[] = {
+    {"TemperatureMin_K", &SystemComponent::TEMPERATURE_MIN},
+    {"TemperatureMax_K", &SystemComponent::TEMPERATURE_MAX},
+    {"EstimatedTemperature_K", &SystemComponent::EST_TEMPERATURE},
+    {"BlackbodyTemperature_KeV", &SystemComponent::BLACKBODYTEMP_KEV},
+};
+
+// "Photometry".
+constexpr ComponentKey kPhotometryKeys[] = {
+    {"Base1", &SystemComponent::BASE1},
+    {"Base1SpecMin", &SystemComponent::BASE1SPECMIN},
+    {"Base1SpecSep", &SystemComponent::BASE1SPECSEP},
+    {"Base1SpecMax", &SystemComponent::BASE1SPECMAX},
+    {"BaseSep", &SystemComponent::BASESEP},
+    {"Base2", &SystemComponent::BASE2},
+    {"Base2SpecMin", &SystemComponent::BASE2SPECMIN},
+    {"Base2SpecSep", &SystemComponent::BASE2SPECSEP},
+    {"Base2SpecMax", &SystemComponent::BASE2SPECMAX},
+    {"YerkesMin", &SystemComponent::YERKESMIN},
+    {"YerkesSep", &SystemComponent::YERKESSEP},
+    {"YerkesMax", &SystemComponent::YERKESMAX},
+    {"Luminosity_sol", &SystemComponent::LUMINOSITY_SOL},
+    {"Luminosity_erg/s", &SystemComponent::LUMINOSITY_ERG},
+    {"Redshift", &SystemComponent::REDSHIFT},
+};
 
 ComponentPtr ParseComponent(const JsonNode& node, Variant variant) {
     RequireContainer(node, "a component");
@@ -224,15 +214,19 @@ ComponentPtr ParseComponent(const JsonNode& node, Variant variant) {
     SystemComponent& c = *component;
     c.NAME = node["Name"].AsString();
     c.TYPE = node["Type"].AsString();
-    c.CATALOGS = Catalogs(node["Catalogs"]);
+    c.CATALOGS = SystemRecordParser::Catalogs(node["Catalogs"]);
     c.SPECTRALPECULIARITIES =
         variant == Variant::Server ? ServerPeculiarities(node) : LocalPeculiarities(node);
-    ApplyClasses(node, c);
-    ApplyOrbit(node["OrbitalMechanics"], c);
-    ApplyAstrometry(node["Astrometry"], variant, c);
-    ApplyPhysics(node["PhysicalQuantities"], c);
-    ApplyTemperature(node["Temperature"], c);
-    ApplyPhotometry(node["Photometry"], c);
+    ApplyKeys(node, kClassKeys, c);
+    ApplyKeys(node["OrbitalMechanics"], kOrbitKeys, c);
+    const JsonNode astrometry = node["Astrometry"];
+    if (variant == Variant::Server) {
+        ApplyKeys(astrometry, kServerAstrometryKeys, c);
+    }
+    ApplyKeys(astrometry, kAstrometryKeys, c);
+    ApplyKeys(node["PhysicalQuantities"], kPhysicsKeys, c);
+    ApplyKeys(node["Temperature"], kTemperatureKeys, c);
+    ApplyKeys(node["Photometry"], kPhotometryKeys, c);
     if (node.HasKey("Children")) {
         c.CHILDREN = SystemRecordParser::Components(node["Children"], variant);
     }
@@ -271,10 +265,8 @@ save::OrderedMap<std::string, int> Summary(const JsonNode& summary, Variant vari
 }
 
 save::OrderedMap<std::string, int> SpectralCounts(const JsonNode& types) {
-    static const char* const codes[] = {"UKN", "C", "M", "B", "D", "W", "O",   "F",  "A", "MS",
-                                        "SC",  "G", "L", "T", "Y", "S", "LBV", "OB", "K"};
     save::OrderedMap<std::string, int> counts;
-    for (const char* code : codes) {
+    for (const char* code : SystemRecordParser::SpectralCodes) {
         if (types.HasKey(code)) {
             counts.Set(code, types[code].AsInt());
         }
@@ -282,12 +274,18 @@ save::OrderedMap<std::string, int> SpectralCounts(const JsonNode& types) {
     return counts;
 }
 
-void ApplySystemOrbit(const JsonNode& orbit, ObjectInfo& info) {
-    ReadNumber(orbit, "SMAxis_au", info.SMAXIS_AU);
-    ReadNumber(orbit, "Period_days", info.PERIOD_DAYS);
-    ReadNumber(orbit, "Eccentricity", info.ECCENTRICITY);
-    ReadNumber(orbit, "Inclination_deg", info.INCLINATION_DEG);
-}
+// A system's own "OrbitalMechanics".
+constexpr FieldKey<ObjectInfo> kSystemOrbitKeys[] = {
+    {"SMAxis_au", &ObjectInfo::SMAXIS_AU},
+    {"Period_days", &ObjectInfo::PERIOD_DAYS},
+    {"Eccentricity", &ObjectInfo::ECCENTRICITY},
+    {"Inclination_deg", &ObjectInfo::INCLINATION_DEG},
+};
+
+constexpr FieldKey<ObjectInfo> kAngleKeys[] = {
+    {"RAJ2000_deg", &ObjectInfo::RAJ2000_deg},
+    {"DEJ2000_deg", &ObjectInfo::DEJ2000_deg},
+};
 
 // Returns whether both angles are there, which is when a position can be computed.
 bool ApplyAngles(const JsonNode& astrometry, Variant variant, ObjectInfo& info) {
@@ -295,8 +293,7 @@ bool ApplyAngles(const JsonNode& astrometry, Variant variant, ObjectInfo& info) 
     if (variant == Variant::Server && !both) {
         return false;
     }
-    ReadNumber(astrometry, "RAJ2000_deg", info.RAJ2000_deg);
-    ReadNumber(astrometry, "DEJ2000_deg", info.DEJ2000_deg);
+    ApplyKeys(astrometry, kAngleKeys, info);
     return both;
 }
 
@@ -345,7 +342,7 @@ ObjectInfo SystemRecordParser::System(const json::JsonNode& node, Variant varian
         ReadNonEmptyText(node, "ExtendedConstellation", info.CONSTELLATION);
     }
     ReadNonEmptyText(node, "PairType", info.PAIRTYPE);
-    ApplySystemOrbit(node["OrbitalMechanics"], info);
+    ApplyKeys(node["OrbitalMechanics"], kSystemOrbitKeys, info);
     if (ApplyAngles(node["SystemAstrometry"], variant, info)) {
         SetPosition(info);
         if (variant == Variant::Local) {
@@ -356,6 +353,15 @@ ObjectInfo SystemRecordParser::System(const json::JsonNode& node, Variant varian
         info.SECTORX = info.SECTORY = info.SECTORZ = 0;
     }
     return info;
+}
+
+std::vector<CatalogInfo> SystemRecordParser::Catalogs(const json::JsonNode& array) {
+    std::vector<CatalogInfo> catalogs;
+    for (const JsonNode& element : array.Elements()) {
+        RequireContainer(element, "an element of \"Catalogs\"");
+        catalogs.emplace_back(element["Code"].AsString(), element["Designation"].AsString());
+    }
+    return catalogs;
 }
 
 std::vector<ComponentPtr> SystemRecordParser::Components(const json::JsonNode& array,

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
+#include "model/CatalogInfo.h"
 #include "model/ObjectInfo.h"
 #include "model/SystemComponent.h"
 #include "platform/json/JsonNode.h"
@@ -14,6 +16,11 @@ class SystemRecordParser {
 public:
     enum class Variant { Server, Local };
 
+    // The spectral type codes of a system's "SpTypes", in the order they are read.
+    static constexpr std::array<const char*, 19> SpectralCodes = {
+        "UKN", "C", "M", "B", "D", "W", "O",   "F",  "A", "MS",
+        "SC",  "G", "L", "T", "Y", "S", "LBV", "OB", "K"};
+
     // Parses document text; JsonReadError when it is not JSON or nests too deep.
     static json::JsonNode ParseDocument(std::string_view text);
 
@@ -23,6 +30,9 @@ public:
     // A component array ("SystemComponents", "Children", "SatelliteChildren"); an absent or
     // empty array gives an empty list.
     static std::vector<ComponentPtr> Components(const json::JsonNode& array, Variant variant);
+
+    // The "Catalogs" array of a component or a galactic object; each element must be an object.
+    static std::vector<CatalogInfo> Catalogs(const json::JsonNode& array);
 
     // Nearest integer, ties to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
     static int RoundHalfToEven(float value);

@@ -17,26 +17,17 @@
 #include "platform/ui/Signals.h"
 #include "platform/web/WebRequest.h"
 #include "server/JsonReadError.h"
+#include "server/SystemRecordParser.h"
 
 namespace {
 
-using SentRequest = std::shared_ptr<std::shared_ptr<web::WebRequest>>;
-
-// An offline build sends nothing, so no request at all means no connection either.
-bool EndedWithoutConnection(const SentRequest& sent) {
-    return !*sent || (*sent)->GetResult() == web::Result::ConnectionError;
-}
-
 json::JsonNode ParseArray(const std::string& text, const char* what) {
-    json::JsonParseResult parsed = json::JsonNode::Parse(text);
-    if (!parsed.Ok()) {
-        throw JsonReadError(parsed.error, parsed.message);
-    }
-    if (!parsed.root.IsArray()) {
+    json::JsonNode root = SystemRecordParser::ParseDocument(text);
+    if (!root.IsArray()) {
         throw JsonReadError(json::JsonError::UnsupportedOperation,
                             std::string("the document is not a JSON array of ") + what);
     }
-    return parsed.root;
+    return root;
 }
 
 // The first code point of a UTF-8 text and where it ends; a negative value when it is
@@ -53,15 +44,14 @@ UChar32 FirstCodePoint(const std::string& text, int32_t& end) {
 engine::Routine TranslationRequest::Run(std::string uri, std::string targetLanguage,
                                         std::string text, std::optional<std::string> name,
                                         Callback action) {
-    auto sent = std::make_shared<std::shared_ptr<web::WebRequest>>();
     RequestPlan plan = Plan(std::move(uri), targetLanguage, text, name);
-    plan.onSent = [sent](const std::shared_ptr<web::WebRequest>& request) { *sent = request; };
+    std::function<bool()> endedWithoutConnection = RequestPattern::WatchConnection(plan);
     auto handle = [name](const std::string& reply) {
         std::vector<SaveTranslations> pairs = ReadReply(reply);
         save::Save(SaveKeyFor(name), pairs);
     };
-    auto report = [sent, targetLanguage, name, action](bool received) {
-        if (!received && EndedWithoutConnection(sent)) {
+    auto report = [endedWithoutConnection, targetLanguage, name, action](bool received) {
+        if (!received && endedWithoutConnection()) {
             CommonGlobals* owner = CommonGlobals::Instance();
             owner->StartCoroutine(Offline(targetLanguage, name, action));
             return;
@@ -76,10 +66,7 @@ engine::Routine TranslationRequest::Run(std::string uri, std::string targetLangu
 RequestPlan TranslationRequest::Plan(std::string uri, const std::string& targetLanguage,
                                      const std::string& text,
                                      const std::optional<std::string>& name) {
-    RequestPlan plan;
-    plan.method = RequestPlan::Method::Post;
-    plan.url = std::move(uri);
-    plan.timeout = Timeout;
+    RequestPlan plan = RequestPlan::Post(std::move(uri), Timeout);
     plan.form.AddField("target", targetLanguage);
     plan.form.AddField("text", text);
     if (name) {

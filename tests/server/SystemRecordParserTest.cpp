@@ -81,6 +81,115 @@ TEST(SystemRecordParserTest, ComponentKeysEdgeCases) {
     EXPECT_EQ(ParseComponent(R"({"Photometry": {"Base1": "G"}})").BASE1, "G");
 }
 
+// Every key a data-server component can carry lands in its own field (each value differs).
+TEST(SystemRecordParserTest, EveryComponentKeyFillsItsField) {
+    const SystemComponent c = ParseComponent(
+        R"({"PairType": "t1", "Main": true, "Status": "t3", "PlanetType": "t4", "GiantType": "t5",
+        "ZoneClass": "t6", "MassClass": "t7", "CompositionClass": "t8",
+        "AtmosphereClass": "t9", "HabitableClass": "t10", "Albedo": "t11",
+        "Color": "t12", "RingSize": 13.5, "WaterEmission": 14.5, "Retrograde": true,
+        "Tail": true, "TidalLock": true, "Pulse": "t18", "Discovered": 19,
+        "DiscoveryMethod": "t20", "Facility": "t21",
+        "OrbitalMechanics": {"SMAxis_au": 22.5, "SMAxis_km": 23.5,
+        "SMAxisMin_AU": 24.5, "SMAxisMax_AU": 25.5, "SMAxisAvg": 26.5,
+        "Period_days": 27.5, "Eccentricity": 28.5, "Inclination_deg": 29.5,
+        "Node_deg": 30.5, "InclinationMin_deg": 31.5, "InclinationMax_deg": 32.5,
+        "Retrograde": true},
+        "Astrometry": {"RAJ2000_h": 34, "RAJ2000_m": 35, "RAJ2000_s": 36.5,
+        "DEJ2000_d": 37, "DEJ2000_m": 38, "DEJ2000_s": 39.5, "Parallax": 40.5,
+        "BarycentricPeriod_s": 41.5, "BarycentricRotation_hz": 42.5},
+        "PhysicalQuantities": {"Radius_sol": 43.5, "Radius_km": 44.5, "Mass_sol": 45.5,
+        "Radius_jup": 46.5, "Mass_jup": 47.5, "Age": 48.5, "Mass_earth": 49.5,
+        "Radius_earth": 50.5, "Density_gcm3": 51.5, "Volume_earth": 52.5,
+        "Gravity_earth": 53.5, "MagneticFieldStrength_gauss": 54.5,
+        "Circumference_km": 55.5, "Circumference_AU": 56.5, "Oblateness": 57.5,
+        "AxialTilt": 58.5},
+        "Temperature": {"TemperatureMin_K": 59.5, "TemperatureMax_K": 60.5,
+        "EstimatedTemperature_K": 61.5, "BlackbodyTemperature_KeV": 62.5},
+        "Photometry": {"Base1": "t63", "Base1SpecMin": "t64", "Base1SpecSep": "t65",
+        "Base1SpecMax": "t66", "BaseSep": "t67", "Base2": "t68", "Base2SpecMin": "t69",
+        "Base2SpecSep": "t70", "Base2SpecMax": "t71", "YerkesMin": "t72",
+        "YerkesSep": "t73", "YerkesMax": "t74", "Luminosity_sol": 75.5,
+        "Luminosity_erg/s": 76.5, "Redshift": 77.5}})");
+    EXPECT_EQ(c.PAIRTYPE, "t1") << "PairType";
+    EXPECT_TRUE(c.MAIN) << "Main";
+    EXPECT_EQ(c.STATUS, "t3") << "Status";
+    EXPECT_EQ(c.PLANETTYPE, "t4") << "PlanetType";
+    EXPECT_EQ(c.PLANETSUBTYPE, "t5") << "GiantType";
+    EXPECT_EQ(c.ZONECLASS, "t6") << "ZoneClass";
+    EXPECT_EQ(c.MASSCLASS, "t7") << "MassClass";
+    EXPECT_EQ(c.COMPCLASS, "t8") << "CompositionClass";
+    EXPECT_EQ(c.ATMOCLASS, "t9") << "AtmosphereClass";
+    EXPECT_EQ(c.HABCLASS, "t10") << "HabitableClass";
+    EXPECT_EQ(c.ALBEDO, "t11") << "Albedo";
+    EXPECT_EQ(c.COLOR, "t12") << "Color";
+    EXPECT_EQ(c.RINGSIZE, 13.5f) << "RingSize";
+    EXPECT_EQ(c.WATER_EMISSION, 14.5f) << "WaterEmission";
+    EXPECT_TRUE(c.RETROGRADE) << "Retrograde";
+    EXPECT_TRUE(c.TAIL) << "Tail";
+    EXPECT_TRUE(c.TIDALLOCK) << "TidalLock";
+    EXPECT_EQ(c.PULSE, "t18") << "Pulse";
+    EXPECT_EQ(c.DISCOVERED_YEAR, 19) << "Discovered";
+    EXPECT_EQ(c.DISC_METHOD, "t20") << "DiscoveryMethod";
+    EXPECT_EQ(c.FACILITY, "t21") << "Facility";
+    EXPECT_EQ(c.SMAXIS_AU, 22.5f) << "SMAxis_au";
+    EXPECT_EQ(c.SMAXIS_KM, 23.5f) << "SMAxis_km";
+    EXPECT_EQ(c.SMAXISMIN_AU, 24.5f) << "SMAxisMin_AU";
+    EXPECT_EQ(c.SMAXISMAX_AU, 25.5f) << "SMAxisMax_AU";
+    EXPECT_EQ(c.SMAXISAVG_AU, 26.5f) << "SMAxisAvg";
+    EXPECT_EQ(c.PERIOD_DAYS, 27.5f) << "Period_days";
+    EXPECT_EQ(c.ECCENTRICITY, 28.5f) << "Eccentricity";
+    EXPECT_EQ(c.INCLINATION_DEG, 29.5f) << "Inclination_deg";
+    EXPECT_EQ(c.NODE_DEG, 30.5f) << "Node_deg";
+    EXPECT_EQ(c.INCLINATIONMIN_DEG, 31.5f) << "InclinationMin_deg";
+    EXPECT_EQ(c.INCLINATIONMAX_DEG, 32.5f) << "InclinationMax_deg";
+    EXPECT_TRUE(c.ORBIT_RETROGRADE) << "Retrograde";
+    EXPECT_EQ(c.RAJ2000_h, 34) << "RAJ2000_h";
+    EXPECT_EQ(c.RAJ2000_m, 35) << "RAJ2000_m";
+    EXPECT_EQ(c.RAJ2000_s, 36.5f) << "RAJ2000_s";
+    EXPECT_EQ(c.DEJ2000_d, 37) << "DEJ2000_d";
+    EXPECT_EQ(c.DEJ2000_m, 38) << "DEJ2000_m";
+    EXPECT_EQ(c.DEJ2000_s, 39.5f) << "DEJ2000_s";
+    EXPECT_EQ(c.PARALLAX, 40.5f) << "Parallax";
+    EXPECT_EQ(c.BARYCENTRICPER_S, 41.5f) << "BarycentricPeriod_s";
+    EXPECT_EQ(c.BARYCENTRICROT_HZ, 42.5f) << "BarycentricRotation_hz";
+    EXPECT_EQ(c.RADIUS_SOL, 43.5f) << "Radius_sol";
+    EXPECT_EQ(c.RADIUS_KM, 44.5f) << "Radius_km";
+    EXPECT_EQ(c.MASS_SOL, 45.5f) << "Mass_sol";
+    EXPECT_EQ(c.RADIUS_JUPITER, 46.5f) << "Radius_jup";
+    EXPECT_EQ(c.MASS_JUPITER, 47.5f) << "Mass_jup";
+    EXPECT_EQ(c.AGE, 48.5f) << "Age";
+    EXPECT_EQ(c.MASS_EARTH, 49.5f) << "Mass_earth";
+    EXPECT_EQ(c.RADIUS_EARTH, 50.5f) << "Radius_earth";
+    EXPECT_EQ(c.DENSITY, 51.5f) << "Density_gcm3";
+    EXPECT_EQ(c.VOLUME, 52.5f) << "Volume_earth";
+    EXPECT_EQ(c.GRAVITY, 53.5f) << "Gravity_earth";
+    EXPECT_EQ(c.MAGNETICSTR_GAUSS, 54.5f) << "MagneticFieldStrength_gauss";
+    EXPECT_EQ(c.CIRC_KM, 55.5f) << "Circumference_km";
+    EXPECT_EQ(c.CIRC_AU, 56.5f) << "Circumference_AU";
+    EXPECT_EQ(c.OBLATENESS, 57.5f) << "Oblateness";
+    EXPECT_EQ(c.AXIALTILT, 58.5f) << "AxialTilt";
+    EXPECT_EQ(c.TEMPERATURE_MIN, 59.5f) << "TemperatureMin_K";
+    EXPECT_EQ(c.TEMPERATURE_MAX, 60.5f) << "TemperatureMax_K";
+    EXPECT_EQ(c.EST_TEMPERATURE, 61.5f) << "EstimatedTemperature_K";
+    EXPECT_EQ(c.BLACKBODYTEMP_KEV, 62.5f) << "BlackbodyTemperature_KeV";
+    EXPECT_EQ(c.BASE1, "t63") << "Base1";
+    EXPECT_EQ(c.BASE1SPECMIN, "t64") << "Base1SpecMin";
+    EXPECT_EQ(c.BASE1SPECSEP, "t65") << "Base1SpecSep";
+    EXPECT_EQ(c.BASE1SPECMAX, "t66") << "Base1SpecMax";
+    EXPECT_EQ(c.BASESEP, "t67") << "BaseSep";
+    EXPECT_EQ(c.BASE2, "t68") << "Base2";
+    EXPECT_EQ(c.BASE2SPECMIN, "t69") << "Base2SpecMin";
+    EXPECT_EQ(c.BASE2SPECSEP, "t70") << "Base2SpecSep";
+    EXPECT_EQ(c.BASE2SPECMAX, "t71") << "Base2SpecMax";
+    EXPECT_EQ(c.YERKESMIN, "t72") << "YerkesMin";
+    EXPECT_EQ(c.YERKESSEP, "t73") << "YerkesSep";
+    EXPECT_EQ(c.YERKESMAX, "t74") << "YerkesMax";
+    EXPECT_EQ(c.LUMINOSITY_SOL, 75.5f) << "Luminosity_sol";
+    EXPECT_EQ(c.LUMINOSITY_ERG, 76.5f) << "Luminosity_erg/s";
+    EXPECT_EQ(c.REDSHIFT, 77.5f) << "Redshift";
+}
+
 // Grams per cubic centimetre stay in DENSITY; the value relative to Earth only stands in.
 TEST(SystemRecordParserTest, DensityKeepsGramsPerCubicCentimetre) {
     const struct {
@@ -189,7 +298,8 @@ TEST(SystemRecordParserTest, SystemObjectFields) {
         R"({"SystemName": "HD 209458", "SystemType": "Single Star", "AGNType": null,
             "Distance_pc": "48.3", "SECX": 3.9, "SECY": -2, "SECZ": "1",
             "ExtendedConstellation": "Pegasus", "PairType": "",
-            "OrbitalMechanics": {"Period_days": 3.5},
+            "OrbitalMechanics": {"Period_days": 3.5, "SMAxis_au": 0.05, "Eccentricity": 0.01,
+                                 "Inclination_deg": 86.7},
             "SystemComponents": [{"Name": "HD 209458 b"}]})",
         Variant::Server);
     EXPECT_EQ(info.NAME, "HD 209458");
@@ -202,6 +312,9 @@ TEST(SystemRecordParserTest, SystemObjectFields) {
     EXPECT_EQ(info.CONSTELLATION, "Pegasus");
     EXPECT_FALSE(info.PAIRTYPE.has_value());
     EXPECT_EQ(info.PERIOD_DAYS, 3.5f);
+    EXPECT_EQ(info.SMAXIS_AU, 0.05f);
+    EXPECT_EQ(info.ECCENTRICITY, 0.01f);
+    EXPECT_EQ(info.INCLINATION_DEG, 86.7f);
     EXPECT_FALSE(info.CATALOGS.has_value());
     ASSERT_EQ(info.COMPONENT->size(), 1u);
     EXPECT_EQ(info.COMPONENT->front()->NAME, "HD 209458 b");
