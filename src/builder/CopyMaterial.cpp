@@ -18,10 +18,6 @@ constexpr int kTeardropQueue = 2999;
 // 50 degrees: the hue that turns a washed-out yellow into a warm sun.
 constexpr float kSunHue = 0.1388889f;
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 engine::Color Html(const char* text) {
     engine::Color color;
     engine::ColorUtility::TryParseHtmlString(text, color);
@@ -93,10 +89,8 @@ void CopyMaterial::Skipped(const std::string& what) const {
 engine::MaterialPtr CopyMaterial::NewSurfaceMaterial() const {
     // Every star gets a material of its own, made like the renderer's present one.
     auto* renderer = GetComponent<space::MeshRenderer>();
-    if (renderer != nullptr && renderer->material() != nullptr) {
-        return std::make_shared<engine::Material>(*renderer->material());
-    }
-    return mat ? std::make_shared<engine::Material>(*mat) : std::make_shared<engine::Material>();
+    engine::MaterialPtr present = renderer != nullptr ? renderer->material() : nullptr;
+    return engine::CopyMaterial(present ? present : mat);
 }
 
 void CopyMaterial::StellarObject(engine::Color color, const std::string& type,
@@ -192,7 +186,7 @@ void CopyMaterial::StellarObject(engine::Color color, const std::string& type,
     if (depth != nullptr && coronaMaterial == nullptr) {
         Skipped("corona atmosphere material");
     }
-    if (StartsWith(type, "Teardrop")) {
+    if (type.starts_with("Teardrop")) {
         surface->SetInt(kNoiseTile, engine::Random::Range(100, 300));
         if (coronaMaterial) {
             coronaMaterial->renderQueue = kTeardropQueue;

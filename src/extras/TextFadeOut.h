@@ -11,7 +11,7 @@
 class TextFadeOut : public engine::Component {
 public:
     float fadeOutTime = 8.0f;
-    engine::Color startColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    engine::Color startColor = engine::Color::yellow();
     // The label faded; when unset, the plain label on this object.
     engine::Ref<ui::Text> text;
 

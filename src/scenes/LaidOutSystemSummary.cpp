@@ -11,6 +11,7 @@
 #include "platform/space/FloatingOrbit.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/RichText.h"
+#include "sector/FloatingSpawnerSector.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
 
@@ -94,13 +95,13 @@ void AppendSector(std::string& out) {
         .append(", ")
         .append(std::to_string(Scene3Globals::sectorZ))
         .append(")");
-    if (!save::KeyExists("CurrentSector")) {
+    if (!save::KeyExists(FloatingSpawnerSector::CurrentSectorKey)) {
         out.append(": no list yet\n");
         return;
     }
     std::vector<Systems> systems;
     try {
-        systems = save::Load<std::vector<Systems>>("CurrentSector");
+        systems = save::Load<std::vector<Systems>>(FloatingSpawnerSector::CurrentSectorKey);
     } catch (const std::exception& failure) {
         out.append(": the saved list cannot be read (").append(failure.what()).append(")\n");
         return;

@@ -26,7 +26,6 @@ namespace {
 
 using engine::Vector3;
 
-const engine::Color kYellow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
 // The divisor that turns the parent orbit's length back into AU for the pair's scaler.
 constexpr double kPairRangeMetersPerAU = 149597870691.0;
 constexpr float kPairWarpDistanceKm = 100000.0f;
@@ -43,14 +42,6 @@ constexpr const char* kHorizontalPower = "_HorizontalPower";
 constexpr const char* kRadiusBias = "_RadiusBias";
 // Looks a planet companion of a pair is drawn with, one picked at random.
 constexpr const char* kCompanionPlanetLooks[] = {"Hot Jupiter 2", "Hot Jupiter 4", "Hot Jupiter 5"};
-
-bool Contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-
-bool IsPulsarLike(const std::string& lowerType) {
-    return Contains(lowerType, "pulsar") || Contains(lowerType, "neutron");
-}
 
 void Place(engine::GameObject* object, Vector3 position) {
     if (object != nullptr) {
@@ -156,7 +147,7 @@ struct FloatingSpawnerSystem::PairBodies {
     engine::GameObject* teardrop = nullptr;
     bool firstIsPulsar = false;
     // Working colour of the disk, the funnel and the last material pass.
-    engine::Color c = kYellow;
+    engine::Color c = engine::Color::yellow();
     // The companion turned out to be a planet.
     bool planetCompanion = false;
 };
@@ -508,8 +499,8 @@ void FloatingSpawnerSystem::ColourSemiDetachedBodies(PairBodies& p) {
     engine::Transform* root = p.root->transform();
     if (p.systemtype == "Single Star") {
         if (!p.firstIsPulsar) {
-            p.c =
-                p.sc1->TYPE == "White Dwarf" ? CommonGlobals::GetColor(std::string("DA")) : kYellow;
+            p.c = p.sc1->TYPE == "White Dwarf" ? CommonGlobals::GetColor(std::string("DA"))
+                                               : engine::Color::yellow();
             StyleModel(p.first, p.c, "Other", std::nullopt);
         }
         engine::GameObject* light = AddLight(p.first, CommonGlobals::GetLightColor(p.sc1->BASE1),

@@ -11,12 +11,6 @@
 #include "platform/text/Parse.h"
 #include "sector/Scene3Globals.h"
 
-namespace {
-
-constexpr const char* kCurrentSectorKey = "CurrentSector";
-
-}  // namespace
-
 std::string FloatingSpawnerSector::SectorAddress(int x, int y, int z) {
     return BuildSettings::ServerUrl("SystemsInSectorV4/" + std::to_string(x) + "/" +
                                     std::to_string(y) + "/" + std::to_string(z) + "/");
@@ -148,5 +142,5 @@ void FloatingSpawnerSector::UseLocalDatabase(int x, int y, int z) {
         systems.emplace_back(record.X, record.Y, record.Z, record.DISTANCE_PC, record.NAME,
                              record.SYSTEMTYPE, record.SYSTEMSUMMARY, record.SPTYPES);
     }
-    save::Save(kCurrentSectorKey, systems);
+    save::Save(CurrentSectorKey, systems);
 }

@@ -29,6 +29,8 @@ public:
     static constexpr float BillboardScatter = 5e10f;
     // Local records this far away or further are no neighbours of anything.
     static constexpr float MaxLocalDistance = 700000.0f;
+    // The save key of the current cell's list.
+    static constexpr const char* CurrentSectorKey = "CurrentSector";
 
     // --- Scene data
     engine::Ref<engine::GameObject> Scene2Prefab;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kCurrentSectorKey = "CurrentSector";
 constexpr int kSectorTimeout = 10;
 
 struct KeyMapping {
@@ -124,5 +123,5 @@ void FloatingSpawnerSector::HandleListReply(const std::string& text) {
             systems.push_back(std::move(*system));
         }
     }
-    save::Save(kCurrentSectorKey, systems);
+    save::Save(CurrentSectorKey, systems);
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kCurrentSectorKey = "CurrentSector";
 constexpr float kBillboardScalerMultiplier = 0.3f;
 constexpr double kBillboardScalerRangeAU = 200.0;
 constexpr float kXrayPulsarScale = 0.7f;
@@ -90,6 +89,15 @@ engine::GameObject* InstantiateUnder(const engine::Ref<engine::GameObject>& pref
     return engine::GameObject::Instantiate(prefab.get(), parent);
 }
 
+// Where a system stands from the current cell's corner in scene units; the scene's up axis is
+// the catalogue's z.
+engine::Vector3 CellOffset(const Systems& system) {
+    constexpr float toScene = FloatingSpawnerSector::ParsecToScene;
+    return engine::Vector3((system.X - 10.0f * Scene3Globals::sectorX) * toScene,
+                           (system.Z - 10.0f * Scene3Globals::sectorZ) * toScene,
+                           (system.Y - 10.0f * Scene3Globals::sectorY) * toScene);
+}
+
 // A pulsar with its jet under parent; null without a pulsar template.
 engine::GameObject* MakePulsar(engine::Transform* parent) {
     engine::GameObject* pulsar = InstantiateUnder(Scene3Globals::PulsarPrefab, parent);
@@ -114,10 +122,7 @@ void FloatingSpawnerSector::CheckDisplacement() {
         if (!named) {
             continue;
         }
-        Scene3Globals::displacement =
-            engine::Vector3((system.X - 10.0f * Scene3Globals::sectorX) * ParsecToScene,
-                            (system.Z - 10.0f * Scene3Globals::sectorZ) * ParsecToScene,
-                            (system.Y - 10.0f * Scene3Globals::sectorY) * ParsecToScene);
+        Scene3Globals::displacement = CellOffset(system);
         return;
     }
 }
@@ -131,7 +136,7 @@ void FloatingSpawnerSector::DestroyEarlierSystems() {
 
 void FloatingSpawnerSector::CreateSector() {
     try {
-        Scene3Globals::Systems = save::Load(kCurrentSectorKey, std::vector<Systems>{});
+        Scene3Globals::Systems = save::Load(CurrentSectorKey, std::vector<Systems>{});
     } catch (const std::exception& failure) {
         engine::Log::Line(std::string("Cannot read the sector list: ") + failure.what());
         return;
@@ -161,10 +166,7 @@ void FloatingSpawnerSector::PlaceSystem(const Systems& s, int index) {
     const int magnetars = Count(s.SYSTEMSUMMARY, "Magnetar");
     const int xrays = Count(s.SYSTEMSUMMARY, "Xray");
 
-    const engine::Vector3& shift = Scene3Globals::displacement;
-    const engine::Vector3 offset((s.X - 10.0f * Scene3Globals::sectorX) * ParsecToScene - shift.x,
-                                 (s.Z - 10.0f * Scene3Globals::sectorZ) * ParsecToScene - shift.y,
-                                 (s.Y - 10.0f * Scene3Globals::sectorY) * ParsecToScene - shift.z);
+    const engine::Vector3 offset = CellOffset(s) - Scene3Globals::displacement;
     space::FloatingPoint* origin = Scene3Globals::Instance()->Scene2Parent.get();
     space::FloatingPosition position = origin ? origin->position : space::FloatingPosition();
     position += engine::Vector3d(offset);

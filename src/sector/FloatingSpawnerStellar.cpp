@@ -39,36 +39,13 @@ constexpr float kSingleNucleusScale = 0.4f;
 constexpr float kSmallNucleusScale = 0.2f;
 constexpr float kNucleusLabelScale = 1e12f;
 constexpr int kBillboardQueue = 3000;
-const engine::Color kYellow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
-constexpr const char* kAlgolType = "Eclipsing binary of Algol type (detached)";
 
-bool Contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-
-bool IsGalacticNucleus(const SystemComponent& sc) {
-    const std::string type = sc.TYPE.value_or("");
-    return type == "Supermassive black hole" || type == "Quasar" ||
-           type == "Intermediate mass black hole" || type == "BL Lac" || type == "Blazar" ||
-           Contains(type, "gala") || Contains(type, "LINER");
-}
-
-bool IsPulsarLike(const std::string& lowerType) {
-    return Contains(lowerType, "pulsar") || Contains(lowerType, "neutron");
-}
-
-bool IsRemnant(const SystemComponent& sc, const std::string& lowerType) {
-    return sc.TYPE == "Stellar black hole" || sc.TYPE == "Magnetar" ||
-           sc.TYPE == "Soft Gamma Repeater" || IsPulsarLike(lowerType);
-}
-
-std::string InstanceType(const SystemComponent& sc, const std::string& lowerType) {
+// The layout a star-like component is spawned with; a compact object keeps its own type.
+std::string InstanceType(const SystemComponent& sc, bool compact) {
     std::string type = "Star";
     if (sc.BASE1 == "T" || sc.BASE1 == "Y" || sc.TYPE == "Planet") {
         type = "Brown dwarf";
-    } else if (sc.TYPE == "Stellar black hole" || sc.TYPE == "Magnetar" ||
-               sc.TYPE == "Soft Gamma Repeater" || IsPulsarLike(lowerType) ||
-               Contains(lowerType, "xray")) {
+    } else if (compact) {
         type = *sc.TYPE;
     }
     if (sc.PLANETTYPE == "Terrestrial") {
@@ -225,10 +202,11 @@ void FloatingSpawnerSystem::ClassifyStellarBody(StellarBody& body) {
     const SystemComponent& sc = *body.sc;
     body.lowerType = Lower(sc.TYPE);
     body.galacticNucleus = IsGalacticNucleus(sc);
-    body.remnant = IsRemnant(sc, body.lowerType);
+    body.remnant = sc.TYPE == "Stellar black hole" || sc.TYPE == "Magnetar" ||
+                   sc.TYPE == "Soft Gamma Repeater" || IsPulsarLike(body.lowerType);
     body.xray = sc.TYPE == "Xray";
     body.massCenter = sc.TYPE == "Mass Center";
-    body.instanceType = InstanceType(sc, body.lowerType);
+    body.instanceType = InstanceType(sc, body.remnant || Contains(body.lowerType, "xray"));
     // Only the star layout has a billboard to draw on; a terrestrial primary gets a holder.
     body.drawnAsStar = sc.BASE1 != "T" && sc.BASE1 != "Y" && sc.TYPE != "Planet" && !body.remnant &&
                        !body.xray && body.instanceType == "Star";
@@ -452,7 +430,7 @@ void FloatingSpawnerSystem::PlaceStellarOrbit(StellarBody& body) {
         body.orbitVisual = ChildAt(object, 2);
         Append(Scene3Globals::SystemLights, ChildAt(object, 3));
         if (body.parent != nullptr && body.parent->gameObject()->name == "Sagittarius A*") {
-            SetOrbitGradient(body.orbitVisual, kYellow);
+            SetOrbitGradient(body.orbitVisual, engine::Color::yellow());
         }
     } else {
         body.orbitVisual = ChildAt(object, 1);
@@ -584,11 +562,6 @@ void FloatingSpawnerSystem::HideStarLight(engine::GameObject* object) {
 
 namespace {
 
-bool HasNoAxis(const SystemComponent& sc) {
-    return sc.SMAXIS_AU == 0.0f && sc.SMAXISAVG_AU == 0.0f && sc.SMAXISMAX_AU == 0.0f &&
-           sc.SMAXISMIN_AU == 0.0f;
-}
-
 // An axis for a planet that the catalogue gives none, just outside the star's own orbit.
 float RandomPlanetAxis(float a) {
     if (a < 2.0f) {
@@ -650,8 +623,7 @@ void FloatingSpawnerSystem::CreateStellarChildren(StellarBody& body) {
             continue;
         }
         std::string childType = Lower(child->TYPE);
-        bool subStellar = Contains(childType, "planet") || Contains(childType, "disk") ||
-                          Contains(childType, "asteroid") ||
+        bool subStellar = IsSubStellarType(childType) ||
                           (singleSystem && children.size() > 2 && !IsSet(child->PAIRTYPE));
         if (subStellar) {
             if (HasNoAxis(*child)) {
@@ -674,7 +646,7 @@ void FloatingSpawnerSystem::CreateStellarChildren(StellarBody& body) {
             a = child->SMAXIS_AU;
         }
         auto [m1, m2] = CommonGlobals::GetMasses(children);
-        if (child->TYPE == kAlgolType) {
+        if (child->TYPE == AlgolType) {
             a = 5.0f;
             p = 50.0f;
         }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "builder/CopyMaterial.h"
 #include "core/CommonGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Clock.h"
@@ -32,7 +31,6 @@ namespace {
 
 constexpr float AU = Scene3Globals::AU_TO_Meters;
 constexpr const char* kSupermassive = "Supermassive black hole";
-const engine::Color kYellow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
 // Where a planet of a close pair is moved when it would sit inside the pair.
 constexpr float kPairPlanetRadius = 1.047186e11f;  // 0.7 AU
 
@@ -96,7 +94,7 @@ engine::Color OrbitColor(const SystemComponent& sc) {
     };
     static constexpr ZoneColor kZones[] = {
         {"Cold", "#9EEEFF"}, {"Ultra hot", "#ff453d"}, {"Hot", "#ff8d60"}, {"Warm", "#60FF6E"}};
-    engine::Color color = kYellow;
+    engine::Color color = engine::Color::yellow();
     for (const ZoneColor& zone : kZones) {
         if (sc.ZONECLASS == zone.zone) {
             engine::ColorUtility::TryParseHtmlString(zone.color, color);
@@ -119,21 +117,6 @@ double Oblateness(float eccentricity) {
         return 0.0;
     }
     return oblateness;
-}
-
-void RemoveSpin(engine::GameObject* model) {
-    if (model == nullptr) {
-        return;
-    }
-    for (auto* spin : model->GetComponents<space::AutoRotate>()) {
-        engine::DestroyImmediate(spin);
-    }
-    for (auto* spin : model->GetComponents<input::PitchYawAutoRotate>()) {
-        engine::DestroyImmediate(spin);
-    }
-    for (auto* pitchYaw : model->GetComponents<input::PitchYaw>()) {
-        engine::DestroyImmediate(pitchYaw);
-    }
 }
 
 void SetLayerRecursive(engine::GameObject* object, int layer) {
@@ -289,7 +272,7 @@ void FloatingSpawnerSystem::CreateSubStellarObject(ComponentPtr sc,
     }
     scaler->range = space::FloatingLength(range, space::LengthUnit::AU);
     if (sc->TIDALLOCK) {
-        RemoveSpin(model);
+        StopSpinning(model);
     }
     if (!aroundBlackHole) {
         scaler->multiplier = std::clamp(range / 50.0, 0.1, 0.35);
@@ -360,11 +343,8 @@ void FloatingSpawnerSystem::CreateSubStellarObject(ComponentPtr sc,
             if (StarPrefab) {
                 engine::GameObject* star =
                     engine::GameObject::Instantiate(StarPrefab.get(), billboard->transform());
-                engine::GameObject* surface = ChildAt(star, 0);
-                if (auto* look = surface ? surface->GetComponent<CopyMaterial>() : nullptr) {
-                    bool variable = sc->PULSE == "Spots" || sc->PULSE == "Rotate";
-                    look->StellarObject(color, variable ? "Variable" : "Other", std::nullopt);
-                }
+                bool variable = sc->PULSE == "Spots" || sc->PULSE == "Rotate";
+                StyleModel(star, color, variable ? "Variable" : "Other", std::nullopt);
                 if (sc->BASE1 == "UKN") {
                     SetShown(ChildAt(billboard, 1), false);
                     AddGlow(star->transform(), engine::Color(1.0f, 1.0f, 1.0f, 0.7f), UnknownPlanet,
@@ -548,7 +528,7 @@ void FloatingSpawnerSystem::ApplySolarSystemLook(const SystemComponent& sc,
         (sc.PLANETTYPE == "Terrestrial" && name != "Mercury" && sc.TYPE != "Dwarf planet") ||
         name == "Pluto";
     if (glows) {
-        std::optional<engine::Color> glow = kYellow;
+        std::optional<engine::Color> glow = engine::Color::yellow();
         if (look != nullptr) {
             glow = look->glow ? std::optional(Html(look->glow)) : std::nullopt;
         }

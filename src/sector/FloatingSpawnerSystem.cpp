@@ -36,19 +36,12 @@ namespace {
 
 constexpr float AU = Scene3Globals::AU_TO_Meters;
 constexpr const char* kSolarSystem = "The Solar System";
-constexpr const char* kAlgol = "Eclipsing binary of Algol type (detached)";
 // Default zoom of single-star systems and the distance the reset leaves the camera at.
 constexpr float kDefaultSmallestAxis = 2.0056e11f;
 constexpr float kPcebDistance = 2.9919598e12f;  // 20 AU
 constexpr float kPairDistance = 1.49598e11f;    // 1 AU
 constexpr float kSolarSystemDistance = 4.053658e11f;
 constexpr int kFallbackTexture = 40;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 // A missing "SystemBG" counts as true, and so does one that cannot be read: the backdrop is
 // the usual look.
@@ -93,17 +86,6 @@ space::Camera* SystemCamera() {
     }
     engine::Transform* camera = Scene3Globals::Instance()->mainCamera2.get();
     return camera ? camera->gameObject()->GetComponent<space::Camera>() : nullptr;
-}
-
-bool HasNoAxis(const SystemComponent& sc) {
-    return sc.SMAXIS_AU == 0.0f && sc.SMAXISAVG_AU == 0.0f && sc.SMAXISMAX_AU == 0.0f &&
-           sc.SMAXISMIN_AU == 0.0f;
-}
-
-bool IsSubStellarType(const std::string& lowerType) {
-    return lowerType.find("planet") != std::string::npos ||
-           lowerType.find("disk") != std::string::npos ||
-           lowerType.find("asteroid") != std::string::npos;
 }
 
 // The children of the first component and, when there are two or more, of the second: where
@@ -151,6 +133,10 @@ bool FloatingSpawnerSystem::StartsWith(const NullableString& value, const std::s
     return value.has_value() && value->rfind(prefix, 0) == 0;
 }
 
+bool FloatingSpawnerSystem::Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
 std::string FloatingSpawnerSystem::Lower(const NullableString& value) {
     std::string lower = value.value_or("");
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -162,6 +148,27 @@ engine::Color FloatingSpawnerSystem::Html(const char* text) {
     engine::Color color = engine::Color::white();
     engine::ColorUtility::TryParseHtmlString(text, color);
     return color;
+}
+
+bool FloatingSpawnerSystem::HasNoAxis(const SystemComponent& sc) {
+    return sc.SMAXIS_AU == 0.0f && sc.SMAXISAVG_AU == 0.0f && sc.SMAXISMAX_AU == 0.0f &&
+           sc.SMAXISMIN_AU == 0.0f;
+}
+
+bool FloatingSpawnerSystem::IsPulsarLike(const std::string& lowerType) {
+    return Contains(lowerType, "pulsar") || Contains(lowerType, "neutron");
+}
+
+bool FloatingSpawnerSystem::IsSubStellarType(const std::string& lowerType) {
+    return Contains(lowerType, "planet") || Contains(lowerType, "disk") ||
+           Contains(lowerType, "asteroid");
+}
+
+bool FloatingSpawnerSystem::IsGalacticNucleus(const SystemComponent& sc) {
+    const std::string type = sc.TYPE.value_or("");
+    return type == "Supermassive black hole" || type == "Quasar" ||
+           type == "Intermediate mass black hole" || type == "BL Lac" || type == "Blazar" ||
+           Contains(type, "gala") || Contains(type, "LINER");
 }
 
 engine::GameObject* FloatingSpawnerSystem::ChildAt(engine::GameObject* object, int index) {
@@ -234,23 +241,20 @@ void FloatingSpawnerSystem::SetSurface(engine::GameObject* model, engine::Materi
     }
 }
 
-void FloatingSpawnerSystem::SetExitButton() {
-    engine::GameObject* button = Scene3Globals::ExitSystemButton.get();
-    if (button == nullptr) {
-        return;
-    }
+bool FloatingSpawnerSystem::ExitButtonWanted() {
     const std::shared_ptr<ObjectInfo>& current = CommonGlobals::currentObjectInfo;
-    bool shown = true;
-    if (current) {
-        bool atOrigin = current->X == 0.0f && current->Y == 0.0f && current->Z == 0.0f;
-        // A record at the origin other than the Sun's has no sector to go back to.
-        if (atOrigin && current->NAME != kSolarSystem) {
-            shown = false;
-        } else if (CommonGlobals::scene == 0) {
-            shown = false;
-        }
+    if (!current) {
+        return true;
     }
-    button->SetActive(shown);
+    bool atOrigin = current->X == 0.0f && current->Y == 0.0f && current->Z == 0.0f;
+    if (atOrigin && current->NAME != kSolarSystem) {
+        return false;
+    }
+    return CommonGlobals::scene != 0;
+}
+
+void FloatingSpawnerSystem::SetExitButton() {
+    SetShown(Scene3Globals::ExitSystemButton.get(), ExitButtonWanted());
 }
 
 void FloatingSpawnerSystem::RefreshInfoPanel() {
@@ -307,7 +311,7 @@ void FloatingSpawnerSystem::CreateSystem(std::shared_ptr<ObjectInfo> objInfo) {
     Scene3Globals::sectorY = info.SECTORY;
     Scene3Globals::sectorZ = info.SECTORZ;
 
-    if (info.SMAXIS_AU == 0.0f && first->TYPE != kAlgol) {
+    if (info.SMAXIS_AU == 0.0f && first->TYPE != AlgolType) {
         auto [a, depth] = SetSMAxis(*info.COMPONENT, 0);
         if (info.PAIRTYPE == "PCEB" && a == 10.0f) {
             a = 3.0f;
@@ -427,7 +431,7 @@ void FloatingSpawnerSystem::CreateTopLevel(ObjectInfo& info, space::FloatingObje
             }
             continue;
         }
-        if (components.size() >= 2 && first->TYPE == kAlgol) {
+        if (components.size() >= 2 && first->TYPE == AlgolType) {
             a = 1.0f;
         }
         auto [angle, radius, ctf] = CalculateOrbit(starIndex, a, info.ECCENTRICITY, mass1, mass2);
@@ -508,12 +512,12 @@ void FloatingSpawnerSystem::ResetScene() {
         ui::Signals::Send("Scene", "GenerateBackground");
     }
 
-    Show(Scene3Globals::Scene2, false);
-    Show(Scene3Globals::Scene3, true);
-    Show(CenterSector, false);
-    Show(VisitS2, false);
-    Show(CenterSystem, true);
-    Show(VisitS3, true);
+    SetShown(Scene3Globals::Scene2.get(), false);
+    SetShown(Scene3Globals::Scene3.get(), true);
+    SetShown(CenterSector.get(), false);
+    SetShown(VisitS2.get(), false);
+    SetShown(CenterSystem.get(), true);
+    SetShown(VisitS3.get(), true);
     if (space::Camera* camera = SystemCamera()) {
         camera->fieldOfView = 60.0f;
     }
@@ -697,8 +701,7 @@ engine::MaterialPtr FloatingSpawnerSystem::FindTextureAndSetMaterial(
                               " and no fallback texture");
         }
     }
-    auto material = DefaultSystemPlanet ? std::make_shared<engine::Material>(*DefaultSystemPlanet)
-                                        : std::make_shared<engine::Material>();
+    engine::MaterialPtr material = engine::CopyMaterial(DefaultSystemPlanet);
     material->SetMainTexture(found);
     return material;
 }

@@ -36,6 +36,14 @@
 // arrival warp (...CameraWarp.cpp).
 class FloatingSpawnerSystem : public space::FloatingSpawner {
 public:
+    // Massive black holes, quasars, blazars and galactic cores: drawn as a galactic nucleus,
+    // with no AU read-out.
+    static bool IsGalacticNucleus(const SystemComponent& sc);
+    // Whether the exit button belongs on screen once the camera has arrived at the current
+    // system: not in the menu scene, nor for a record at the origin other than the Sun's, which
+    // has no sector to go back to.
+    static bool ExitButtonWanted();
+
     // --- Scene data
     engine::SpritePtr DefaultDiskSprite;
     engine::SpritePtr WhiteDwarfSprite;
@@ -133,13 +141,22 @@ public:
     static void ResetStatics();
 
 private:
+    // A component type that the layouts give a fixed orbit size instead of an estimate.
+    static constexpr const char* AlgolType = "Eclipsing binary of Algol type (detached)";
+
     // --- Shared steps of the system, planet and moon builders
     // Text present and not empty.
     static bool IsSet(const NullableString& value);
     static bool StartsWith(const NullableString& value, const std::string& prefix);
+    static bool Contains(const std::string& text, const char* part);
     static std::string Lower(const NullableString& value);
     // An HTML colour text ("#FFD1CC"); white when it does not parse.
     static engine::Color Html(const char* text);
+    // The catalogue gives the body no orbit size of any kind.
+    static bool HasNoAxis(const SystemComponent& sc);
+    static bool IsPulsarLike(const std::string& lowerType);
+    // Planets, disks and asteroid fields: the bodies built by CreateSubStellarObject.
+    static bool IsSubStellarType(const std::string& lowerType);
     // Adds to one of the scene lists, making the list when there is none yet.
     template <class T>
     static void Append(std::optional<std::vector<engine::Ref<T>>>& list, T* item) {
@@ -166,7 +183,6 @@ private:
     // Atmosphere of a planet model (child 0); a height below 0 keeps the current one.
     static void SetAtmosphere(engine::GameObject* model, engine::Color color, float height = -1.0f);
     static void SetSurface(engine::GameObject* model, engine::MaterialPtr material);
-    // The exit button's rule after an arrival.
     static void SetExitButton();
     // Resizes the information panel around the current object's name.
     static void RefreshInfoPanel();

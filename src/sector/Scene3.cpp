@@ -56,13 +56,7 @@ bool IsGalacticNucleus(const ObjectInfo& info) {
         return false;
     }
     const ComponentPtr& first = info.COMPONENT->front();
-    if (!first || !first->TYPE) {
-        return false;
-    }
-    const std::string& type = *first->TYPE;
-    return type == "Supermassive black hole" || type == "Quasar" ||
-           type == "Intermediate mass black hole" || type == "BL Lac" || type == "Blazar" ||
-           type.find("gala") != std::string::npos || type.find("LINER") != std::string::npos;
+    return first && FloatingSpawnerSystem::IsGalacticNucleus(*first);
 }
 
 void SetActive(engine::Component* component, bool active) {
@@ -229,10 +223,10 @@ void Scene3::RemoveMissingFavourite(const std::string& sysname) {
 }
 
 void Scene3::ShowMissingSystemPopup(const std::string& sysname) {
-    const std::vector<std::string>& common = CommonGlobals::Instance()->CommonStrings;
     const std::string description =
         text::FormatComposite(At(HalcyraGlobals::Instance()->HalcyraStrings, 105), sysname);
-    GeneratePopup(At(common, 47), description, At(common, 49));
+    GeneratePopup(CommonGlobals::CommonStringAt(47), description,
+                  CommonGlobals::CommonStringAt(49));
     if (ui::Popup* shown = popup.get()) {
         shown->Show();
     }

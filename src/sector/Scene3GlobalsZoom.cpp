@@ -8,6 +8,7 @@
 #include "platform/save/SaveFile.h"
 #include "platform/space/Camera.h"
 #include "platform/ui/Signals.h"
+#include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
 
 namespace {
@@ -37,25 +38,6 @@ float ComponentAxis(const SystemComponent& sc) {
 
 bool IsPlanetLike(const SystemComponent& sc) {
     return sc.TYPE == "Planet" || sc.TYPE == "Dwarf planet";
-}
-
-void SetShownIfAlive(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-// Whether the exit button belongs on screen once the camera has arrived.
-bool ExitButtonWanted() {
-    const std::shared_ptr<ObjectInfo>& info = CommonGlobals::currentObjectInfo;
-    if (!info) {
-        return true;
-    }
-    bool atOrigin = info->X == 0.0f && info->Y == 0.0f && info->Z == 0.0f;
-    if (atOrigin && info->NAME != "The Solar System") {
-        return false;
-    }
-    return CommonGlobals::scene != 0;
 }
 
 void PlaceCamera(engine::Transform* camera, float depth) {
@@ -94,7 +76,7 @@ void Scene3Globals::ZoomToPos(float fromDistance, float toDistance) {
 }
 
 engine::Routine Scene3Globals::ZoomToPosition(float fromDistance, float toDistance) {
-    SetShownIfAlive(ExitSystemButton.get(), false);
+    SetShown(ExitSystemButton, false);
     ui::Signals::Send("General", "Reset Target NO delay");
     float t = 0.0f;
     while (t < 1.0f) {
@@ -107,7 +89,7 @@ engine::Routine Scene3Globals::ZoomToPosition(float fromDistance, float toDistan
     }
 
     ui::Signals::Send("Scene", "EndWarp");
-    SetShownIfAlive(Starfield.get(), false);
+    SetShown(Starfield, false);
     co_await engine::WaitForSeconds{kAfterWarpWait};
 
     if (save::KeyExists("ObjectNameToGO")) {
@@ -118,7 +100,7 @@ engine::Routine Scene3Globals::ZoomToPosition(float fromDistance, float toDistan
     if (CommonGlobals::duringTutorial || warpingToPlanet) {
         co_return;
     }
-    SetShownIfAlive(ExitSystemButton.get(), ExitButtonWanted());
+    SetShown(ExitSystemButton, FloatingSpawnerSystem::ExitButtonWanted());
 }
 
 void Scene3Globals::MoveCameraCloser(float size) {

@@ -84,6 +84,7 @@ TEST_F(SolarSystemTest, ReopeningRebuildsTheSameBodies) {
     ASSERT_NE(solar, nullptr);
     Open(solar);
     const std::vector<std::string> first = SpawnedNames();
+    ASSERT_FALSE(first.empty());
     Open(solar);
     EXPECT_EQ(SpawnedNames(), first);
     EXPECT_FLOAT_EQ(save::Load<float>("SystemDefaultDistance"), 4.053658e11f);

@@ -12,14 +12,15 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Transform.h"
 #include "platform/space/FloatingObject.h"
+#include "platform/ui/RichText.h"
 #include "scenes/SectorGlobalsTemplate.h"
-#include "scenes/SystemViewTemplates.h"
+#include "scenes/SystemSpawnerTemplate.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
 #include "sector/globals/SectorTest.h"
 
-// A sector scene with the system view's templates, a system spawner and the mass-centre point,
-// started, with the scene lists a freshly opened system has.
+// A sector scene with the system spawner as the scene wires it (templates, assets and the
+// mass-centre point), started, with the scene lists a freshly opened system has.
 class StarsTest : public SectorTest {
 protected:
     static constexpr float kAU = Scene3Globals::AU_TO_Meters;
@@ -27,46 +28,10 @@ protected:
     void SetUp() override {
         SectorTest::SetUp();
         globals = scenes::BuildSectorGlobals(*scene);
-        scenes::SystemViewAssets assets = scenes::BuildSystemViewAssets();
-        globals->blackHolePrefab = scenes::BuildBlackHoleTemplate();
-        globals->beltPrefab = scenes::BuildBeltTemplate();
-        globals->pcebPrefab = scenes::BuildPCEBTemplate();
-        globals->teardropPrefab = scenes::BuildTeardropTemplate();
-        globals->funnelPrefab = scenes::BuildFunnelTemplate();
-        globals->magnetarPrefab = scenes::BuildMagnetarTemplate();
-        globals->pulsarPrefab = scenes::BuildPulsarTemplate();
-        globals->pulsarJetPrefab = scenes::BuildPulsarJetTemplate();
-        globals->pcebColorless = assets.PCEBcolorless;
-        globals->arc = assets.Arc;
-        globals->AccretionColors = assets.AccretionColors;
         globals->defaultStarSprite = engine::MakeSprite("DefaultStar");
-
-        engine::GameObject* mcObject =
-            engine::GameObject::Create("MC", globals->scene3->transform());
-        mc = mcObject->AddComponent<space::FloatingObject>();
-        globals->mc = mc;
-
-        engine::GameObject* spawnerObject = engine::GameObject::Create("SystemSpawner", scene);
-        spawner = spawnerObject->AddComponent<FloatingSpawnerSystem>();
-        spawner->prefabs = {scenes::BuildSystemBodyTemplate()};
-        spawner->StarPrefab = scenes::BuildStarTemplate();
-        spawner->TerrestrialPrefab = scenes::BuildTerrestrialTemplate();
-        spawner->PlanetGlowPrefab = scenes::BuildPlanetGlowTemplate();
-        spawner->RingPrefab = scenes::BuildRingTemplate();
-        spawner->OrbitalLinePrefab = scenes::BuildOrbitalLineTemplate();
-        spawner->SystemObjectTextures = scenes::BuildSystemObjectTextures();
-        spawner->DefaultSystemObjectTextures = scenes::BuildDefaultSystemObjectTextures();
-        spawner->DefaultDiskSprite = assets.DefaultDiskSprite;
-        spawner->WhiteDwarfSprite = assets.WhiteDwarfSprite;
-        spawner->EnvelopedStarSprite = assets.EnvelopedStarSprite;
-        spawner->UnknownPlanet = assets.UnknownPlanet;
-        spawner->RetractedPlanet = assets.RetractedPlanet;
-        spawner->DefaultSystemPlanet = assets.DefaultSystemPlanet;
-        spawner->Earth = assets.Earth;
-        spawner->BillboardOverlay = assets.BillboardOverlay;
-        spawner->OrbitVisualForBelts = assets.OrbitVisualForBelts;
-        spawner->FakeBH = assets.FakeBH;
-        globals->systemSpawner = spawner;
+        spawner = scenes::BuildSystemSpawner(*scene, globals);
+        ASSERT_NE(spawner, nullptr);
+        mc = globals->mc->GetComponent<space::FloatingObject>();
         engine::Loop::Step();
 
         CommonGlobals::FloatingTargets.emplace();
@@ -143,6 +108,12 @@ protected:
     static engine::GameObject* ChildNamed(engine::GameObject* object, const std::string& name) {
         engine::Transform* found = object ? object->transform()->Find(name) : nullptr;
         return found ? found->gameObject() : nullptr;
+    }
+
+    // The 3D name label that addSystemPinText put under object; null when there is none.
+    static ui::RichText* LabelUnder(engine::GameObject* object, const std::string& name) {
+        engine::Transform* label = object ? object->transform()->Find(name + " Text") : nullptr;
+        return label ? label->gameObject()->GetComponentInChildren<ui::RichText>(true) : nullptr;
     }
 
     static int CountNamed(engine::GameObject* root, const std::string& name) {

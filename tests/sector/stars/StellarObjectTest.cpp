@@ -25,12 +25,6 @@ namespace {
 
 using engine::GameObject;
 
-// The 3D name label that addSystemPinText put under object; null when there is none.
-ui::RichText* LabelUnder(GameObject* object, const std::string& name) {
-    engine::Transform* label = object ? object->transform()->Find(name + " Text") : nullptr;
-    return label ? label->gameObject()->GetComponentInChildren<ui::RichText>(true) : nullptr;
-}
-
 const std::string* IconOf(const std::string& name) {
     return CommonGlobals::ObjectTypes.Find(name);
 }

@@ -38,11 +38,6 @@ std::vector<GameObject*> ChildrenNamed(GameObject* parent, const std::string& na
     return found;
 }
 
-ui::RichText* RootLabel(GameObject* root) {
-    engine::Transform* label = root->transform()->Find(root->name + " Text");
-    return label ? label->gameObject()->GetComponentInChildren<ui::RichText>(true) : nullptr;
-}
-
 class StellarPairTest : public StarsTest {
 protected:
     GameObject* Build(const std::string& pairtype, const ComponentPtr& sc1, const ComponentPtr& sc2,
@@ -86,8 +81,8 @@ TEST_F(StellarPairTest, TheRootIsAPickableTargetWithItsOwnRotation) {
     EXPECT_EQ(rotate->acceleration, 5.0f);
     EXPECT_EQ(Scene3Globals::PairAutoRotateScripts.front().get(), rotate);
     EXPECT_EQ(*CommonGlobals::ObjectTypes.Find("Pair system"), "binaryPair");
-    ASSERT_NE(RootLabel(root), nullptr);
-    EXPECT_EQ(RootLabel(root)->fontSize, 6.0f);
+    ASSERT_NE(LabelUnder(root, root->name), nullptr);
+    EXPECT_EQ(LabelUnder(root, root->name)->fontSize, 6.0f);
 }
 
 TEST_F(StellarPairTest, AContactBinaryOnItsOwnShowsItsMeshes) {
@@ -130,8 +125,8 @@ TEST_F(StellarPairTest, AContactBinaryInsideASystemKeepsItsSpritesAndScalesToIts
     auto* orbit = root->GetComponent<space::FloatingOrbit>();
     ASSERT_NE(orbit, nullptr);
     EXPECT_EQ(orbit->parentPoint->gameObject()->name, "Parent star");
-    ASSERT_NE(RootLabel(root), nullptr);
-    EXPECT_EQ(RootLabel(root)->fontSize, 32.0f);
+    ASSERT_NE(LabelUnder(root, root->name), nullptr);
+    EXPECT_EQ(LabelUnder(root, root->name)->fontSize, 32.0f);
 }
 
 TEST_F(StellarPairTest, AComponentWithAPairTypeHandsItsFirstTwoChildrenToThePair) {
