@@ -65,7 +65,6 @@ void CommonGlobals::ResetStatics() {
     ObjectTypes.Clear();
     ResetAssetPackStatics();
     ResetSearchStatics();
-    downloadedExtraTextures = false;
     key.clear();
     iv.clear();
     cipherLoaded = false;

@@ -262,13 +262,7 @@ void CommonGlobals::ResetStartupStatics() {
     isShieldOnInMenu = false;
     isShipHiddenFromShipMenu = false;
     areLightsOnFromMenu = false;
-    downloadedMusicTracks = false;
-    downloadedFreeCharacters = false;
-    downloadedAlienCharacters = false;
-    downloadedFreeCorvette = false;
-    downloadedDragonFrigate = false;
-    downloadedExtraTerrainObjects = false;
-    cachedAssetPaths.Clear();
+    // The asset-pack flags and paths are ResetAssetPackStatics' part.
     currentFrameTime = 0.0f;
     coroutine = {};
     musicCoroutine = {};

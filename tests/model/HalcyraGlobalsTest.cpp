@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GlobalsTest.h"
+#include "model/StaticsCheck.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Loop.h"
@@ -18,6 +19,20 @@ namespace {
 using assets::Addressables;
 using engine::GameObject;
 using engine::Loop;
+
+// Every resettable static the class declares, by name.
+auto HalcyraStatics() {
+    using H = HalcyraGlobals;
+    return std::tie(H::showPulsarBG, H::showSystemBG, H::WarpFlashOption, H::WarpOption,
+                    H::useTerrainPlanets, H::firstRunOfLocalDB, H::isInsideJovian, H::spawnRocks,
+                    H::underwaterHaze, H::surfaceClouds, H::invincible, H::jovianDust, H::planetLog,
+                    H::ComparisonItems, H::LocalObjects, H::AutocompleteList, H::ParentScale,
+                    H::ParentSize, H::TerrestrialScale, H::terrainDetail, H::triangleSize,
+                    H::GraphicsProfile, H::terrainResolution);
+}
+
+// Taken before any test runs: the values the header declares.
+const auto kDeclaredHalcyraStatics = staticscheck::Summaries(HalcyraStatics());
 
 class HalcyraGlobalsTest : public GlobalsTest {
 protected:
@@ -71,6 +86,11 @@ TEST_F(HalcyraGlobalsTest, AFreshRunHoldsTheDefaultsAndEmptyLists) {
     EXPECT_EQ(HalcyraGlobals::triangleSize, 1.0f);
     EXPECT_EQ(HalcyraGlobals::GraphicsProfile, 1);
     EXPECT_EQ(HalcyraGlobals::terrainResolution, 64);
+}
+
+TEST_F(HalcyraGlobalsTest, AResetRestoresEveryDeclaredDefault) {
+    staticscheck::ExpectResetRestores(HalcyraStatics(), kDeclaredHalcyraStatics,
+                                      [] { HalcyraGlobals::ResetStatics(); });
 }
 
 TEST_F(HalcyraGlobalsTest, StartReadsTheComparisonBodiesByIndex) {

@@ -44,6 +44,23 @@ GameObject* CopyHierarchy(const GameObject* source, Transform* parent, Scene* sc
     return copy;
 }
 
+// Copies original into parent's scene (or the scene for new objects), lets place position
+// the copy, and only then wakes it, so Awake sees the copy where it ends up.
+template <class Place>
+GameObject* InstantiateCopy(const GameObject* original, Transform* parent, Place&& place) {
+    if (!IsAlive(original)) {
+        Log::Line("The object you want to instantiate is null.");
+        return nullptr;
+    }
+    Scene* scene = parent ? parent->gameObject()->scene() : SceneManager::SceneForNewObjects();
+    Lifecycle::BeginDeferred();
+    GameObject* copy = CopyHierarchy(original, nullptr, scene);
+    copy->name = original->name + "(Clone)";
+    place(copy);
+    Lifecycle::EndDeferred();
+    return copy;
+}
+
 }  // namespace
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
@@ -92,41 +109,26 @@ bool GameObject::IsTemplate() const {
 
 GameObject* GameObject::Instantiate(const GameObject* original, Transform* parent,
                                     bool worldPositionStays) {
-    if (!IsAlive(original)) {
-        Log::Line("The object you want to instantiate is null.");
-        return nullptr;
-    }
-    Scene* scene = parent ? parent->gameObject()->scene() : SceneManager::SceneForNewObjects();
-    Lifecycle::BeginDeferred();
-    GameObject* copy = CopyHierarchy(original, nullptr, scene);
-    copy->name = original->name + "(Clone)";
-    if (parent != nullptr) {
+    return InstantiateCopy(original, parent, [&](GameObject* copy) {
+        if (parent == nullptr) {
+            return;
+        }
         if (worldPositionStays) {
             copy->transform()->SetPosition(original->transform()->position());
             copy->transform()->SetRotation(original->transform()->rotation());
         }
         copy->transform()->SetParent(parent, worldPositionStays);
-    }
-    Lifecycle::EndDeferred();
-    return copy;
+    });
 }
 
 GameObject* GameObject::Instantiate(const GameObject* original, const Vector3& position,
                                     const Quaternion& rotation, Transform* parent) {
-    if (!IsAlive(original)) {
-        Log::Line("The object you want to instantiate is null.");
-        return nullptr;
-    }
-    Scene* scene = parent ? parent->gameObject()->scene() : SceneManager::SceneForNewObjects();
-    Lifecycle::BeginDeferred();
-    GameObject* copy = CopyHierarchy(original, nullptr, scene);
-    copy->name = original->name + "(Clone)";
-    if (parent != nullptr) {
-        copy->transform()->SetParent(parent, false);
-    }
-    copy->transform()->SetPositionAndRotation(position, rotation);
-    Lifecycle::EndDeferred();
-    return copy;
+    return InstantiateCopy(original, parent, [&](GameObject* copy) {
+        if (parent != nullptr) {
+            copy->transform()->SetParent(parent, false);
+        }
+        copy->transform()->SetPositionAndRotation(position, rotation);
+    });
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component,

@@ -24,6 +24,9 @@ struct State {
     std::vector<Ref<Component>> deferred;
     int deferDepth = 0;
     std::vector<PendingDestroy> destroys;
+    // Some component has turned on since the last start pass; without one there is
+    // nothing to start and the frame skips the scan.
+    bool startsPending = false;
 };
 
 State& S() {
@@ -33,6 +36,19 @@ State& S() {
 
 void PruneDead() {
     std::erase_if(S().components, [](const Ref<Component>& ref) { return !ref; });
+}
+
+// Calls fn on each component registered when the pass began, in creation order. Entries
+// are only removed between frames, so indices stay valid; components added by a callback
+// wait for the next pass.
+template <class Fn>
+void ForEachRegistered(Fn&& fn) {
+    const std::size_t count = S().components.size();
+    for (std::size_t i = 0; i < count && i < S().components.size(); ++i) {
+        if (Component* component = S().components[i].get()) {
+            fn(component);
+        }
+    }
 }
 
 }  // namespace
@@ -98,6 +114,7 @@ void Lifecycle::Apply(Component* component) {
     bool shouldBeOn = active && component->enabled_ && component->awoken_;
     if (shouldBeOn && !component->on_) {
         component->on_ = true;
+        S().startsPending = true;
         Guard(component, "OnEnable", [&] { component->OnEnable(); });
     } else if (!shouldBeOn && component->on_) {
         component->on_ = false;
@@ -153,49 +170,42 @@ void Lifecycle::EndDeferred() {
 }
 
 void Lifecycle::RunStarts() {
-    // A Start may add components; they start in the same pass.
-    for (bool again = true; again;) {
-        again = false;
+    // A Start may add or enable components; they start in the same frame.
+    while (S().startsPending) {
+        S().startsPending = false;
         for (Component* component : AllComponents()) {
             Ref<Component> ref(component);
             if (!ref || component->started_ || !component->on_) {
                 continue;
             }
             component->started_ = true;
-            again = true;
             Guard(component, "Start", [&] { component->Start(); });
         }
     }
 }
 
 void Lifecycle::RunUpdates() {
-    std::vector<Ref<Component>> snapshot = S().components;
-    for (const auto& ref : snapshot) {
-        Component* component = ref.get();
-        if (component && component->started_ && component->on_) {
+    ForEachRegistered([](Component* component) {
+        if (component->started_ && component->on_) {
             Guard(component, "Update", [&] { component->Update(); });
         }
-    }
+    });
 }
 
 void Lifecycle::RunLateUpdates() {
-    std::vector<Ref<Component>> snapshot = S().components;
-    for (const auto& ref : snapshot) {
-        Component* component = ref.get();
-        if (component && component->started_ && component->on_) {
+    ForEachRegistered([](Component* component) {
+        if (component->started_ && component->on_) {
             Guard(component, "LateUpdate", [&] { component->LateUpdate(); });
         }
-    }
+    });
 }
 
 void Lifecycle::Broadcast(void (*call)(Component&, bool), bool value) {
-    std::vector<Ref<Component>> snapshot = S().components;
-    for (const auto& ref : snapshot) {
-        Component* component = ref.get();
-        if (component && component->on_) {
+    ForEachRegistered([call, value](Component* component) {
+        if (component->on_) {
             Guard(component, "application event", [&] { call(*component, value); });
         }
-    }
+    });
 }
 
 void Lifecycle::MarkForDestroy(Object* object, float delaySeconds) {
@@ -326,6 +336,7 @@ void Lifecycle::ResetStatics() {
     S().deferred.clear();
     S().deferDepth = 0;
     S().destroys.clear();
+    S().startsPending = false;
 }
 
 }  // namespace engine

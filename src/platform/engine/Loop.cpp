@@ -23,11 +23,17 @@ struct Hook {
     std::function<void()> run;
 };
 
-struct State {
+// How frames are timed; a reset restores these.
+struct Stepping {
     bool fixed = true;
     double step = 1.0 / 60.0;
     Clock::time_point last{};
     bool started = false;
+};
+
+struct State {
+    Stepping stepping;
+    // Hooks are installed once by the platform layers and outlive a reset.
     std::vector<Hook> hooks;
     int nextId = 1;
 };
@@ -53,9 +59,9 @@ void RunHooks(Loop::Stage stage) {
 
 double RealFrameSeconds() {
     Clock::time_point now = Clock::now();
-    if (!S().started) {
-        S().started = true;
-        S().last = now;
+    if (!S().stepping.started) {
+        S().stepping.started = true;
+        S().stepping.last = now;
         return 0;
     }
     // Hold the engine's target frame rate when one is set.
@@ -63,34 +69,34 @@ double RealFrameSeconds() {
     if (rate > 0) {
         auto frame =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-        if (now - S().last < frame) {
-            std::this_thread::sleep_until(S().last + frame);
+        if (now - S().stepping.last < frame) {
+            std::this_thread::sleep_until(S().stepping.last + frame);
             now = Clock::now();
         }
     }
-    double seconds = std::chrono::duration<double>(now - S().last).count();
-    S().last = now;
+    double seconds = std::chrono::duration<double>(now - S().stepping.last).count();
+    S().stepping.last = now;
     return seconds;
 }
 
 }  // namespace
 
 void Loop::UseFixedStep(double seconds) {
-    S().fixed = true;
-    S().step = seconds;
+    S().stepping.fixed = true;
+    S().stepping.step = seconds;
 }
 
 void Loop::UseRealTime() {
-    S().fixed = false;
-    S().started = false;
+    S().stepping.fixed = false;
+    S().stepping.started = false;
 }
 
 bool Loop::IsFixedStep() {
-    return S().fixed;
+    return S().stepping.fixed;
 }
 
 void Loop::Step() {
-    Time::Advance(S().fixed ? S().step : RealFrameSeconds());
+    Time::Advance(S().stepping.fixed ? S().stepping.step : RealFrameSeconds());
     RunHooks(Stage::BeforeUpdate);
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
@@ -129,9 +135,7 @@ void Loop::RemoveHook(int id) {
 }
 
 void Loop::ResetStatics() {
-    S().fixed = true;
-    S().step = 1.0 / 60.0;
-    S().started = false;
+    S().stepping = {};
 }
 
 }  // namespace engine

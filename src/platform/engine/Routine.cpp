@@ -1,5 +1,7 @@
 #include "platform/engine/Routine.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,8 +205,12 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
 }
 
 void Routines::Step(Phase phase) {
-    auto snapshot = Active();
-    for (const auto& state : snapshot) {
+    // Routines started during the pass wait for the next one. Entries are only removed by
+    // Prune below, so indices stay valid; each state is held while it runs, since a start
+    // may grow the list.
+    const std::size_t count = Active().size();
+    for (std::size_t i = 0; i < count && i < Active().size(); ++i) {
+        const std::shared_ptr<RoutineState> state = Active()[i];
         if (state->done || state->stopped) {
             continue;
         }

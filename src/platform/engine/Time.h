@@ -6,16 +6,16 @@ namespace engine {
 // real time between frames.
 class Time {
 public:
-    static float deltaTime() { return deltaTime_; }
-    static float unscaledDeltaTime() { return unscaledDeltaTime_; }
-    static float time() { return static_cast<float>(time_); }
-    static double timeAsDouble() { return time_; }
-    static float unscaledTime() { return static_cast<float>(unscaledTime_); }
-    static float realtimeSinceStartup() { return static_cast<float>(realtime_); }
-    static double realtimeSinceStartupAsDouble() { return realtime_; }
-    static int frameCount() { return frameCount_; }
-    static float timeScale() { return timeScale_; }
-    static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    static float deltaTime() { return state_.deltaTime; }
+    static float unscaledDeltaTime() { return state_.unscaledDeltaTime; }
+    static float time() { return static_cast<float>(state_.time); }
+    static double timeAsDouble() { return state_.time; }
+    static float unscaledTime() { return static_cast<float>(state_.unscaledTime); }
+    static float realtimeSinceStartup() { return static_cast<float>(state_.realtime); }
+    static double realtimeSinceStartupAsDouble() { return state_.realtime; }
+    static int frameCount() { return state_.frameCount; }
+    static float timeScale() { return state_.timeScale; }
+    static void SetTimeScale(float scale) { state_.timeScale = scale < 0 ? 0 : scale; }
     // Longest frame the scaled clock accepts, like the engine's own cap.
     static constexpr float maximumDeltaTime = 0.3333333f;
 
@@ -24,13 +24,17 @@ public:
     static void ResetStatics();
 
 private:
-    static inline float deltaTime_ = 0;
-    static inline float unscaledDeltaTime_ = 0;
-    static inline double time_ = 0;
-    static inline double unscaledTime_ = 0;
-    static inline double realtime_ = 0;
-    static inline int frameCount_ = 0;
-    static inline float timeScale_ = 1;
+    // The clocks at start-up; a reset restores these.
+    struct State {
+        float deltaTime = 0;
+        float unscaledDeltaTime = 0;
+        double time = 0;
+        double unscaledTime = 0;
+        double realtime = 0;
+        int frameCount = 0;
+        float timeScale = 1;
+    };
+    static State state_;
 };
 
 }  // namespace engine

@@ -46,6 +46,19 @@ public:
     int updates = 0;
 };
 
+// Adds a recorder from its Start and another from its first Update.
+class Spawner : public engine::Component {
+public:
+    void Start() override { GameObject::Create("FromStart")->AddComponent<Recorder>("s"); }
+    void Update() override {
+        if (!spawned) {
+            spawned = true;
+            GameObject::Create("FromUpdate")->AddComponent<Recorder>("u");
+        }
+    }
+    bool spawned = false;
+};
+
 class LifecycleTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -102,6 +115,23 @@ TEST_F(LifecycleTest, DisabledComponentWakesButDoesNotStart) {
     counter->SetEnabled(true);
     engine::Loop::Run(2);
     EXPECT_EQ(counter->updates, 2);
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringAFrameStartWhenTheirTurnComes) {
+    GameObject::Create("Spawner")->AddComponent<Spawner>();
+    engine::Loop::Step();
+    // Added by a Start: starts in the same frame. Added by an Update: wakes at once, is not
+    // stepped by the pass that added it, and starts next frame.
+    EXPECT_EQ(Events(), (std::vector<std::string>{"s:Awake", "s:OnEnable", "s:Start", "u:Awake",
+                                                  "u:OnEnable", "s:Update", "s:LateUpdate"}));
+    Events().clear();
+    engine::Loop::Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"u:Start", "s:Update", "u:Update", "s:LateUpdate",
+                                                  "u:LateUpdate"}));
+    Events().clear();
+    engine::Loop::Step();
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"s:Update", "u:Update", "s:LateUpdate", "u:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ParentDeactivationReachesChildren) {

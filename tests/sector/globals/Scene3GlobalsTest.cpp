@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/StaticsCheck.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
@@ -19,6 +20,26 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+
+// Every resettable static of the class that holds a value, a list or an optional, by name.
+// The object handles are left out: they all start empty.
+auto Scene3Statics() {
+    using S = Scene3Globals;
+    return std::tie(
+        S::OrbitTrails, S::Billboards, S::AllMoons, S::RocketVisuals, S::RocketStarVisuals,
+        S::SectorNameplates, S::SystemNameplates, S::SystemLights, S::BinaryPairs, S::Systems,
+        S::Lights, S::FlightModeTexts, S::BeltScripts, S::PairAutoRotateScripts, S::FloatingOrbits,
+        S::SubStellarOrbits, S::RVScripts, S::StellarObjectFloatingScalers, S::directions,
+        S::TemporaryTrails, S::TemporaryMoonRV, S::SystemSpectrum, S::objInfo, S::sectorX,
+        S::sectorY, S::sectorZ, S::maxNoAsteroids, S::inverseOrbit, S::displacement,
+        S::GravityDirection, S::isSolCenter, S::isWarpingAfterSolCenter, S::subSystemEntered,
+        S::warpingToPlanet, S::showLandingButton, S::showPlayerButton, S::isUIShown, S::isTidalLock,
+        S::isLightOn, S::isPlanetWithAtmosphere, S::isSwimming, S::isLavaWorld, S::isJovianCore,
+        S::isFlagPlaced, S::topSystemPeriod, S::oblateMedian, S::currentOrientation);
+}
+
+// Taken before any test runs: the values the header declares.
+const auto kDeclaredScene3Statics = staticscheck::Summaries(Scene3Statics());
 
 // Stands in for an on-screen joystick widget.
 class FakeJoystick : public engine::Component {};
@@ -430,6 +451,11 @@ TEST_F(Scene3GlobalsTest, SmallSettersAndResetRestoreTheDefaults) {
     EXPECT_FALSE(Scene3Globals::OrbitTrails.has_value());
     EXPECT_FALSE(Scene3Globals::currentOrientation.has_value());
     EXPECT_EQ(Scene3Globals::Scene3.get(), nullptr);
+}
+
+TEST_F(Scene3GlobalsTest, AResetRestoresEveryDeclaredDefault) {
+    staticscheck::ExpectResetRestores(Scene3Statics(), kDeclaredScene3Statics,
+                                      [] { Scene3Globals::ResetStatics(); });
 }
 
 TEST_F(Scene3GlobalsTest, HideUIWhenLandingHidesTheFlightButtons) {
