@@ -18,17 +18,12 @@
 #include "platform/ui/Text.h"
 #include "scenes/HalcyraScene.h"
 #include "scenes/SystemViewTemplates.h"
+#include "scenes/UiObject.h"
 #include "sector/FloatingSpawnerSectorPyramids.h"
 
 namespace scenes {
 
 namespace {
-
-engine::GameObject* MakeUi(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->AddComponent<ui::RectTransform>();
-    return object;
-}
 
 template <class T>
 T* MakeUiWith(const std::string& name, engine::Transform* parent) {

@@ -15,16 +15,11 @@
 #include "platform/ui/TooltipTrigger.h"
 #include "scenes/RichBillboardTextTemplate.h"
 #include "scenes/TextAboveTemplate.h"
+#include "scenes/UiObject.h"
 
 namespace scenes {
 
 namespace {
-
-engine::GameObject* MakeUi(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->AddComponent<ui::RectTransform>();
-    return object;
-}
 
 engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent) {
     engine::GameObject* object = MakeUi(name, parent);

@@ -19,6 +19,7 @@
 #include "support/TempDir.h"
 #include "support/platform/EngineTest.h"
 #include "support/platform/ScriptedServer.h"
+#include "support/platform/StepUntil.h"
 
 // A local data server, an online build pointed at it, a cipher key of the test's own, a
 // save directory of its own, and the signals and reports the app sent.
@@ -74,18 +75,8 @@ protected:
         CommonGlobals::Instance()->StartCoroutine(std::move(routine));
     }
 
-    // Steps frames, with a short real pause each so the server thread can answer, until the
-    // condition holds; false after a few seconds.
     static bool StepUntil(const std::function<bool()>& condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > limit) {
-                return false;
-            }
-            engine::Loop::Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testsupport::StepUntil(condition);
     }
 
     bool WaitForReports(std::size_t count) {

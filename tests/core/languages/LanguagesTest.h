@@ -21,6 +21,7 @@
 #include "platform/web/Cipher.h"
 #include "support/AppTest.h"
 #include "support/platform/ScriptedServer.h"
+#include "support/platform/StepUntil.h"
 
 // The app at its start state with a scene to build in, an online build pointed at a local
 // data server, a cipher key of the test's own and the offline translations of the fixture.
@@ -81,18 +82,8 @@ protected:
         return globals;
     }
 
-    // Steps frames, with a short real pause each so the server can answer, until the
-    // condition holds; false after a few seconds.
     static bool StepUntil(const std::function<bool()>& condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > limit) {
-                return false;
-            }
-            engine::Loop::Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testsupport::StepUntil(condition);
     }
 
     // Steps a few frames with pauses: long enough for a request that should not come.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace scenes {
+
+// A UI object of scene data: a new object named name under parent with its rectangle.
+engine::GameObject* MakeUi(const std::string& name, engine::Transform* parent);
+
+}  // namespace scenes
