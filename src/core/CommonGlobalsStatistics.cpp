@@ -14,6 +14,7 @@
 #include "server/NomenclatorRequest.h"
 #include "server/RequestPattern.h"
 #include "server/StatsRequest.h"
+#include "server/SystemRecordParser.h"
 #include "server/TextResources.h"
 
 namespace {
@@ -36,16 +37,12 @@ int SavedNomenclatorVersion() {
 
 // The reply's first element holds everything; anything else is not a statistics reply.
 JsonNode ParseStats(const std::string& text) {
-    json::JsonParseResult parsed = JsonNode::Parse(text);
-    if (!parsed.Ok()) {
-        throw JsonReadError(parsed.error, parsed.message);
-    }
-    const JsonNode first = parsed.root[0];
-    if (!parsed.root.IsArray() || !first.IsObject()) {
+    const JsonNode root = SystemRecordParser::ParseDocument(text);
+    if (!root.IsArray() || !root[0].IsObject()) {
         throw JsonReadError(json::JsonError::UnsupportedOperation,
                             "the statistics reply is not an array holding an object");
     }
-    return parsed.root;
+    return root;
 }
 
 void SetInterstitials(const JsonNode& stats, const char* ultra, const char* high,

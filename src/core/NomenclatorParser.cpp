@@ -3,7 +3,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "server/JsonReadError.h"
+#include "server/LocalJson.h"
+#include "server/SystemRecordParser.h"
 
 namespace {
 
@@ -135,15 +136,7 @@ void AddElement(const JsonNode& element, NomenclatorSet& set) {
 }  // namespace
 
 JsonNode NomenclatorParser::ParseDocument(const std::string& text) {
-    json::JsonParseResult parsed = JsonNode::Parse(text);
-    if (!parsed.Ok()) {
-        throw JsonReadError(parsed.error, "the nomenclator text is not JSON: " + parsed.message);
-    }
-    if (!parsed.root.IsArray()) {
-        throw JsonReadError(json::JsonError::UnsupportedOperation,
-                            "the nomenclator text is not a JSON array");
-    }
-    return parsed.root;
+    return localjson::RequireArray(SystemRecordParser::ParseDocument(text), "the nomenclator text");
 }
 
 NomenclatorSet NomenclatorParser::Parse(const std::string& text) {
