@@ -193,12 +193,17 @@ engine::MaterialPtr CommonGlobals::CreateGradientMaterial(
 void CommonGlobals::SetSpType(const SystemComponent& comp, ui::Image* Base1ImageComp,
                               ui::Image* Base2ImageComp, engine::GameObject* Base1Comp,
                               engine::GameObject* Base2Comp, engine::GameObject* BaseSepComp) {
-    SpectralLimitsResult base1Limits = SpectralLimits(comp.BASE1);
-    if (Base1ImageComp != nullptr) {
-        Base1ImageComp->material = CreateGradientMaterial(base1Limits);
-    }
-    SetLabel(ChildObject(Base1Comp, 1), OrEmpty(std::get<2>(base1Limits)));
-    SetLabel(ChildObject(Base1Comp, 2), OrEmpty(std::get<3>(base1Limits)));
+    // The gradient image and the first and last sub-class labels of one block.
+    auto showLimits = [this](const NullableString& code, ui::Image* image,
+                             engine::GameObject* block) {
+        const SpectralLimitsResult limits = SpectralLimits(code);
+        if (image != nullptr) {
+            image->material = CreateGradientMaterial(limits);
+        }
+        SetLabel(ChildObject(block, 1), OrEmpty(std::get<2>(limits)));
+        SetLabel(ChildObject(block, 2), OrEmpty(std::get<3>(limits)));
+    };
+    showLimits(comp.BASE1, Base1ImageComp, Base1Comp);
 
     std::string type = comp.BASE1 == "UKN" ? CommonStringAt(5) : OrEmpty(comp.BASE1);
     AppendPresent(type, {&comp.BASE1SPECMIN, &comp.BASE1SPECSEP, &comp.BASE1SPECMAX});
@@ -216,12 +221,7 @@ void CommonGlobals::SetSpType(const SystemComponent& comp, ui::Image* Base1Image
     if (comp.BASE2) {
         SetLabel(ChildObject(Base2Comp, 0), *comp.BASE2);
         SetActive(Base2Comp, true);
-        SpectralLimitsResult base2Limits = SpectralLimits(comp.BASE2);
-        SetLabel(ChildObject(Base2Comp, 1), OrEmpty(std::get<2>(base2Limits)));
-        SetLabel(ChildObject(Base2Comp, 2), OrEmpty(std::get<3>(base2Limits)));
-        if (Base2ImageComp != nullptr) {
-            Base2ImageComp->material = CreateGradientMaterial(base2Limits);
-        }
+        showLimits(comp.BASE2, Base2ImageComp, Base2Comp);
     } else {
         SetActive(Base2Comp, false);
     }
