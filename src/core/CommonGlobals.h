@@ -244,6 +244,8 @@ public:
 
     // Device class; replaced at start-up.
     static inline int deviceMemory = 2000;  // MB
+    // Analytics starts and sends events only above this device memory (MB).
+    static constexpr int AnalyticsMemoryMB = 3500;
     static inline float deviceMemoryDivider = 1.0f;
     static inline float iOSMemoryParameter = 1.0f;
     // Both only ever go from false to true.

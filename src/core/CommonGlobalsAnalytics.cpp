@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kAnalyticsMemoryMB = 3500;
 constexpr std::size_t kMaxValueLength = 100;
 
 // Length in UTF-16 units, as the analytics service counts the characters of a value.
@@ -28,7 +27,7 @@ std::size_t CharacterCount(const std::string& text) {
 
 void CommonGlobals::LogAnalyticsEvent(const std::string& eventName, const std::string& paramName,
                                       const std::string& paramValue) {
-    if (deviceMemory <= kAnalyticsMemoryMB || app.load() == nullptr) {
+    if (deviceMemory <= AnalyticsMemoryMB || app.load() == nullptr) {
         return;
     }
     try {

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kAnalyticsMemoryMB = 3500;
 constexpr int kHighFrameRateMemoryMB = 2200;
 constexpr const char* kNoPurposeConsented = "00000000000";
 constexpr const char* kPersonalisedAdsProperty = "allow_personalized_ads";
@@ -115,7 +114,7 @@ void OnAnalyticsDependencies(services::DependencyStatus status) {
 }
 
 void StartAnalytics() {
-    if (CommonGlobals::deviceMemory <= kAnalyticsMemoryMB) {
+    if (CommonGlobals::deviceMemory <= CommonGlobals::AnalyticsMemoryMB) {
         return;
     }
     try {
