@@ -374,6 +374,9 @@ public:
     static bool IsRightToLeftLanguage(const std::string& code);
     // Font, digit direction and alignment of a rich label for the UI language.
     ui::RichText* RTLFix(ui::RichText* text);
+    // The alignment a right-to-left language gives a rich label: a left alignment becomes
+    // the right one of the same vertical position; any other stays.
+    static int MirroredAlignment(int alignment);
     // Copies the plain label's text into the rich one (when there is one) and picks the
     // label shown.
     static void SyncTexts(ui::Text* regularText, ui::RichText* RichText);

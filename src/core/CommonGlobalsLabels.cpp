@@ -34,16 +34,16 @@ bool Contains(const std::array<std::string_view, N>& set, const std::string& cod
     return std::find(set.begin(), set.end(), code) != set.end();
 }
 
-void MirrorAlignment(ui::RichText& label) {
+}  // namespace
+
+int CommonGlobals::MirroredAlignment(int alignment) {
     for (const auto& [before, after] : kMirroredAlignments) {
-        if (label.alignment == before) {
-            label.alignment = after;
-            return;
+        if (alignment == before) {
+            return after;
         }
     }
+    return alignment;
 }
-
-}  // namespace
 
 bool CommonGlobals::IsArabicScriptLanguage(const std::string& code) {
     return Contains(kArabicScript, code);
@@ -70,7 +70,7 @@ ui::RichText* CommonGlobals::RTLFix(ui::RichText* text) {
     } else {
         return text;
     }
-    MirrorAlignment(*text);
+    text->alignment = MirroredAlignment(text->alignment);
     return text;
 }
 

@@ -1,6 +1,5 @@
 #include "core/SceneGlobals.h"
 
-#include <array>
 #include <exception>
 
 #include "core/CommonGlobals.h"
@@ -105,7 +104,7 @@ void SceneGlobals::FitRichLabel(ui::RichText& label) {
     } else {
         return;
     }
-    label.alignment = MirroredAlignment(label.alignment);
+    label.alignment = CommonGlobals::MirroredAlignment(label.alignment);
 }
 
 void SceneGlobals::ShowPlainLabels() {
@@ -128,18 +127,6 @@ std::string SceneGlobals::Translate(std::string text, const std::vector<SaveTran
         }
     }
     return text;
-}
-
-int SceneGlobals::MirroredAlignment(int alignment) {
-    static constexpr std::array<int, 6> kVertical = {
-        ui::TextAlignment::Top,      ui::TextAlignment::Middle,  ui::TextAlignment::Bottom,
-        ui::TextAlignment::Baseline, ui::TextAlignment::Midline, ui::TextAlignment::Capline};
-    for (int vertical : kVertical) {
-        if (alignment == (vertical | ui::TextAlignment::Left)) {
-            return vertical | ui::TextAlignment::Right;
-        }
-    }
-    return alignment;
 }
 
 void SceneGlobals::ResetStrings() {

@@ -40,8 +40,6 @@ public:
 
     // The text after each pair in order has replaced it when it equals the pair's English.
     static std::string Translate(std::string text, const std::vector<SaveTranslations>& pairs);
-    // A left alignment becomes the right one of the same vertical position.
-    static int MirroredAlignment(int alignment);
 
 private:
     void ApplyCanvasScale();

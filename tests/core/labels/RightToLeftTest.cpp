@@ -65,7 +65,10 @@ TEST_F(RightToLeftTest, OnlyLeftAlignmentsAreMirrored) {
         {4097, 4100},
         {8193, 8196},
         {Align::TopCenter, Align::TopCenter},
+        {Align::MiddleCenter, Align::MiddleCenter},
+        {Align::TopRight, Align::TopRight},
         {Align::MiddleRight, Align::MiddleRight},
+        {Align::Left, Align::Left},  // no vertical flag
         {Align::Top | Align::Justified, Align::Top | Align::Justified},
         {Align::Middle | Align::Flush, Align::Middle | Align::Flush},
     };

@@ -132,15 +132,6 @@ TEST_F(SceneGlobalsTest, ResetStringsTakesTheEnglishFromTheObjectNames) {
     EXPECT_EQ(rich->text(), "Settings");
 }
 
-TEST(SceneGlobalsAlignment, OnlyLeftAlignmentsAreMirrored) {
-    const std::pair<int, int> cases[] = {{257, 260},   {513, 516},   {1025, 1028}, {2049, 2052},
-                                         {4097, 4100}, {8193, 8196}, {514, 514},   {260, 260},
-                                         {264, 264},   {1, 1}};
-    for (const auto& [before, after] : cases) {
-        EXPECT_EQ(SceneGlobals::MirroredAlignment(before), after) << before;
-    }
-}
-
 TEST_F(SceneGlobalsTest, SceneMovesLoadOnceAndUnloadOnlyWhatIsLoaded) {
     int builds = 0;
     engine::SceneManager::RegisterScene("Menu - Explore", [&builds](engine::Scene&) { ++builds; });
