@@ -1,9 +1,10 @@
 #include "platform/engine/Loop.h"
 
 #include <chrono>
+#include <cstddef>
+#include <deque>
 #include <exception>
 #include <thread>
-#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Lifecycle.h"
@@ -21,6 +22,7 @@ struct Hook {
     int id;
     Loop::Stage stage;
     std::function<void()> run;
+    bool removed = false;
 };
 
 // How frames are timed; a reset restores these.
@@ -33,9 +35,12 @@ struct Stepping {
 
 struct State {
     Stepping stepping;
-    // Hooks are installed once by the platform layers and outlive a reset.
-    std::vector<Hook> hooks;
+    // Hooks are installed once by the platform layers and outlive a reset. A deque, so
+    // that a hook added while the hooks run leaves the others where they are.
+    std::deque<Hook> hooks;
     int nextId = 1;
+    // Hook passes under way; removed hooks are only dropped once none is.
+    int hookPasses = 0;
 };
 
 State& S() {
@@ -43,10 +48,26 @@ State& S() {
     return *state;
 }
 
+void DropRemovedHooks() {
+    if (S().hookPasses == 0) {
+        std::erase_if(S().hooks, [](const Hook& hook) { return hook.removed; });
+    }
+}
+
+// Runs every frame, so it walks the hooks in place instead of copying them: a hook added
+// by a hook waits for the next pass, and one removed meanwhile does not run again.
 void RunHooks(Loop::Stage stage) {
-    auto hooks = S().hooks;
-    for (const auto& hook : hooks) {
-        if (hook.stage != stage) {
+    struct Pass {
+        Pass() { ++S().hookPasses; }
+        ~Pass() {
+            --S().hookPasses;
+            DropRemovedHooks();
+        }
+    } pass;
+    const std::size_t count = S().hooks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Hook& hook = S().hooks[i];
+        if (hook.removed || hook.stage != stage) {
             continue;
         }
         try {
@@ -131,7 +152,12 @@ int Loop::AddHook(Stage stage, std::function<void()> hook) {
 }
 
 void Loop::RemoveHook(int id) {
-    std::erase_if(S().hooks, [id](const Hook& hook) { return hook.id == id; });
+    for (Hook& hook : S().hooks) {
+        if (hook.id == id) {
+            hook.removed = true;
+        }
+    }
+    DropRemovedHooks();
 }
 
 void Loop::ResetStatics() {
