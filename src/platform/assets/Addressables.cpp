@@ -7,20 +7,14 @@
 
 #include "platform/assets/AssetPacks.h"
 #include "platform/assets/DataDirectory.h"
+#include "platform/engine/FrameQueue.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Loop.h"
-#include "platform/engine/Time.h"
 
 namespace assets {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct PendingOp {
-    int createdFrame = 0;
-    // Moves the operation on by one frame; true once it has finished.
-    std::function<bool()> step;
-};
 
 struct State {
     Catalogue catalogue;
@@ -31,7 +25,7 @@ struct State {
     std::set<std::string> held;
     std::set<std::string> failing;
     std::set<std::string> failingLocations;
-    std::vector<PendingOp> pending;
+    engine::FrameQueue pending;
     bool hooked = false;
 };
 
@@ -220,13 +214,13 @@ LoadedAsset Make(const CatalogueEntry& entry, std::string& error) {
     return asset;
 }
 
-void Enqueue(std::function<bool()> step) {
+void Enqueue(engine::FrameQueue::Step step) {
     auto& state = S();
     if (!state.hooked) {
         state.hooked = true;
         engine::Loop::AddHook(engine::Loop::Stage::BeforeUpdate, [] { Addressables::Step(); });
     }
-    state.pending.push_back({engine::Time::frameCount(), std::move(step)});
+    state.pending.Post(std::move(step));
 }
 
 std::string NotFound(const std::string& keyOrLabel) {
@@ -412,30 +406,7 @@ Catalogue::LoadResult Addressables::LoadCatalogue() {
 }
 
 void Addressables::Step() {
-    auto& state = S();
-    int frame = engine::Time::frameCount();
-    auto pending = std::move(state.pending);
-    state.pending.clear();
-    std::vector<PendingOp> waiting;
-    for (auto& op : pending) {
-        bool finished = false;
-        if (op.createdFrame < frame) {
-            try {
-                finished = op.step();
-            } catch (const std::exception& error) {
-                engine::Log::Line(std::string("Exception in an asset load: ") + error.what());
-                finished = true;
-            }
-        }
-        if (!finished) {
-            waiting.push_back(std::move(op));
-        }
-    }
-    // Operations started by this frame's callbacks go after the ones that waited.
-    for (auto& op : state.pending) {
-        waiting.push_back(std::move(op));
-    }
-    state.pending = std::move(waiting);
+    S().pending.Run("an asset load");
 }
 
 void Addressables::ResetStatics() {
@@ -462,7 +433,7 @@ void Addressables::Testing::FailLocations(const std::string& keyOrLabel) {
 }
 
 size_t Addressables::Testing::Pending() {
-    return S().pending.size();
+    return S().pending.Pending();
 }
 
 }  // namespace assets

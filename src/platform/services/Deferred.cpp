@@ -1,23 +1,15 @@
 #include "platform/services/Deferred.h"
 
-#include <exception>
-#include <string>
-#include <vector>
+#include <utility>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/FrameQueue.h"
 #include "platform/engine/Loop.h"
-#include "platform/engine/Time.h"
 
 namespace services {
 namespace {
 
-struct Posted {
-    int frame;
-    std::function<void()> run;
-};
-
 struct State {
-    std::vector<Posted> posted;
+    engine::FrameQueue posted;
     bool hooked = false;
 };
 
@@ -33,38 +25,22 @@ void Deferred::Post(std::function<void()> completion) {
         S().hooked = true;
         engine::Loop::AddHook(engine::Loop::Stage::BeforeUpdate, [] { Deferred::Step(); });
     }
-    S().posted.push_back({engine::Time::frameCount(), std::move(completion)});
+    S().posted.Post([completion = std::move(completion)] {
+        completion();
+        return true;
+    });
 }
 
 void Deferred::Step() {
-    int frame = engine::Time::frameCount();
-    auto posted = std::move(S().posted);
-    S().posted.clear();
-    std::vector<Posted> later;
-    for (auto& item : posted) {
-        if (item.frame >= frame) {
-            later.push_back(std::move(item));
-            continue;
-        }
-        try {
-            item.run();
-        } catch (const std::exception& error) {
-            engine::Log::Line(std::string("Exception in a service callback: ") + error.what());
-        }
-    }
-    // Answers posted by this frame's callbacks wait for the next frame.
-    for (auto& item : S().posted) {
-        later.push_back(std::move(item));
-    }
-    S().posted = std::move(later);
+    S().posted.Run("a service callback");
 }
 
 size_t Deferred::Pending() {
-    return S().posted.size();
+    return S().posted.Pending();
 }
 
 void Deferred::ResetStatics() {
-    S().posted.clear();
+    S().posted.Clear();
 }
 
 }  // namespace services
