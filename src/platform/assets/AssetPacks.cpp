@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/assets/DataDirectory.h"
+#include "platform/engine/FrameQueue.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
@@ -29,21 +30,6 @@ struct Download {
     int startFrame = 0;
 };
 
-struct Listener {
-    AssetPackRequestPtr request;
-    AssetPacks::DownloadCallback callback;
-    std::vector<std::string> names;
-    int createdFrame = 0;
-    std::set<std::string> finished;
-};
-
-struct StateQuery {
-    AssetPackRequestPtr request;
-    AssetPacks::StateCallback callback;
-    std::vector<std::string> names;
-    int createdFrame = 0;
-};
-
 struct State {
     std::optional<fs::path> root;
     std::optional<fs::path> manifest;
@@ -53,8 +39,10 @@ struct State {
     std::map<std::string, AssetPackStatus> failures;
     std::map<std::string, bool> brokenPaths;
     std::map<std::string, Download> downloads;
-    std::vector<Listener> listeners;
-    std::vector<StateQuery> queries;
+    // What each download that moved on this frame reports.
+    std::map<std::string, AssetPackState> reports;
+    engine::FrameQueue listeners;
+    engine::FrameQueue queries;
     std::vector<std::string> pathQueries;
     std::vector<std::vector<std::string>> stateQueries;
     std::vector<std::string> downloadRequests;
@@ -81,19 +69,16 @@ bool IsFinal(AssetPackStatus status) {
            status == AssetPackStatus::Canceled || status == AssetPackStatus::WaitingForWifi;
 }
 
-bool Ready(int createdFrame) {
-    return createdFrame < engine::Time::frameCount();
-}
-
-void Report(Listener& listener, std::vector<AssetPackState>& states, const AssetPackState& state) {
+void Report(const AssetPacks::DownloadCallback& callback, std::vector<AssetPackState>& states,
+            const AssetPackState& state) {
     auto found = std::find_if(states.begin(), states.end(),
                               [&](const AssetPackState& s) { return s.name == state.name; });
     if (found != states.end()) {
         *found = state;
     }
-    if (listener.callback) {
+    if (callback) {
         try {
-            listener.callback(state);
+            callback(state);
         } catch (const std::exception& error) {
             engine::Log::Line(std::string("Exception in an asset pack callback: ") + error.what());
         }
@@ -101,6 +86,14 @@ void Report(Listener& listener, std::vector<AssetPackState>& states, const Asset
 }
 
 }  // namespace
+
+// One download request waiting for the end of each of its packs.
+struct AssetPacks::Listener {
+    AssetPackRequestPtr request;
+    DownloadCallback callback;
+    std::vector<std::string> names;
+    std::set<std::string> finished;
+};
 
 const std::vector<std::string>& AssetPacks::PackNames() {
     static const std::vector<std::string> names{
@@ -207,7 +200,21 @@ AssetPackRequestPtr AssetPacks::GetAssetPackStateAsync(const std::vector<std::st
     EnsureHook();
     S().stateQueries.push_back(names);
     auto request = std::make_shared<AssetPackRequest>();
-    S().queries.push_back({request, std::move(callback), names, engine::Time::frameCount()});
+    S().queries.Post([request, callback = std::move(callback), names] {
+        std::vector<AssetPackState> states;
+        std::int64_t total = 0;
+        for (const auto& name : names) {
+            states.push_back(StateOf(name));
+            total += states.back().size;
+        }
+        request->states_ = states;
+        request->totalBytes_ = total;
+        request->done_ = true;
+        if (callback) {
+            callback(total, states);
+        }
+        return true;
+    });
     return request;
 }
 
@@ -232,15 +239,44 @@ AssetPackRequestPtr AssetPacks::DownloadAssetPackAsync(const std::vector<std::st
     }
     // Nothing to wait for: the request is over before it returns.
     request->done_ = names.empty() || allUnknown;
-    S().listeners.push_back({request, std::move(callback), names, frame, {}});
+    S().listeners.Post(ProgressReporter(Listener{request, std::move(callback), names, {}}));
     return request;
+}
+
+std::function<bool()> AssetPacks::ProgressReporter(Listener listener) {
+    return [listener = std::move(listener)]() mutable {
+        for (const auto& name : listener.names) {
+            if (listener.finished.count(name)) {
+                continue;
+            }
+            AssetPackState report;
+            if (auto found = S().reports.find(name); found != S().reports.end()) {
+                report = found->second;
+            } else if (S().downloads.count(name)) {
+                continue;  // started this frame for another request; its report comes next
+            } else {
+                report = StateOf(name);  // already on the device, or unknown
+            }
+            Report(listener.callback, listener.request->states_, report);
+            if (IsFinal(report.status) || report.status == AssetPackStatus::NotInstalled) {
+                listener.finished.insert(name);
+            }
+        }
+        if (listener.finished.size() <
+            std::set<std::string>(listener.names.begin(), listener.names.end()).size()) {
+            return false;
+        }
+        listener.request->done_ = true;
+        return true;
+    };
 }
 
 void AssetPacks::Step() {
     auto& state = S();
     int frame = engine::Time::frameCount();
     // Move every download on once, then tell each listener about its packs.
-    std::map<std::string, AssetPackState> reports;
+    std::map<std::string, AssetPackState>& reports = state.reports;
+    reports.clear();
     for (auto it = state.downloads.begin(); it != state.downloads.end();) {
         Download& download = it->second;
         if (download.startFrame >= frame) {
@@ -284,63 +320,8 @@ void AssetPacks::Step() {
         reports[download.name] = report;
         it = finished ? state.downloads.erase(it) : std::next(it);
     }
-    auto listeners = std::move(state.listeners);
-    state.listeners.clear();
-    for (auto& listener : listeners) {
-        if (!Ready(listener.createdFrame)) {
-            state.listeners.push_back(std::move(listener));
-            continue;
-        }
-        for (const auto& name : listener.names) {
-            if (listener.finished.count(name)) {
-                continue;
-            }
-            AssetPackState report;
-            if (auto found = reports.find(name); found != reports.end()) {
-                report = found->second;
-            } else if (state.downloads.count(name)) {
-                continue;  // started this frame for another request; its report comes next
-            } else {
-                report = StateOf(name);  // already on the device, or unknown
-            }
-            Report(listener, listener.request->states_, report);
-            if (IsFinal(report.status) || report.status == AssetPackStatus::NotInstalled) {
-                listener.finished.insert(name);
-            }
-        }
-        if (listener.finished.size() <
-            std::set<std::string>(listener.names.begin(), listener.names.end()).size()) {
-            state.listeners.push_back(std::move(listener));
-            continue;
-        }
-        listener.request->done_ = true;
-    }
-
-    auto queries = std::move(state.queries);
-    state.queries.clear();
-    for (auto& query : queries) {
-        if (!Ready(query.createdFrame)) {
-            state.queries.push_back(std::move(query));
-            continue;
-        }
-        std::vector<AssetPackState> states;
-        std::int64_t total = 0;
-        for (const auto& name : query.names) {
-            states.push_back(StateOf(name));
-            total += states.back().size;
-        }
-        query.request->states_ = states;
-        query.request->totalBytes_ = total;
-        query.request->done_ = true;
-        if (!query.callback) {
-            continue;
-        }
-        try {
-            query.callback(total, states);
-        } catch (const std::exception& error) {
-            engine::Log::Line(std::string("Exception in an asset pack callback: ") + error.what());
-        }
-    }
+    state.listeners.Run("an asset pack callback");
+    state.queries.Run("an asset pack callback");
 }
 
 void AssetPacks::EnsureHook() {

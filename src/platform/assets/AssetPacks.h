@@ -99,6 +99,9 @@ public:
     };
 
 private:
+    struct Listener;
+    // The step that reports a download to its listener each frame until its packs end.
+    static std::function<bool()> ProgressReporter(Listener listener);
     static void EnsureHook();
     static void LoadManifest();
     static std::int64_t SizeOf(const std::string& name);
