@@ -274,12 +274,17 @@ TEST_F(AddressablesTest, BadCataloguesAreRefusedWholeWithTheReason) {
         {R"({"assets": [{"key": "A", "type": "template"}]})", "needs a \"builder\""},
         {R"({"assets": [{"key": "A", "type": "texture", "width": "wide"}]})", "number"},
     };
+    assets::Catalogue catalogue;
+    ASSERT_TRUE(
+        assets::Catalogue::Parse(R"({"assets": [{"key": "Kept", "type": "audio"}]})", catalogue)
+            .ok);
     for (const Case& c : cases) {
-        assets::Catalogue catalogue;
         auto result = assets::Catalogue::Parse(c.text, catalogue);
         EXPECT_FALSE(result.ok) << c.text;
         EXPECT_THAT(result.error, ::testing::HasSubstr(c.reason)) << c.text;
-        EXPECT_TRUE(catalogue.entries().empty());
+        // Nothing of the bad text is taken, and what was read before stays.
+        ASSERT_EQ(catalogue.entries().size(), 1u) << c.text;
+        EXPECT_EQ(catalogue.entries()[0].key, "Kept") << c.text;
     }
 }
 
