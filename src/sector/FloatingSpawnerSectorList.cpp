@@ -11,7 +11,8 @@
 #include "platform/save/SaveFile.h"
 #include "sector/FloatingSpawnerSector.h"
 #include "sector/Scene3Globals.h"
-#include "server/JsonReadError.h"
+#include "server/LocalJson.h"
+#include "server/SystemRecordParser.h"
 
 namespace {
 
@@ -37,10 +38,6 @@ constexpr std::array<KeyMapping, 12> kSummaryKeys = {{{"Star", "Star"},
                                                       {"Moon", "Moon"},
                                                       {"Xray", "Xray"}}};
 
-constexpr std::array<const char*, 19> kSpectralKeys = {"UKN", "C", "M",   "B",  "D", "W", "O",
-                                                       "F",   "A", "MS",  "SC", "G", "L", "T",
-                                                       "Y",   "S", "LBV", "OB", "K"};
-
 save::OrderedMap<std::string, int> ReadSummary(const json::JsonNode& summary) {
     save::OrderedMap<std::string, int> counts;
     for (const KeyMapping& key : kSummaryKeys) {
@@ -53,7 +50,7 @@ save::OrderedMap<std::string, int> ReadSummary(const json::JsonNode& summary) {
 
 save::OrderedMap<std::string, int> ReadSpectralTypes(const json::JsonNode& types) {
     save::OrderedMap<std::string, int> counts;
-    for (const char* key : kSpectralKeys) {
+    for (const char* key : SystemRecordParser::SpectralCodes) {
         if (types.HasKey(key)) {
             counts.Set(key, types[key].AsInt());
         }
@@ -109,16 +106,10 @@ RequestPlan FloatingSpawnerSector::ListRequestPlan(std::string uri) {
 }
 
 void FloatingSpawnerSector::HandleListReply(const std::string& text) {
-    const json::JsonParseResult parsed = json::JsonNode::Parse(text);
-    if (!parsed.Ok()) {
-        throw JsonReadError(parsed.error, parsed.message);
-    }
-    if (!parsed.root.IsArray()) {
-        throw JsonReadError(json::JsonError::UnsupportedOperation,
-                            "the sector reply is not a JSON array of systems");
-    }
+    const json::JsonNode root =
+        localjson::RequireArray(SystemRecordParser::ParseDocument(text), "the sector reply");
     std::vector<Systems> systems;
-    for (const json::JsonNode& element : parsed.root.Elements()) {
+    for (const json::JsonNode& element : root.Elements()) {
         if (std::optional<Systems> system = ReadSystem(element)) {
             systems.push_back(std::move(*system));
         }
