@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "core/CommonGlobals.h"
+#include "model/HalcyraGlobals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -38,14 +40,14 @@ void Scene3Globals::Awake() {
 }
 
 void Scene3Globals::Start() {
-    Scene3GlobalsLinks::SetSceneShipParent(SceneShipParent.get());
+    CommonGlobals::SceneShipParent = SceneShipParent ? SceneShipParent->gameObject() : nullptr;
     SetUpJoysticks();
     PublishReferences();
-    if (Scene3GlobalsLinks::scene() == 0) {
+    if (CommonGlobals::scene == 0) {
         SetShown(SearchButton, false);
         SetShown(ExitSystemButton, false);
     }
-    if (!Scene3GlobalsLinks::switchJoysticks()) {
+    if (!CommonGlobals::switchJoysticks) {
         SwapJoystickCaptions();
     }
     ShowFirstJoystickTips();
@@ -89,7 +91,7 @@ void Scene3Globals::PublishReferences() {
 }
 
 void Scene3Globals::SetUpJoysticks() {
-    if (Scene3GlobalsLinks::switchJoysticks()) {
+    if (CommonGlobals::switchJoysticks) {
         Scene3GlobalsLinks::SetJoysticks(moveJoystick.get(), lookJoystick.get());
         return;
     }
@@ -161,7 +163,7 @@ void Scene3Globals::HideJoystickTooltip(int value) {
 }
 
 void Scene3Globals::AskRating() {
-    if (!Scene3GlobalsLinks::itsRatingTime() || Scene3GlobalsLinks::duringTutorial() ||
+    if (!CommonGlobals::itsRatingTime || CommonGlobals::duringTutorial ||
         save::KeyExists("rating2")) {
         return;
     }
@@ -175,7 +177,7 @@ void Scene3Globals::SetJovianDust() {
     if (field == nullptr || field->transform()->childCount() == 0) {
         return;
     }
-    field->transform()->GetChild(0)->gameObject()->SetActive(Scene3GlobalsLinks::jovianDust());
+    field->transform()->GetChild(0)->gameObject()->SetActive(HalcyraGlobals::jovianDust);
 }
 
 void Scene3Globals::ToggleUIVisibility() {
@@ -249,7 +251,7 @@ void Scene3Globals::InvertJump() {
 }
 
 void Scene3Globals::CheckPlanetGraphicsLevel() {
-    if (!Scene3GlobalsLinks::useTerrainPlanets() || !RocketShip) {
+    if (!HalcyraGlobals::useTerrainPlanets || !RocketShip) {
         return;
     }
     for (space::Terrain* terrain : RocketShip->GetComponentsInChildren<space::Terrain>(true)) {
@@ -257,9 +259,9 @@ void Scene3Globals::CheckPlanetGraphicsLevel() {
         if (dynamic_cast<space::TerrainOcean*>(terrain) != nullptr) {
             continue;
         }
-        terrain->smallestTriangleSize = Scene3GlobalsLinks::triangleSize();
-        terrain->resolution = Scene3GlobalsLinks::terrainResolution();
-        terrain->detail = Scene3GlobalsLinks::terrainDetail();
+        terrain->smallestTriangleSize = HalcyraGlobals::triangleSize;
+        terrain->resolution = HalcyraGlobals::terrainResolution;
+        terrain->detail = HalcyraGlobals::terrainDetail;
     }
 }
 

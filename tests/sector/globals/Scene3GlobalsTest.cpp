@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/CommonGlobals.h"
+#include "model/HalcyraGlobals.h"
 #include "model/StaticsCheck.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Transform.h"
@@ -79,7 +81,7 @@ TEST_F(Scene3GlobalsTest, StartPublishesTheSceneReferences) {
     EXPECT_EQ(Scene3Globals::TextAbovePrefab.get(), globals->textAbovePrefab.get());
     EXPECT_EQ(Scene3Globals::TimeSlider.get(), globals->timeSlider.get());
     EXPECT_NE(Scene3Globals::InfoPanelCurrentObject.get(), nullptr);
-    EXPECT_EQ(Scene3GlobalsLinks::SceneShipParent(), globals->SceneShipParent.get());
+    EXPECT_EQ(CommonGlobals::SceneShipParent.get(), globals->SceneShipParent->gameObject());
 }
 
 TEST_F(Scene3GlobalsTest, JoysticksKeepTheirRolesAndCaptionsAreExchangedWithoutTheSwitch) {
@@ -93,7 +95,7 @@ TEST_F(Scene3GlobalsTest, JoysticksKeepTheirRolesAndCaptionsAreExchangedWithoutT
 }
 
 TEST_F(Scene3GlobalsTest, SwitchedJoysticksTradeRolesAndKeepTheirCaptions) {
-    Scene3GlobalsLinks::SetSwitchJoysticks(true);
+    CommonGlobals::switchJoysticks = true;
     Scene3Globals* globals = Start();
     EXPECT_EQ(Scene3GlobalsLinks::moveJoystick(), lookStick);
     EXPECT_EQ(Scene3GlobalsLinks::lookJoystick(), moveStick);
@@ -116,7 +118,7 @@ TEST_F(Scene3GlobalsTest, GalaxyOnlyEditionHidesSearchAndExitButtons) {
 }
 
 TEST_F(Scene3GlobalsTest, SectorEditionKeepsSearchAndExitButtons) {
-    Scene3GlobalsLinks::SetScene(1);
+    CommonGlobals::scene = 1;
     Scene3Globals* globals = Start();
     EXPECT_TRUE(globals->SearchButton->activeSelf());
     EXPECT_TRUE(Scene3Globals::ExitSystemButton->activeSelf());
@@ -189,12 +191,12 @@ TEST_F(Scene3GlobalsTest, RatingPopupShowsOnceWhenDueOutsideTheTutorial) {
     globals->AskRating();
     EXPECT_FALSE(globals->RatingPopup->activeSelf()) << "not due yet";
 
-    Scene3GlobalsLinks::SetItsRatingTime(true);
-    Scene3GlobalsLinks::SetDuringTutorial(true);
+    CommonGlobals::itsRatingTime = true;
+    CommonGlobals::duringTutorial = true;
     globals->AskRating();
     EXPECT_FALSE(globals->RatingPopup->activeSelf()) << "tutorial running";
 
-    Scene3GlobalsLinks::SetDuringTutorial(false);
+    CommonGlobals::duringTutorial = false;
     globals->AskRating();
     EXPECT_TRUE(globals->RatingPopup->activeSelf());
     EXPECT_TRUE(save::Load<bool>("rating", false));
@@ -289,10 +291,10 @@ TEST_F(Scene3GlobalsTest, JovianDustFollowsTheSettingWhenThereIsAField) {
     GameObject* field = GameObject::Create("JovianStarfield");
     GameObject* dust = GameObject::Create("Dust", field->transform());
     Scene3Globals::JovianStarfield = field;
-    Scene3GlobalsLinks::SetJovianDust(false);
+    HalcyraGlobals::jovianDust = false;
     ui::Signals::Send("Scene", "JovianDust");
     EXPECT_FALSE(dust->activeSelf());
-    Scene3GlobalsLinks::SetJovianDust(true);
+    HalcyraGlobals::jovianDust = true;
     ui::Signals::Send("Scene", "JovianDust");
     EXPECT_TRUE(dust->activeSelf());
 }
@@ -311,15 +313,15 @@ TEST_F(Scene3GlobalsTest, PlanetGraphicsLevelReachesInactiveTerrainsUnderTheShip
     GameObject* planet = GameObject::Create("Planet", globals->RocketShip->transform());
     auto* terrain = planet->AddComponent<space::Terrain>();
     planet->SetActive(false);
-    Scene3GlobalsLinks::SetTriangleSize(4.0f);
-    Scene3GlobalsLinks::SetTerrainResolution(32);
-    Scene3GlobalsLinks::SetTerrainDetail(0.5f);
+    HalcyraGlobals::triangleSize = 4.0f;
+    HalcyraGlobals::terrainResolution = 32;
+    HalcyraGlobals::terrainDetail = 0.5f;
 
-    Scene3GlobalsLinks::SetUseTerrainPlanets(false);
+    HalcyraGlobals::useTerrainPlanets = false;
     globals->CheckPlanetGraphicsLevel();
     EXPECT_EQ(terrain->resolution, 10);
 
-    Scene3GlobalsLinks::SetUseTerrainPlanets(true);
+    HalcyraGlobals::useTerrainPlanets = true;
     globals->CheckPlanetGraphicsLevel();
     EXPECT_EQ(terrain->smallestTriangleSize, 4.0);
     EXPECT_EQ(terrain->resolution, 32);
