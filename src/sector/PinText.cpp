@@ -34,7 +34,9 @@ float PinText::Follow(space::FloatingTarget& target) {
     } else {
         alpha = 0.0f;
     }
-    if (title) {
+    // Setting the text scans and re-shapes it; this runs every frame for every label, so only
+    // a changed name is set.
+    if (title && title->text() != target.warpName) {
         title->SetText(target.warpName);
     }
     if (!target.gameObject()->activeInHierarchy()) {

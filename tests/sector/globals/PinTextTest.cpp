@@ -52,7 +52,7 @@ protected:
         pin->parent = canvasRect;
         pin->rect = label->GetComponent<ui::RectTransform>();
         pin->group = label->GetComponent<ui::CanvasGroup>();
-        pin->title = label->transform()->Find("Title")->gameObject()->GetComponent<ui::RichText>();
+        pin->title = label->GetComponentInChildren<ui::RichText>(true);
         pin->floatingCamera = floatingCamera;
         pin->worldCamera = camera;
     }
@@ -90,6 +90,10 @@ TEST_F(PinTextTest, FadesInAtTheProjectedPointWithTheTargetsName) {
     EXPECT_NEAR(pin->alpha, expected, 1e-6);
     Loop::Run(30);
     EXPECT_NEAR(pin->alpha, 1.0f, 1e-4);
+
+    target->warpName = "Alpha Centauri C";
+    Loop::Step();
+    EXPECT_EQ(pin->title->text(), "Alpha Centauri C") << "a renamed target renames its label";
 }
 
 TEST_F(PinTextTest, FollowsATargetOffCentre) {
