@@ -9,6 +9,7 @@
 #include "platform/space/FloatingTarget.h"
 #include "platform/space/Renderer.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "sector/PinText.h"
 #include "sector/ScaleShift.h"
@@ -217,6 +218,25 @@ TEST_F(SectorPlacementTest, NameLabelsFollowTheStarNamesSetting) {
               Scene3Globals::SectorNameplates.back()->GetComponent<ui::RectTransform>());
     EXPECT_EQ(Scene3Globals::SectorNameplates.back()->transform()->parent(),
               globals->PinHolder->transform());
+}
+
+TEST_F(SectorPlacementTest, PinTextLiftsTheLabelInsideItsHolderByTheMultiplier) {
+    // A label template with a holder between the pin and its text.
+    GameObject* pinTemplate = GameObject::CreateTemplate("Pin");
+    pinTemplate->AddComponent<PinText>();
+    GameObject* holder = GameObject::Create("Holder", pinTemplate->transform());
+    GameObject::Create("Title", holder->transform())->AddComponent<ui::RichText>();
+    Scene3Globals::TextAbovePrefab = pinTemplate;
+    auto* target = GameObject::Create("Target")->AddComponent<space::FloatingTarget>();
+
+    Scene3Globals::addPinText("Barnard's Star", target, 2.0f);
+    ASSERT_EQ(Scene3Globals::SectorNameplates.size(), 1u);
+    GameObject* label = Scene3Globals::SectorNameplates[0].get();
+    EXPECT_EQ(label->name, "Barnard's Star");
+    EXPECT_EQ(label->transform()->parent(), globals->PinHolder->transform());
+    EXPECT_EQ(label->transform()->GetChild(0)->localPosition, Vector3::zero());
+    EXPECT_EQ(label->transform()->GetChild(0)->GetChild(0)->localPosition, Vector3(0, 50, 0));
+    EXPECT_EQ(label->GetComponent<PinText>()->currentTarget.get(), target);
 }
 
 TEST_F(SectorPlacementTest, WhileASystemIsOpenNoLabelsAreMadeAndTheCubeIsHidden) {
