@@ -90,5 +90,7 @@ private:
     static void SetFromField(int& axis, ui::InputField* field);
     void DestroyEarlierSystems();
     void PlaceSystem(const Systems& system, int index);
+    // One billboard or compact-object model per body the system's counts name.
+    void AddBillboards(const Systems& system, space::FloatingObject* instance);
     void ConnectFaces(engine::Transform* cube);
 };

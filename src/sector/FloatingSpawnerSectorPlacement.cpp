@@ -107,6 +107,41 @@ engine::GameObject* MakePulsar(engine::Transform* parent) {
     return pulsar;
 }
 
+// An X-ray binary: a pulsar and a black hole under object that pulse in turn and scale as one
+// body. False, changing nothing, without their templates.
+bool MakeXrayPair(engine::GameObject* object, space::FloatingScaler* added,
+                  engine::Vector3 offset) {
+    engine::Transform* parent = object->transform();
+    engine::GameObject* pulsar = MakePulsar(parent);
+    engine::GameObject* blackHole = InstantiateUnder(Scene3Globals::BlackHolePrefab, parent);
+    if (pulsar == nullptr || blackHole == nullptr) {
+        return false;
+    }
+    engine::DestroyImmediate(added);
+    std::vector<space::FloatingScaler*> scalers = object->GetComponents<space::FloatingScaler>();
+    if (!scalers.empty()) {
+        scalers[0]->scaledTransform = parent;
+    }
+    auto* shift = object->AddComponent<ScaleShift>();
+    shift->firstObject = pulsar;
+    shift->SecondObject = blackHole;
+    shift->mMaxScale = kXrayPulsarScale;
+    pulsar->transform()->localScale = engine::Vector3::one() * shift->mMaxScale;
+    blackHole->transform()->localScale = engine::Vector3::one() * shift->mMinScale;
+    const engine::Vector3 place = offset / FloatingSpawnerSector::BillboardScatter;
+    pulsar->transform()->localPosition = place;
+    blackHole->transform()->localPosition = place;
+    parent->localRotation = engine::Quaternion::identity();
+    // The pair pulses as one body: the second scaler would fight the first over the object.
+    if (scalers.size() > 1) {
+        engine::DestroyImmediate(scalers[1]);
+    }
+    if (parent->childCount() > 1) {
+        parent->GetChild(1)->localScale = engine::Vector3::one();
+    }
+    return true;
+}
+
 }  // namespace
 
 void FloatingSpawnerSector::CheckDisplacement() {
@@ -158,14 +193,6 @@ void FloatingSpawnerSector::CreateSector() {
 }
 
 void FloatingSpawnerSector::PlaceSystem(const Systems& s, int index) {
-    const int stars = Count(s.SYSTEMSUMMARY, "Star") + Count(s.SYSTEMSUMMARY, "VariableStar") +
-                      Count(s.SYSTEMSUMMARY, "EnvelopedStar");
-    const int brownDwarfs = Count(s.SYSTEMSUMMARY, "BrownDwarf");
-    const int blackHoles = Count(s.SYSTEMSUMMARY, "BlackHole") + Count(s.SYSTEMSUMMARY, "SBH");
-    const int neutronStars = Count(s.SYSTEMSUMMARY, "NeutronStar");
-    const int magnetars = Count(s.SYSTEMSUMMARY, "Magnetar");
-    const int xrays = Count(s.SYSTEMSUMMARY, "Xray");
-
     const engine::Vector3 offset = CellOffset(s) - Scene3Globals::displacement;
     space::FloatingPoint* origin = Scene3Globals::Instance()->Scene2Parent.get();
     space::FloatingPosition position = origin ? origin->position : space::FloatingPosition();
@@ -176,10 +203,35 @@ void FloatingSpawnerSector::PlaceSystem(const Systems& s, int index) {
         return;
     }
     const std::string name = s.NAME.value_or("");
-    if (auto* target = instance->GetComponent<space::FloatingTarget>()) {
+    auto* target = instance->GetComponent<space::FloatingTarget>();
+    if (target != nullptr) {
         target->SetObjectName(name);
         target->warpName = name;
     }
+
+    AddBillboards(s, instance);
+    engine::Transform* root = instance->transform();
+    if (root->childCount() > 0) {
+        root->GetChild(0)->gameObject()->SetActive(false);
+    }
+
+    if (IsActive(Scene3Globals::Scene3)) {
+        return;
+    }
+    const int names = CommonGlobals::showAllStarNames;
+    if ((names == 1 && !HasCatalogPrefix(name)) || names == 2) {
+        Scene3Globals::addPinText(name, target, 1.0f);
+    }
+}
+
+void FloatingSpawnerSector::AddBillboards(const Systems& s, space::FloatingObject* instance) {
+    const int stars = Count(s.SYSTEMSUMMARY, "Star") + Count(s.SYSTEMSUMMARY, "VariableStar") +
+                      Count(s.SYSTEMSUMMARY, "EnvelopedStar");
+    const int brownDwarfs = Count(s.SYSTEMSUMMARY, "BrownDwarf");
+    const int blackHoles = Count(s.SYSTEMSUMMARY, "BlackHole") + Count(s.SYSTEMSUMMARY, "SBH");
+    const int neutronStars = Count(s.SYSTEMSUMMARY, "NeutronStar");
+    const int magnetars = Count(s.SYSTEMSUMMARY, "Magnetar");
+    const int xrays = Count(s.SYSTEMSUMMARY, "Xray");
 
     const engine::Color white(1.0f, 1.0f, 1.0f, 1.0f);
     int n = 0;
@@ -217,20 +269,6 @@ void FloatingSpawnerSector::PlaceSystem(const Systems& s, int index) {
     others(xrays, "Xray");
     if (s.SYSTEMTYPE == "Single Planet") {
         CreateExtraBillboard(n + 1, instance, white, "T");
-    }
-
-    engine::Transform* root = instance->transform();
-    if (root->childCount() > 0) {
-        root->GetChild(0)->gameObject()->SetActive(false);
-    }
-
-    if (IsActive(Scene3Globals::Scene3)) {
-        return;
-    }
-    auto* target = instance->GetComponent<space::FloatingTarget>();
-    const int names = CommonGlobals::showAllStarNames;
-    if ((names == 1 && !HasCatalogPrefix(name)) || names == 2) {
-        Scene3Globals::addPinText(name, target, 1.0f);
     }
 }
 
@@ -286,35 +324,9 @@ void FloatingSpawnerSector::CreateExtraBillboard(int index, space::FloatingObjec
     } else if (key == "Pulsar") {
         replace(MakePulsar(parent));
     } else if (key == "Xray") {
-        engine::GameObject* pulsar = MakePulsar(parent);
-        engine::GameObject* blackHole = InstantiateUnder(Scene3Globals::BlackHolePrefab, parent);
-        if (pulsar == nullptr || blackHole == nullptr) {
-            return;
+        if (MakeXrayPair(instance->gameObject(), scaler, offset)) {
+            engine::DestroyImmediate(copy);
         }
-        engine::DestroyImmediate(scaler);
-        engine::GameObject* object = instance->gameObject();
-        std::vector<space::FloatingScaler*> scalers =
-            object->GetComponents<space::FloatingScaler>();
-        if (!scalers.empty()) {
-            scalers[0]->scaledTransform = parent;
-        }
-        auto* shift = object->AddComponent<ScaleShift>();
-        shift->firstObject = pulsar;
-        shift->SecondObject = blackHole;
-        shift->mMaxScale = kXrayPulsarScale;
-        pulsar->transform()->localScale = engine::Vector3::one() * shift->mMaxScale;
-        blackHole->transform()->localScale = engine::Vector3::one() * shift->mMinScale;
-        pulsar->transform()->localPosition = offset / BillboardScatter;
-        blackHole->transform()->localPosition = offset / BillboardScatter;
-        parent->localRotation = engine::Quaternion::identity();
-        // The pair pulses as one body: the second scaler would fight the first over the object.
-        if (scalers.size() > 1) {
-            engine::DestroyImmediate(scalers[1]);
-        }
-        if (parent->childCount() > 1) {
-            parent->GetChild(1)->localScale = engine::Vector3::one();
-        }
-        engine::DestroyImmediate(copy);
     } else if (key == "L" || key == "Brown Dwarf") {
         SetSprite(copy, Scene3Globals::LdwarfStarSprite);
         HideGlow(copy);
