@@ -25,10 +25,11 @@ namespace {
 
 using engine::GameObject;
 
-std::shared_ptr<ObjectInfo> System(const char* systemType) {
-    auto info = std::make_shared<ObjectInfo>();
-    info->SYSTEMTYPE = systemType;
-    return info;
+// A system of that type opened and selected, as the spawner leaves it.
+void Open(const char* systemType) {
+    Scene3Globals::objInfo = std::make_shared<ObjectInfo>();
+    Scene3Globals::objInfo->SYSTEMTYPE = systemType;
+    CommonGlobals::currentObjectInfo = Scene3Globals::objInfo;
 }
 
 class SpeedTest : public SectorTest {
@@ -70,8 +71,7 @@ struct FactorCase {
 
 TEST_F(SpeedTest, SingleStarsMapTheSliderByTheirTable) {
     AddScript();
-    Scene3Globals::objInfo = System("Single Star");
-    CommonGlobals::currentObjectInfo = Scene3Globals::objInfo;
+    Open("Single Star");
     const std::vector<FactorCase> cases = {
         {1, 0.1f},   {5, 0.5f},   {10, 1.0f},  {15, 5.0f},   {20, 10.0f}, {30, 15.0f},
         {50, 50.0f}, {75, 75.0f}, {90, 90.0f}, {95, 500.0f}, {100, 1e4f}, {0.5f, 50.0f},
@@ -83,8 +83,7 @@ TEST_F(SpeedTest, SingleStarsMapTheSliderByTheirTable) {
 
 TEST_F(SpeedTest, PairsScaleTheSliderByTheirPeriod) {
     AddScript();
-    Scene3Globals::objInfo = System("Binary system");
-    CommonGlobals::currentObjectInfo = Scene3Globals::objInfo;
+    Open("Binary system");
     Scene3Globals::topSystemPeriod = 365.25f;
     // P 365, D 3, B 0: E = 10^4 and L = 36.
     const std::vector<FactorCase> cases = {
@@ -99,8 +98,7 @@ TEST_F(SpeedTest, PairsScaleTheSliderByTheirPeriod) {
 
 TEST_F(SpeedTest, ShortOrMissingPeriodsCountAsTwentyFiveDays) {
     AddScript();
-    Scene3Globals::objInfo = System("Binary system");
-    CommonGlobals::currentObjectInfo = Scene3Globals::objInfo;
+    Open("Binary system");
     Scene3Globals::topSystemPeriod = 0.0f;
     // P 25, D 2, B -2: E = 10^3.
     EXPECT_FLOAT_EQ(FactorFor(30), 0.03f);
@@ -114,8 +112,7 @@ TEST_F(SpeedTest, ShortOrMissingPeriodsCountAsTwentyFiveDays) {
 
 TEST_F(SpeedTest, LongPeriodsUseTheirFirstTwoDigits) {
     AddScript();
-    Scene3Globals::objInfo = System("Binary system");
-    CommonGlobals::currentObjectInfo = Scene3Globals::objInfo;
+    Open("Binary system");
     // P 1234567, D 7, B -2: E = 10^-2 and L = 12.
     Scene3Globals::topSystemPeriod = 1234567.0f;
     EXPECT_FLOAT_EQ(FactorFor(30), 3000.0f);
@@ -124,8 +121,7 @@ TEST_F(SpeedTest, LongPeriodsUseTheirFirstTwoDigits) {
 
 TEST_F(SpeedTest, SinglePlanetsTakeThePairColumnWithoutThePeriodShift) {
     AddScript();
-    Scene3Globals::objInfo = System("Single Planet");
-    CommonGlobals::currentObjectInfo = Scene3Globals::objInfo;
+    Open("Single Planet");
     Scene3Globals::topSystemPeriod = 0.0f;
     // P 25, D 2, B 0 (single): E = 10^5.
     EXPECT_FLOAT_EQ(FactorFor(30), 30.0f / 1e5f);
@@ -134,8 +130,7 @@ TEST_F(SpeedTest, SinglePlanetsTakeThePairColumnWithoutThePeriodShift) {
 TEST_F(SpeedTest, TheLabelShowsTheFactorAndRestartsItsFade) {
     AddScript();
     auto* fade = Scene3Globals::CurrentOptionText->gameObject()->AddComponent<TextFadeOut>();
-    Scene3Globals::objInfo = System("Single Star");
-    CommonGlobals::currentObjectInfo = Scene3Globals::objInfo;
+    Open("Single Star");
     struct LabelCase {
         float v;
         const char* expected;
@@ -157,16 +152,14 @@ TEST_F(SpeedTest, TheLabelShowsTheFactorAndRestartsItsFade) {
 
 TEST_F(SpeedTest, NegativeFactorsBecomeTheLargestFloat) {
     AddScript();
-    Scene3Globals::objInfo = System("Single Star");
-    CommonGlobals::currentObjectInfo = Scene3Globals::objInfo;
+    Open("Single Star");
     Scene3Globals::TimeSlider->SetMinValue(-10.0f);
     EXPECT_EQ(FactorFor(-1.0f), FLT_MAX);
     EXPECT_EQ(Scene3Globals::CurrentOptionText->text.substr(0, 10), "3402823000");
 }
 
 TEST_F(SpeedTest, BeltsPairsAndTheFunnelFollowTheSlider) {
-    Scene3Globals::objInfo = System("Single Star");
-    CommonGlobals::currentObjectInfo = Scene3Globals::objInfo;
+    Open("Single Star");
     space::SimpleBelt* wide = AddBelt("Wide", 1e12f);
     space::SimpleBelt* tight = AddBelt("Tight", 1.0f);
     space::SimpleBelt* zero = AddBelt("Zero", 0.0f);
@@ -213,8 +206,7 @@ TEST_F(SpeedTest, BeltsPairsAndTheFunnelFollowTheSlider) {
 
 TEST_F(SpeedTest, ToggleRVScriptsRebuildsEachBeltOnceAndStopsThemWhenOff) {
     AddScript();
-    Scene3Globals::objInfo = System("Single Star");
-    CommonGlobals::currentObjectInfo = Scene3Globals::objInfo;
+    Open("Single Star");
     Scene3Globals::TimeSlider->SetValueWithoutNotify(5.0f);
     std::vector<space::SimpleBelt*> belts = {AddBelt("A", 1e12f), AddBelt("B", 2e12f),
                                              AddBelt("C", 3e12f)};
