@@ -308,13 +308,8 @@ json::JsonNode SystemRecordParser::ParseDocument(std::string_view text) {
 }
 
 std::vector<ObjectInfo> SystemRecordParser::Systems(const json::JsonNode& array, Variant variant) {
-    if (!array.IsArray()) {
-        throw JsonReadError(
-            array.Exists() ? json::JsonError::UnsupportedOperation : json::JsonError::MissingNode,
-            "the document is not a JSON array of systems");
-    }
     std::vector<ObjectInfo> systems;
-    for (const JsonNode& element : array.Elements()) {
+    for (const JsonNode& element : localjson::RequireArray(array, "the systems").Elements()) {
         systems.push_back(System(element, variant));
     }
     return systems;

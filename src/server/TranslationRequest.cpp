@@ -16,19 +16,10 @@
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
 #include "platform/web/WebRequest.h"
-#include "server/JsonReadError.h"
+#include "server/LocalJson.h"
 #include "server/SystemRecordParser.h"
 
 namespace {
-
-json::JsonNode ParseArray(const std::string& text, const char* what) {
-    json::JsonNode root = SystemRecordParser::ParseDocument(text);
-    if (!root.IsArray()) {
-        throw JsonReadError(json::JsonError::UnsupportedOperation,
-                            std::string("the document is not a JSON array of ") + what);
-    }
-    return root;
-}
 
 // The first code point of a UTF-8 text and where it ends; a negative value when it is
 // not valid UTF-8.
@@ -77,7 +68,8 @@ RequestPlan TranslationRequest::Plan(std::string uri, const std::string& targetL
 }
 
 std::vector<SaveTranslations> TranslationRequest::ReadReply(const std::string& text) {
-    const json::JsonNode root = ParseArray(text, "translations");
+    const json::JsonNode root =
+        localjson::RequireArray(SystemRecordParser::ParseDocument(text), "the translations");
     std::vector<SaveTranslations> pairs;
     for (const json::JsonNode& element : root.Elements()) {
         const std::string english = element["englishText"].AsString();
@@ -92,7 +84,8 @@ std::vector<SaveTranslations> TranslationRequest::ReadReply(const std::string& t
 
 std::vector<SaveTranslations> TranslationRequest::ReadOffline(const std::string& text,
                                                               const std::string& targetLanguage) {
-    const json::JsonNode root = ParseArray(text, "offline translations");
+    const json::JsonNode root = localjson::RequireArray(SystemRecordParser::ParseDocument(text),
+                                                        "the offline translations");
     std::vector<SaveTranslations> pairs;
     for (const json::JsonNode& element : root.Elements()) {
         const std::string english = element["englishText"].AsString();
