@@ -13,6 +13,7 @@
 #include "core/CommonGlobals.h"
 #include "platform/engine/Loop.h"
 #include "platform/save/SaveFile.h"
+#include "platform/services/Analytics.h"
 #include "platform/ui/Signals.h"
 #include "platform/web/Cipher.h"
 #include "platform/web/Transfers.h"
@@ -48,6 +49,23 @@ protected:
         BuildSettings::ResetStatics();
         ui::Signals::ResetStatics();
         web::Transfers::ResetStatics();
+    }
+
+    // Analytics events are recorded from here on, as on a device that may send them.
+    static void RecordAnalytics() {
+        services::Analytics::ResetStatics();
+        CommonGlobals::deviceMemory = 4000;
+        CommonGlobals::app = services::Analytics::DefaultInstance();
+    }
+
+    static bool SentEvent(const std::string& name, const std::string& parameter,
+                          const std::string& value) {
+        for (const services::AnalyticsEvent& event : services::Analytics::Events()) {
+            if (event.name == name && event.parameter == parameter && event.value == value) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Fixed bytes, so that a reply sealed with another key fails the same way every run.

@@ -46,9 +46,7 @@ class EncyclopediaRequestTest : public DataServerTest {
 protected:
     void SetUp() override {
         DataServerTest::SetUp();
-        services::Analytics::ResetStatics();
-        CommonGlobals::deviceMemory = 4000;
-        CommonGlobals::app = services::Analytics::DefaultInstance();
+        RecordAnalytics();
         BuildSettings::Set("encyclopedia_host",
                            "http://localhost:" + std::to_string(server.Port()));
         CommonGlobals::Instance()->CommonStrings = {"Not available in your language."};
@@ -78,15 +76,6 @@ protected:
     }
 
     std::string Query(std::size_t request) const { return server.Requests().at(request).query; }
-
-    static bool HasEvent(const std::string& name, const std::string& value) {
-        for (const services::AnalyticsEvent& event : services::Analytics::Events()) {
-            if (event.name == name && event.parameter == "language" && event.value == value) {
-                return true;
-            }
-        }
-        return false;
-    }
 
     std::vector<Page> pages;
 };
@@ -244,7 +233,7 @@ TEST_F(EncyclopediaRequestTest, FailuresGiveTheEmptyPairWithoutAPopup) {
         ASSERT_TRUE(WaitForAnswer()) << c.what;
         EXPECT_THAT(pages, ElementsAre(Page{})) << c.what;
         EXPECT_TRUE(log.Contains(c.logged)) << c.what;
-        EXPECT_EQ(HasEvent("CommonWikiIntro", "de"), c.readFailure) << c.what;
+        EXPECT_EQ(SentEvent("CommonWikiIntro", "language", "de"), c.readFailure) << c.what;
     }
     EXPECT_THAT(SentSignals(), IsEmpty());
     EXPECT_FALSE(CommonGlobals::serverDown);

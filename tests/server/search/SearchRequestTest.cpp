@@ -11,7 +11,6 @@
 #include "core/CommonGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/save/SaveFile.h"
-#include "platform/services/Analytics.h"
 #include "server/DataServerTest.h"
 #include "server/SearchFilter.h"
 
@@ -28,9 +27,7 @@ class SearchRequestTest : public DataServerTest {
 protected:
     void SetUp() override {
         DataServerTest::SetUp();
-        services::Analytics::ResetStatics();
-        CommonGlobals::deviceMemory = 4000;
-        CommonGlobals::app = services::Analytics::DefaultInstance();
+        RecordAnalytics();
     }
 
     void SearchPage(SearchFilter filter) {
@@ -51,15 +48,6 @@ protected:
 
     static std::vector<SearchResults> SavedPage() {
         return save::Load<std::vector<SearchResults>>(SearchRequest::ResultsKey);
-    }
-
-    static bool HasEvent(const std::string& name, const std::string& value) {
-        for (const services::AnalyticsEvent& event : services::Analytics::Events()) {
-            if (event.name == "CommonGlobals" && event.parameter == name && event.value == value) {
-                return true;
-            }
-        }
-        return false;
     }
 };
 
@@ -272,7 +260,7 @@ TEST_F(SearchRequestTest, FirstPageSavesHitsQueryAndPendingCountThenCountComplet
     EXPECT_THAT(reports, ElementsAre(true));
     EXPECT_EQ(save::Load<int>(SearchRequest::CountKey), 57);
     EXPECT_EQ(server.Requests().back().form, Fields({{"searchString", "q-4711"}}));
-    EXPECT_TRUE(HasEvent("POSTSearchString", "q-4711"));
+    EXPECT_TRUE(SentEvent("CommonGlobals", "POSTSearchString", "q-4711"));
 }
 
 TEST_F(SearchRequestTest, LaterPageLeavesTheSavedQueryAndCountAlone) {
@@ -333,7 +321,7 @@ TEST_F(SearchRequestTest, AbortInFlightReportsFalseQuietly) {
     EXPECT_THAT(SentSignals(), IsEmpty());
     EXPECT_FALSE(CommonGlobals::serverDown);
     EXPECT_FALSE(save::KeyExists(SearchRequest::ResultsKey));
-    EXPECT_TRUE(HasEvent("AbortSearchWebRequest", "ok"));
+    EXPECT_TRUE(SentEvent("CommonGlobals", "AbortSearchWebRequest", "ok"));
 
     // The request has ended; what is kept of it can only be reported.
     CommonGlobals::AbortSearchWebRequest();
