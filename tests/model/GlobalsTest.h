@@ -20,7 +20,6 @@ class GlobalsTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        ResetGlobals();
         assets::DataDirectory::Set(FixtureDir());
         assets::AssetPacks::SetPacksRoot(packs.Path());
         CommonGlobals::SetCipher(web::Bytes(32, 1), web::Bytes(16, 2));
@@ -34,18 +33,11 @@ protected:
     }
     void TearDown() override {
         AppTest::TearDown();
-        ResetGlobals();
         assets::DataDirectory::ResetStatics();
     }
 
     static std::filesystem::path FixtureDir() {
         return std::filesystem::path(ORVENNA_SOURCE_DIR) / "tests/model/fixtures";
-    }
-
-    // The edition globals are not part of the app-wide reset yet.
-    static void ResetGlobals() {
-        HalcyraGlobals::ResetStatics();
-        OrvennaGlobals::ResetStatics();
     }
 
     testsupport::TempDir packs;
