@@ -4,7 +4,6 @@
 #include <array>
 #include <chrono>
 #include <random>
-#include <stdexcept>
 
 #include "core/CommonGlobals.h"
 #include "platform/assets/Addressables.h"
@@ -158,7 +157,7 @@ std::string BaseName(const std::string& textureName) {
 }  // namespace
 
 void HalcyraGlobals::Start() {
-    ComparisonItems = LocalParser().GenerateComponents("Comparison");
+    ComparisonItems = GenerateLocalFiles::FromScene().GenerateComponents("Comparison");
 }
 
 void HalcyraGlobals::LoadLocalDB() {
@@ -185,7 +184,7 @@ engine::Routine HalcyraGlobals::LoadLocalDBReference() {
         engine::Log::Line("Could not load LocalDB");
         co_return;
     }
-    LocalObjects = LocalParser().ParseComponents(*load.Result());
+    LocalObjects = GenerateLocalFiles::FromScene().ParseComponents(*load.Result());
     firstRunOfLocalDB = false;
 }
 
@@ -279,14 +278,6 @@ engine::TexturePtr HalcyraGlobals::FindTextureMap(const std::string& name,
         }
     }
     return nullptr;
-}
-
-const GenerateLocalFiles& HalcyraGlobals::LocalParser() {
-    const GenerateLocalFiles* parser = CommonGlobals::Instance()->loadLocalDB.get();
-    if (parser == nullptr) {
-        throw std::runtime_error("CommonGlobals.loadLocalDB is not set in scene data");
-    }
-    return *parser;
 }
 
 void HalcyraGlobals::ResetStatics() {

@@ -18,8 +18,6 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Texture.h"
 
-class GenerateLocalFiles;
-
 // The edition globals of the star-system side: settings and databases shared by the sector
 // scene, the system builder, the ship and the menus in static fields (they live for the whole
 // run), and the scene's string tables, materials and templates on the instance.
@@ -104,7 +102,6 @@ private:
                                                 std::optional<std::string> planetType,
                                                 TextureLoadTarget target,
                                                 std::optional<std::string> matValue);
-    static const GenerateLocalFiles& LocalParser();
 
     // The local database load on its way, so that asking again does not parse it twice.
     static inline engine::RoutineHandle localDBLoad_;

@@ -1,6 +1,5 @@
 #include "model/OrvennaGlobals.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "core/CommonGlobals.h"
@@ -20,12 +19,8 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 }  // namespace
 
 void OrvennaGlobals::LoadLocalDB() {
-    const GenerateLocalFiles* parser = CommonGlobals::Instance()->loadLocalDB.get();
     try {
-        if (parser == nullptr) {
-            throw std::runtime_error("CommonGlobals.loadLocalDB is not set in scene data");
-        }
-        GalacticObjects = parser->GenerateS1("GalacticStructures");
+        GalacticObjects = GenerateLocalFiles::FromScene().GenerateS1("GalacticStructures");
     } catch (...) {
         // The galaxy scene and its lists walk the list without testing for it.
         if (!GalacticObjects) {

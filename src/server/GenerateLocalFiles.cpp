@@ -1,10 +1,21 @@
 #include "server/GenerateLocalFiles.h"
 
+#include <stdexcept>
+
+#include "core/CommonGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/save/SaveFile.h"
 #include "server/LocalDatabaseParser.h"
 #include "server/SystemRecordParser.h"
 #include "server/TextResources.h"
+
+const GenerateLocalFiles& GenerateLocalFiles::FromScene() {
+    const GenerateLocalFiles* parser = CommonGlobals::Instance()->loadLocalDB.get();
+    if (parser == nullptr) {
+        throw std::runtime_error("CommonGlobals.loadLocalDB is not set in scene data");
+    }
+    return *parser;
+}
 
 std::vector<ObjectInfo> GenerateLocalFiles::ParseComponents(const engine::TextAsset& asset) const {
     const json::JsonNode root = SystemRecordParser::ParseDocument(asset.text);

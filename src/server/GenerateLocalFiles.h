@@ -20,6 +20,10 @@ public:
     // The file the galaxy nomenclators are written to, apart from the default save file.
     static constexpr const char* NomenclatorFile = "S2NomsCommon.bytes";
 
+    // The parser that scene data sets on CommonGlobals::loadLocalDB; throws when it is
+    // not set.
+    static const GenerateLocalFiles& FromScene();
+
     // Every system of a local database, in document order.
     std::vector<ObjectInfo> ParseComponents(const engine::TextAsset& asset) const;
     // The local variant of the component-array parser.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,18 @@ TEST_F(OrvennaGlobalsTest, EveryLoadParsesAgainIntoANewList) {
 TEST_F(OrvennaGlobalsTest, ABadEntryFailsTheLoadButLeavesAList) {
     UseStructures(R"([{"Name": "Good"}, 42])");
     EXPECT_THROW(OrvennaGlobals::LoadLocalDB(), JsonReadError);
+    ASSERT_TRUE(OrvennaGlobals::GalacticObjects.has_value());
+    EXPECT_TRUE(OrvennaGlobals::GalacticObjects->empty());
+}
+
+TEST_F(OrvennaGlobalsTest, WithoutAParserInSceneDataTheLoadFailsButLeavesAList) {
+    common->loadLocalDB = nullptr;
+    try {
+        OrvennaGlobals::LoadLocalDB();
+        ADD_FAILURE() << "loaded without a parser";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_NE(std::string(failure.what()).find("loadLocalDB"), std::string::npos);
+    }
     ASSERT_TRUE(OrvennaGlobals::GalacticObjects.has_value());
     EXPECT_TRUE(OrvennaGlobals::GalacticObjects->empty());
 }
