@@ -24,7 +24,6 @@
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
 #include "server/GenerateLocalFiles.h"
-#include "server/TextResources.h"
 
 namespace Orvenna::SectorScene {
 
@@ -242,12 +241,8 @@ void Scene3::UseLocalDatabase(const std::string& sysname) {
     }
     if (HalcyraGlobals::LocalObjects.empty()) {
         try {
-            const GenerateLocalFiles* parser = CommonGlobals::Instance()->loadLocalDB.get();
-            if (parser == nullptr) {
-                throw std::runtime_error("CommonGlobals.loadLocalDB is not set in scene data");
-            }
             HalcyraGlobals::LocalObjects =
-                parser->ParseComponents(*TextResources::Load(kSmallDatabase));
+                GenerateLocalFiles::FromScene().GenerateComponents(kSmallDatabase);
         } catch (const std::exception& failure) {
             engine::Log::Line(std::string("Cannot read the small local database: ") +
                               failure.what());
