@@ -40,6 +40,12 @@ std::vector<ObjectInfo> ParseDatabase(const std::string& relative) {
     return GenerateLocalFiles().ParseComponents(asset);
 }
 
+// The full system database, parsed once for all the tests that read it.
+const std::vector<ObjectInfo>& LocalDatabase() {
+    static const std::vector<ObjectInfo> systems = ParseDatabase("addressables/LocalDB.json");
+    return systems;
+}
+
 const ObjectInfo* FindSystem(const std::vector<ObjectInfo>& systems, const std::string& name) {
     for (const ObjectInfo& info : systems) {
         if (info.NAME == name)
@@ -103,7 +109,7 @@ TEST(ShippedData, SystemDatabasesReadThroughTheLocalParser) {
 }
 
 TEST(ShippedData, LocalDatabaseCoversTheNeighbourhood) {
-    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    const std::vector<ObjectInfo>& local = LocalDatabase();
     EXPECT_GT(local.size(), 1000u);
     int within = 0;
     for (const ObjectInfo& info : local) {
@@ -127,7 +133,7 @@ TEST(ShippedData, LocalDatabaseCoversTheNeighbourhood) {
 }
 
 TEST(ShippedData, ProximaCentauriSitsInTheCellOfItsCoordinates) {
-    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    const std::vector<ObjectInfo>& local = LocalDatabase();
     const ObjectInfo* alpha = FindSystem(local, "Alpha Centauri");
     ASSERT_NE(alpha, nullptr);
     const SystemComponent* proxima = FindComponent(alpha->COMPONENT, "Proxima Centauri");
@@ -151,7 +157,7 @@ TEST(ShippedData, ProximaCentauriSitsInTheCellOfItsCoordinates) {
 }
 
 TEST(ShippedData, SiriusHasAWhiteDwarfCompanion) {
-    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    const std::vector<ObjectInfo>& local = LocalDatabase();
     const ObjectInfo* sirius = FindSystem(local, "Sirius");
     ASSERT_NE(sirius, nullptr);
     EXPECT_EQ(sirius->SYSTEMTYPE, "Binary system");
@@ -166,7 +172,7 @@ TEST(ShippedData, SiriusHasAWhiteDwarfCompanion) {
 }
 
 TEST(ShippedData, DefaultFavouriteSystemsExist) {
-    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    const std::vector<ObjectInfo>& local = LocalDatabase();
     const std::vector<std::pair<std::string, std::string>> favourites = {
         {"55 Cancri", "55 Cancri A e"},
         {"Alpha Centauri", "Proxima Centauri b"},
@@ -220,7 +226,7 @@ TEST(ShippedData, ComparisonEntriesHoldTheirReferenceBodiesByIndex) {
 }
 
 TEST(ShippedData, SmallDatabaseIsASubsetOfTheLocalOne) {
-    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    const std::vector<ObjectInfo>& local = LocalDatabase();
     const std::vector<ObjectInfo> small = ParseDatabase("resources/SmallDB.json");
     EXPECT_LT(small.size(), local.size());
     for (const ObjectInfo& info : small)
@@ -230,7 +236,7 @@ TEST(ShippedData, SmallDatabaseIsASubsetOfTheLocalOne) {
 
 TEST(ShippedData, AutocompleteNamesEverySystemWithItsObjects) {
     const json::JsonNode list = ParseFile(DataDir / "resources/Autocomplete.json");
-    const std::vector<ObjectInfo> local = ParseDatabase("addressables/LocalDB.json");
+    const std::vector<ObjectInfo>& local = LocalDatabase();
     EXPECT_EQ(list.Count(), local.size());
     bool foundEarth = false;
     for (const json::JsonNode& item : list.Elements()) {
