@@ -100,7 +100,8 @@ std::shared_ptr<web::WebRequest> RequestPattern::Send(const RequestPlan& plan) {
 void RequestPattern::ReportConnectionError(const RequestPlan& plan, const std::string& error,
                                            const Callback& callback) {
     engine::Log::Line("Something went wrong, and returned error: " + error);
-    if (plan.useServerDown) {
+    const bool quiet = plan.quietConnectionError && plan.quietConnectionError();
+    if (plan.useServerDown && !quiet) {
         if (!CommonGlobals::serverDown) {
             const std::string payload =
                 std::string("Server is down - ") + web::ResultName(web::Result::ConnectionError);

@@ -36,6 +36,9 @@ struct RequestPlan {
     bool useServerDown = true;
     // Replaces "Popups"/"ServerDown" with "Server is down - " and the result name.
     std::optional<Signal> failureSignal;
+    // Asked on a connection error; true ends it without the signal and leaves serverDown
+    // alone (a request the user aborted is no server failure).
+    std::function<bool()> quietConnectionError;
     // Log the body as soon as the request has completed without a connection error.
     bool logBody = false;
     // Write the parse log line for every failure of the reply handling, not only for

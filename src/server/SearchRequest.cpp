@@ -10,7 +10,6 @@
 #include "model/SaveTypes.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SaveFile.h"
-#include "platform/ui/Signals.h"
 #include "platform/web/WebRequest.h"
 #include "server/LocalJson.h"
 #include "server/RequestPattern.h"
@@ -39,46 +38,14 @@ constexpr std::array<std::pair<const char*, const char*>, 12> SummaryKinds = {{
 constexpr const char* MassCenter = "Mass Center";
 
 // The routines of one page request (the first and its resubmissions) share this, so that
-// its report can tell a user's abort and a lost connection from a completed request.
+// an abort by the user can be told from a lost connection.
 struct PageChain {
-    std::weak_ptr<web::WebRequest> request;
-    bool sent = false;
     bool aborted = false;
 };
 
 std::weak_ptr<PageChain>& LastChain() {
     static std::weak_ptr<PageChain> chain;
     return chain;
-}
-
-// The connection-error signal of the common request pattern, which the page request
-// raises itself so that an abort can stay quiet.
-void RaiseServerDown() {
-    if (!CommonGlobals::serverDown) {
-        ui::Signals::Send(
-            "Popups", "ServerDown",
-            std::string("Server is down - ") + web::ResultName(web::Result::ConnectionError));
-    }
-    CommonGlobals::serverDown = true;
-}
-
-void ReportPage(const PageChain& chain, bool received, const SearchRequest::Callback& action) {
-    if (received) {
-        CommonGlobals::serverDown = false;
-    } else if (!chain.aborted) {
-        const std::shared_ptr<web::WebRequest> request = chain.request.lock();
-        const bool connectionError =
-            !chain.sent ||
-            (request != nullptr && request->GetResult() == web::Result::ConnectionError);
-        if (connectionError) {
-            RaiseServerDown();
-        } else {
-            CommonGlobals::serverDown = false;
-        }
-    }
-    if (action) {
-        action(received);
-    }
 }
 
 void AddText(web::Form& form, const char* name, const NullableString& value) {
@@ -183,25 +150,18 @@ int SavedCount(const JsonNode& count) {
 
 engine::Routine SearchRequest::Page(std::string uri, SearchFilter filter, Callback action) {
     auto chain = std::make_shared<PageChain>();
-    RequestPlan plan;
-    plan.method = RequestPlan::Method::Post;
-    plan.url = std::move(uri);
+    // No timeout: a page waits until it is answered or aborted.
+    RequestPlan plan = RequestPlan::Post(std::move(uri), 0);
     plan.form = PageForm(filter);
-    // The page request judges connection errors itself (ReportPage): an abort is not a
-    // server failure.
-    plan.useServerDown = false;
+    plan.quietConnectionError = [chain] { return chain->aborted; };
     plan.onSent = [chain](const std::shared_ptr<web::WebRequest>& request) {
-        chain->request = request;
-        chain->sent = true;
         CommonGlobals::SearchWebRequest = request;
         LastChain() = chain;
     };
     const int skip = filter.skip;
     return RequestPattern::Run(
         std::move(plan), [skip](const std::string& text) { HandlePage(text, skip); },
-        [chain, action = std::move(action)](bool received) {
-            ReportPage(*chain, received, action);
-        });
+        std::move(action));
 }
 
 engine::Routine SearchRequest::Count(std::string uri, NullableString searchString,

@@ -205,6 +205,23 @@ TEST_F(RequestPatternTest, AbortInFlightIsAConnectionError) {
     EXPECT_THAT(SentSignals(), ElementsAre(ServerDown()));
 }
 
+TEST_F(RequestPatternTest, AQuietConnectionErrorLeavesServerDownAlone) {
+    RequestPlan plan = Plan("Stats");
+    plan.url = RefusingUrl();
+    plan.quietConnectionError = [] { return true; };
+    for (const bool down : {false, true}) {
+        SCOPED_TRACE(down);
+        CommonGlobals::serverDown = down;
+        reports.clear();
+        Run(plan);
+        ASSERT_TRUE(WaitForReports(1));
+        EXPECT_THAT(reports, ElementsAre(false));
+        EXPECT_EQ(CommonGlobals::serverDown, down);
+    }
+    EXPECT_EQ(log.Count(ConnectionFailed), 2u);
+    EXPECT_TRUE(SentSignals().empty());
+}
+
 TEST_F(RequestPatternTest, StoppedRoutineReleasesItsRequest) {
     Reply slow(200, Encipher("{}"));
     slow.delay = std::chrono::seconds(30);
