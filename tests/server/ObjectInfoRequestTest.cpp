@@ -54,17 +54,7 @@ TEST_F(ObjectInfoRequestTest, EmptyArrayReportsTrueAndKeepsTheSavedRecord) {
     EXPECT_EQ(Saved().NAME, "Previous");
 }
 
-TEST_F(ObjectInfoRequestTest, UnreadableReplyLogsAndSavesNothing) {
-    ScriptReply("Bad", Reply(200, Encipher(R"([{"SystemName": "Bad",
-        "SystemComponents": [{"Name": "x", "Catalogs": [1, 2]}]}])")));
-    Request("Bad");
-    ASSERT_TRUE(WaitForReports(1));
-    EXPECT_THAT(reports, ElementsAre(false));
-    EXPECT_TRUE(log.Contains("Cannot parse JSON\n"));
-    EXPECT_FALSE(save::KeyExists("ObjectInfo"));
-}
-
-TEST_F(ObjectInfoRequestTest, ReplyNestedTooDeepFailsWithTheParseLine) {
+std::string NestedTooDeep() {
     std::string deep = R"([{"SystemName": "Deep", "SystemComponents": [)";
     for (int level = 0; level < 40; ++level) {
         deep += R"({"Name": "c", "Children": [)";
@@ -72,13 +62,29 @@ TEST_F(ObjectInfoRequestTest, ReplyNestedTooDeepFailsWithTheParseLine) {
     for (int level = 0; level < 40; ++level) {
         deep += "]}";
     }
-    deep += "]}]";
-    ScriptReply("Deep", Reply(200, Encipher(deep)));
-    Request("Deep");
-    ASSERT_TRUE(WaitForReports(1));
-    EXPECT_THAT(reports, ElementsAre(false));
-    EXPECT_TRUE(log.Contains("Cannot parse JSON\n"));
-    EXPECT_FALSE(save::KeyExists("ObjectInfo"));
+    return deep + "]}]";
+}
+
+TEST_F(ObjectInfoRequestTest, UnreadableRepliesLogTheParseLineAndSaveNothing) {
+    const struct {
+        const char* name;
+        std::string reply;
+    } cases[] = {
+        {"Bad", R"([{"SystemName": "Bad",
+            "SystemComponents": [{"Name": "x", "Catalogs": [1, 2]}]}])"},
+        {"Deep", NestedTooDeep()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        log.Clear();
+        ScriptReply(c.name, Reply(200, Encipher(c.reply)));
+        Request(c.name);
+        ASSERT_TRUE(WaitForReports(1));
+        EXPECT_THAT(reports, ElementsAre(false));
+        EXPECT_TRUE(log.Contains("Cannot parse JSON\n"));
+        EXPECT_FALSE(save::KeyExists("ObjectInfo"));
+    }
 }
 
 TEST_F(ObjectInfoRequestTest, ReplyWithByteOrderMarkParses) {
