@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "dataserver/StoredRecord.h"
 #include "server/SystemRecordParser.h"
 
 namespace dataserver {
@@ -47,8 +48,7 @@ void AddCodes(const Json& list, const char* key, std::set<std::string>& codes) {
 }  // namespace
 
 std::string CatalogueSystem::Name() const {
-    const auto found = record.find("SystemName");
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+    return TextAt(record, "SystemName");
 }
 
 std::vector<CatalogueSystem> Catalogue::ReadSystems(const std::string& text) {

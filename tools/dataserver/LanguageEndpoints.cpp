@@ -3,15 +3,12 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "dataserver/StoredRecord.h"
+
 namespace dataserver {
 namespace {
 
 constexpr const char* kQueryMark = "&q=";
-
-std::string Text(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 bool IsLanguageCode(const std::string& code) {
     return !code.empty() && code.size() <= 16 &&
@@ -22,7 +19,7 @@ bool IsLanguageCode(const std::string& code) {
 std::string Translate(const Catalogue& catalogue, const std::string& english,
                       const std::string& target) {
     for (const Json& entry : catalogue.translations) {
-        if (Text(entry, "englishText") != english) {
+        if (TextAt(entry, "englishText") != english) {
             continue;
         }
         const auto translations = entry.find("translations");
@@ -30,8 +27,8 @@ std::string Translate(const Catalogue& catalogue, const std::string& english,
             continue;
         }
         for (const Json& translation : *translations) {
-            if (Text(translation, "code") == target) {
-                return Text(translation, "translatedText");
+            if (TextAt(translation, "code") == target) {
+                return TextAt(translation, "translatedText");
             }
         }
     }

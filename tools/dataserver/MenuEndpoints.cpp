@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "dataserver/StoredRecord.h"
+
 namespace dataserver {
 namespace {
 
@@ -11,11 +13,6 @@ struct Discovery {
     Json event;
 };
 
-std::string Text(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 bool IsEdition(const std::string& appCode) {
     return appCode == "OV" || appCode == "HC" || appCode == "Vantor";
 }
@@ -23,33 +20,26 @@ bool IsEdition(const std::string& appCode) {
 Json PlanetEvent(const std::string& system, const Json& planet) {
     Json event = {{"EVENT", "ADD"},
                   {"SYSTEMNAME", system},
-                  {"OBJECTNAME", Text(planet, "Name")},
-                  {"ZONECLASS", Text(planet, "ZoneClass")},
-                  {"PLANETTYPE", Text(planet, "PlanetType")}};
+                  {"OBJECTNAME", TextAt(planet, "Name")},
+                  {"ZONECLASS", TextAt(planet, "ZoneClass")},
+                  {"PLANETTYPE", TextAt(planet, "PlanetType")}};
     if (planet.contains("TerrestrialType")) {
-        event["TERRESTRIALTYPE"] = Text(planet, "TerrestrialType");
+        event["TERRESTRIALTYPE"] = TextAt(planet, "TerrestrialType");
     } else if (planet.contains("GiantType")) {
-        event["GIANTTYPE"] = Text(planet, "GiantType");
+        event["GIANTTYPE"] = TextAt(planet, "GiantType");
     }
     return event;
 }
 
+// The dated planets of a system; nothing below a moon counts.
 void CollectPlanets(const std::string& system, const Json& list, std::vector<Discovery>& found) {
-    if (!list.is_array()) {
-        return;
-    }
-    for (const Json& component : list) {
-        if (!component.is_object()) {
-            continue;
-        }
+    ForEachBody(list, [&](const Json& component, bool moon) {
         const auto year = component.find("Discovered");
-        if (Text(component, "Type") == "Planet" && year != component.end() && year->is_number()) {
+        if (!moon && TextAt(component, "Type") == "Planet" && year != component.end() &&
+            year->is_number()) {
             found.push_back({year->get<int>(), PlanetEvent(system, component)});
         }
-        if (const auto children = component.find("Children"); children != component.end()) {
-            CollectPlanets(system, *children, found);
-        }
-    }
+    });
 }
 
 }  // namespace
@@ -57,8 +47,7 @@ void CollectPlanets(const std::string& system, const Json& list, std::vector<Dis
 Reply NewPlanets(const Catalogue& catalogue) {
     std::vector<Discovery> found;
     for (const CatalogueSystem& system : catalogue.systems) {
-        if (const auto components = system.record.find("SystemComponents");
-            components != system.record.end()) {
+        if (const Json* components = ListAt(system.record, "SystemComponents")) {
             CollectPlanets(system.Name(), *components, found);
         }
     }

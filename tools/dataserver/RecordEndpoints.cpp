@@ -3,37 +3,12 @@
 #include <charconv>
 #include <optional>
 
+#include "dataserver/StoredRecord.h"
+
 namespace dataserver {
 namespace {
 
 constexpr const char* kChildLists[] = {"Children", "SatelliteChildren"};
-
-// The array under key, or null.
-const Json* ListAt(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_array() ? &*found : nullptr;
-}
-
-bool NamesBody(const Json* components, const std::string& name) {
-    if (components == nullptr) {
-        return false;
-    }
-    for (const Json& component : *components) {
-        if (!component.is_object()) {
-            continue;
-        }
-        const auto found = component.find("Name");
-        if (found != component.end() && found->is_string() && *found == name) {
-            return true;
-        }
-        for (const char* list : kChildLists) {
-            if (NamesBody(ListAt(component, list), name)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 // The local format keeps spectral peculiarities as texts beside the component; the reply
 // carries them as {"Code"} objects under "Photometry".
@@ -90,14 +65,18 @@ Json SectorEntry(const Json& record) {
 }  // namespace
 
 const CatalogueSystem* FindSystem(const Catalogue& catalogue, const std::string& name) {
+    const BodyTest names = [&name](const Json& body, bool) {
+        const auto found = body.find("Name");
+        return found != body.end() && *found == name;
+    };
     for (const CatalogueSystem& system : catalogue.systems) {
         if (system.Name() == name) {
             return &system;
         }
     }
     for (const CatalogueSystem& system : catalogue.systems) {
-        if (system.record.is_object() &&
-            NamesBody(ListAt(system.record, "SystemComponents"), name)) {
+        const Json* components = ListAt(system.record, "SystemComponents");
+        if (components != nullptr && FindBody(*components, names) != nullptr) {
             return &system;
         }
     }

@@ -6,21 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "dataserver/StoredRecord.h"
+
 namespace dataserver {
 namespace {
 
 constexpr int kDefaultLimit = 10;
 constexpr int kMaxLimit = 100;
-
-std::string Text(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-double NumberAt(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_number() ? found->get<double>() : 0.0;
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -123,10 +115,10 @@ bool MatchesCatalogue(const Json& component, const Filter& filter) {
         return false;
     }
     for (const Json& entry : *catalogs) {
-        const bool code = filter.catalog.empty() || Text(entry, "Code") == filter.catalog;
+        const bool code = filter.catalog.empty() || TextAt(entry, "Code") == filter.catalog;
         const bool designation =
             filter.designation.empty() ||
-            Lower(Text(entry, "Designation")).find(filter.designation) != std::string::npos;
+            Lower(TextAt(entry, "Designation")).find(filter.designation) != std::string::npos;
         if (code && designation) {
             return true;
         }
@@ -138,7 +130,7 @@ bool MatchesFacets(const Json& component, const Filter& filter) {
     for (const Facet& facet : filter.facets) {
         bool held = false;
         for (const char* key : facet.keys) {
-            held = held || Contains(facet.values, Text(component, key));
+            held = held || Contains(facet.values, TextAt(component, key));
         }
         if (!held) {
             return false;
@@ -153,45 +145,15 @@ bool BodyFilters(const Filter& filter) {
 
 // The first body, moons included, that holds every body filter; null when none does.
 const Json* MatchingBody(const Json& list, const Filter& filter) {
-    if (!list.is_array()) {
-        return nullptr;
-    }
-    for (const Json& component : list) {
-        if (!component.is_object()) {
-            continue;
-        }
-        if (MatchesFacets(component, filter)) {
-            return &component;
-        }
-        for (const char* key : {"Children", "SatelliteChildren"}) {
-            const auto children = component.find(key);
-            if (children == component.end()) {
-                continue;
-            }
-            if (const Json* found = MatchingBody(*children, filter)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
+    return FindBody(list,
+                    [&filter](const Json& body, bool) { return MatchesFacets(body, filter); });
 }
 
 bool NameMatches(const Json& list, const std::string& name) {
-    if (!list.is_array()) {
-        return false;
-    }
-    for (const Json& component : list) {
-        if (Lower(Text(component, "Name")).find(name) != std::string::npos) {
-            return true;
-        }
-        for (const char* key : {"Children", "SatelliteChildren"}) {
-            const auto children = component.find(key);
-            if (children != component.end() && NameMatches(*children, name)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    const BodyTest named = [&name](const Json& body, bool) {
+        return Lower(TextAt(body, "Name")).find(name) != std::string::npos;
+    };
+    return FindBody(list, named) != nullptr;
 }
 
 const Json& Components(const Json& system) {
@@ -204,7 +166,8 @@ const Json& Components(const Json& system) {
 std::optional<std::string> Match(const CatalogueSystem& system, const Filter& filter) {
     const Json& record = system.record;
     const std::string name = system.Name();
-    if (!filter.systemTypes.empty() && !Contains(filter.systemTypes, Text(record, "SystemType"))) {
+    if (!filter.systemTypes.empty() &&
+        !Contains(filter.systemTypes, TextAt(record, "SystemType"))) {
         return std::nullopt;
     }
     if (!filter.summary.empty() &&
@@ -234,7 +197,7 @@ std::optional<std::string> Match(const CatalogueSystem& system, const Filter& fi
     if (body == nullptr) {
         return std::nullopt;
     }
-    return Text(*body, "Name");
+    return TextAt(*body, "Name");
 }
 
 // The hit's bodies as the results list shows them: names and kinds, moons left out.
@@ -244,7 +207,7 @@ Json HitComponents(const Json& list) {
         return components;
     }
     for (const Json& component : list) {
-        Json entry = {{"Name", Text(component, "Name")}, {"Type", Text(component, "Type")}};
+        Json entry = {{"Name", TextAt(component, "Name")}, {"Type", TextAt(component, "Type")}};
         const auto children = component.find("Children");
         if (children != component.end()) {
             entry["Children"] = HitComponents(*children);

@@ -1,13 +1,13 @@
 #include "dataserver/StatsEndpoints.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "dataserver/StoredRecord.h"
 #include "platform/engine/Application.h"
 
 namespace dataserver {
@@ -48,11 +48,6 @@ private:
     std::map<std::string, int> counts_;
 };
 
-std::string Text(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 int Count(const Json& value) {
     return value.is_number() ? value.get<int>() : 0;
 }
@@ -62,31 +57,11 @@ int Count(const Json& value) {
 std::set<std::string> TableNames(const Catalogue& catalogue, const std::string& subtype) {
     std::set<std::string> names;
     for (const Json& entry : catalogue.nomenclators) {
-        if (entry.is_object() && Text(entry, "SUBTYPE") == subtype) {
-            names.insert(Text(entry, "NAME"));
+        if (entry.is_object() && TextAt(entry, "SUBTYPE") == subtype) {
+            names.insert(TextAt(entry, "NAME"));
         }
     }
     return names;
-}
-
-// Every component of a system, moons included, depth first.
-void ForEachComponent(const Json& list, bool moon,
-                      const std::function<void(const Json&, bool)>& visit) {
-    if (!list.is_array()) {
-        return;
-    }
-    for (const Json& component : list) {
-        if (!component.is_object()) {
-            continue;
-        }
-        visit(component, moon);
-        if (const auto children = component.find("Children"); children != component.end()) {
-            ForEachComponent(*children, moon, visit);
-        }
-        if (const auto moons = component.find("SatelliteChildren"); moons != component.end()) {
-            ForEachComponent(*moons, true, visit);
-        }
-    }
 }
 
 struct Tallies {
@@ -120,9 +95,9 @@ public:
     }
 
     void AddSystem(const Json& system) {
-        const bool solar = Text(system, "SystemName") == "The Solar System";
-        t_.systemTypes.Add(Text(system, "SystemType"));
-        t_.pairTypes.Add(Text(system, "PairType"));
+        const bool solar = TextAt(system, "SystemName") == "The Solar System";
+        t_.systemTypes.Add(TextAt(system, "SystemType"));
+        t_.pairTypes.Add(TextAt(system, "PairType"));
         if (const auto summary = system.find("SystemSummary");
             summary != system.end() && summary->is_object()) {
             for (const auto& [code, count] : summary->items()) {
@@ -136,8 +111,8 @@ public:
                 t_.breakdowns["Star"].Add(code, Count(count));
             }
         }
-        if (const auto components = system.find("SystemComponents"); components != system.end()) {
-            ForEachComponent(*components, false, [&](const Json& component, bool moon) {
+        if (const Json* components = ListAt(system, "SystemComponents")) {
+            ForEachBody(*components, [&](const Json& component, bool moon) {
                 AddComponent(component, moon, solar);
             });
         }
@@ -187,8 +162,8 @@ private:
     }
 
     void AddComponent(const Json& component, bool moon, bool solar) {
-        const std::string type = Text(component, "Type");
-        t_.pairTypes.Add(Text(component, "PairType"));
+        const std::string type = TextAt(component, "Type");
+        t_.pairTypes.Add(TextAt(component, "PairType"));
         if (blackHoles_.count(type) != 0) {
             t_.breakdowns["BlackHole"].Add(type);
         } else if (neutronStars_.count(type) != 0) {
@@ -204,14 +179,14 @@ private:
             AddBody(component, t_.exomoons, t_.exomoonStatus, t_.exomoonsYearly);
         } else if (type == "Planet") {
             AddBody(component, t_.planets, t_.planetStatus, t_.planetsYearly);
-            const std::string giant = Text(component, "GiantType");
-            t_.planetTypes.Add(giant.empty() ? Text(component, "TerrestrialType") : giant);
+            const std::string giant = TextAt(component, "GiantType");
+            t_.planetTypes.Add(giant.empty() ? TextAt(component, "TerrestrialType") : giant);
         }
     }
 
     static void AddBody(const Json& body, Tally& kinds, Tally& status, Tally& yearly) {
-        kinds.Add(Text(body, "PlanetType"));
-        status.Add(Text(body, "Status"));
+        kinds.Add(TextAt(body, "PlanetType"));
+        status.Add(TextAt(body, "Status"));
         if (const auto year = body.find("Discovered"); year != body.end() && year->is_number()) {
             yearly.Add(std::to_string(year->get<int>()));
         }
@@ -242,7 +217,7 @@ Reply Nomenclators(const Catalogue& catalogue, const Form& form) {
     const std::set<std::string> wanted(subtypes.begin(), subtypes.end());
     Json reply = Json::array();
     for (const Json& entry : catalogue.nomenclators) {
-        if (entry.is_object() && wanted.count(Text(entry, "SUBTYPE")) != 0) {
+        if (entry.is_object() && wanted.count(TextAt(entry, "SUBTYPE")) != 0) {
             reply.push_back(entry);
         }
     }
