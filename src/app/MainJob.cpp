@@ -1,5 +1,6 @@
 #include "app/MainJob.h"
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -115,6 +116,20 @@ engine::Routine FetchRecordRoutine(std::string uri, std::shared_ptr<Fetch> fetch
     return RequestPattern::Run(std::move(plan), std::move(read), std::move(report));
 }
 
+// The real-time clock's reading the given seconds from now.
+double Deadline(double seconds) {
+    return engine::Time::realtimeSinceStartupAsDouble() + seconds;
+}
+
+// Steps frames until done holds, the deadline passes or the app is asked to quit; done.
+bool StepUntil(const std::function<bool()>& done, double deadline) {
+    while (!done() && engine::Time::realtimeSinceStartupAsDouble() < deadline &&
+           !engine::Application::quitRequested()) {
+        engine::Loop::Step();
+    }
+    return done();
+}
+
 // Loads the shipped system database over frames; false when it did not arrive.
 bool LoadLocalDatabase() {
     HalcyraGlobals::Instance()->LoadLocalDB();
@@ -141,10 +156,8 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 const ObjectInfo* FindRecord(const std::vector<ObjectInfo>& systems, const std::string& name) {
-    for (const ObjectInfo& system : systems) {
-        if (system.NAME == name) {
-            return &system;
-        }
+    if (const ObjectInfo* system = scenes::FindSystem(systems, name)) {
+        return system;
     }
     for (const ObjectInfo& system : systems) {
         if (RecordAnswers(system, name)) {
@@ -227,15 +240,6 @@ void MainJob::RunStartup() {
                       std::to_string(engine::Time::realtimeSinceStartup()) + " s");
 }
 
-bool MainJob::StepUntil(const bool& done, double seconds) {
-    const double limit = engine::Time::realtimeSinceStartupAsDouble() + seconds;
-    while (!done && engine::Time::realtimeSinceStartupAsDouble() < limit &&
-           !engine::Application::quitRequested()) {
-        engine::Loop::Step();
-    }
-    return done;
-}
-
 bool MainJob::FetchRecord() {
     const std::string& name = options_.system;
     if (!Online()) {
@@ -246,7 +250,7 @@ bool MainJob::FetchRecord() {
     auto fetch = std::make_shared<Fetch>();
     CommonGlobals::Instance()->StartCoroutine(
         FetchRecordRoutine(CommonGlobals::ObjectInfoAddress(name), fetch));
-    if (!StepUntil(fetch->reported, kRecordSeconds)) {
+    if (!StepUntil([fetch] { return fetch->reported; }, Deadline(kRecordSeconds))) {
         engine::Log::Line("The data server did not answer in time; taking " + Quoted(name) +
                           " from the local database");
         return false;
@@ -328,15 +332,8 @@ bool MainJob::OpenInSectorScene() {
     save::Save(kSystemNameToGO, *record->NAME);
     engine::Log::Line("Opening " + Quoted(*record->NAME) + " in the sector scene");
     moves->LoadScene(kSectorScene);
-    const double limit = engine::Time::realtimeSinceStartupAsDouble() + kSectorSceneSeconds;
-    const auto before = [limit] {
-        return engine::Time::realtimeSinceStartupAsDouble() < limit &&
-               !engine::Application::quitRequested();
-    };
-    while (!Scene3Globals::objInfo && before()) {
-        engine::Loop::Step();
-    }
-    if (!Scene3Globals::objInfo) {
+    const double deadline = Deadline(kSectorSceneSeconds);
+    if (!StepUntil([] { return Scene3Globals::objInfo != nullptr; }, deadline)) {
         engine::Log::Line("The sector scene did not lay out " + Quoted(*record->NAME) + " in time");
         return false;
     }
@@ -344,9 +341,7 @@ bool MainJob::OpenInSectorScene() {
     engine::Ref<FloatingSpawnerSector> view(engine::FindFirstObjectByType<FloatingSpawnerSector>());
     if (view) {
         view->GoToSector();
-        while (view && view->firstTime && before()) {
-            engine::Loop::Step();
-        }
+        StepUntil([&view] { return !view || !view->firstTime; }, deadline);
     }
     engine::Loop::Step();
     return true;

@@ -53,7 +53,6 @@ public:
 
 private:
     bool Online() const;
-    bool StepUntil(const bool& done, double seconds);
 
     Options options_;
 };
