@@ -17,7 +17,8 @@ void BuildHalcyraScene(engine::Scene& scene);
 // --- Parts of the scene, also used on their own by tests
 // The sector view under the scene: the spawner with its system template, the face-marker
 // spawner, the cube template, the cell input fields and label under the globals' canvas, and
-// the billboard sprites and templates the globals lack.
+// the globals' billboard sprites. The compact objects' templates are the system spawner's
+// (BuildSystemSpawner) or the caller's.
 FloatingSpawnerSector* BuildSectorView(engine::Scene& scene, Scene3Globals& globals);
 // A system of the sector view: floating object, target and two scalers; child 0 the billboard
 // (a sprite whose child 0 is its glow).

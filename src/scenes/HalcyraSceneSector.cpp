@@ -17,7 +17,6 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "scenes/HalcyraScene.h"
-#include "scenes/SystemViewTemplates.h"
 #include "scenes/UiObject.h"
 #include "sector/FloatingSpawnerSectorPyramids.h"
 
@@ -30,62 +29,37 @@ T* MakeUiWith(const std::string& name, engine::Transform* parent) {
     return MakeUi(name, parent)->AddComponent<T>();
 }
 
-ui::InputField* MakeCellField(const std::string& name, engine::Transform* parent) {
+// A cell coordinate field; ending an edit hands it to the view's setter for that axis.
+ui::InputField* MakeCellField(const std::string& name, engine::Transform* parent,
+                              FloatingSpawnerSector& view, void (FloatingSpawnerSector::*set)()) {
     auto* field = MakeUiWith<ui::InputField>(name, parent);
     field->textComponent = MakeUiWith<ui::Text>("Text", field->transform());
+    engine::Ref<FloatingSpawnerSector> self(&view);
+    field->onEndEdit.AddListener([self, set](const std::string&) {
+        if (FloatingSpawnerSector* target = self.get()) {
+            (target->*set)();
+        }
+    });
     return field;
 }
 
-void FillMissingBillboards(Scene3Globals& globals) {
-    if (!globals.unknownStarSprite) {
-        globals.unknownStarSprite = engine::MakeSprite("UnknownStar");
-    }
-    if (!globals.defaultStarSprite) {
-        globals.defaultStarSprite = engine::MakeSprite("DefaultStar");
-    }
-    if (!globals.ldwarfStarSprite) {
-        globals.ldwarfStarSprite = engine::MakeSprite("LDwarfStar");
-    }
-    if (!globals.ydwarfStarSprite) {
-        globals.ydwarfStarSprite = engine::MakeSprite("YDwarfStar");
-    }
-    if (!globals.blackHolePrefab) {
-        globals.blackHolePrefab = BuildBlackHoleTemplate();
-    }
-    if (!globals.magnetarPrefab) {
-        globals.magnetarPrefab = BuildMagnetarTemplate();
-    }
-    if (!globals.pulsarPrefab) {
-        globals.pulsarPrefab = BuildPulsarTemplate();
-    }
-    if (!globals.pulsarJetPrefab) {
-        globals.pulsarJetPrefab = BuildPulsarJetTemplate();
-    }
+// The sprites the sector view draws its systems' billboards with. The compact objects'
+// templates come with the system spawner's.
+void SetBillboardSprites(Scene3Globals& globals) {
+    globals.unknownStarSprite = engine::MakeSprite("UnknownStar");
+    globals.defaultStarSprite = engine::MakeSprite("DefaultStar");
+    globals.ldwarfStarSprite = engine::MakeSprite("LDwarfStar");
+    globals.ydwarfStarSprite = engine::MakeSprite("YDwarfStar");
 }
 
 // The cell fields, the label and the go button, as the sector view's panel shows them.
 void BuildCellPanel(FloatingSpawnerSector& view, engine::Transform* canvas) {
     engine::Transform* panel = MakeUi("SectorPanel", canvas)->transform();
     view.SectorLabel = MakeUiWith<ui::Text>("SectorLabel", panel);
-    view.ChangeSectorX = MakeCellField("ChangeSectorX", panel);
-    view.ChangeSectorY = MakeCellField("ChangeSectorY", panel);
-    view.ChangeSectorZ = MakeCellField("ChangeSectorZ", panel);
+    view.ChangeSectorX = MakeCellField("ChangeSectorX", panel, view, &FloatingSpawnerSector::setX);
+    view.ChangeSectorY = MakeCellField("ChangeSectorY", panel, view, &FloatingSpawnerSector::setY);
+    view.ChangeSectorZ = MakeCellField("ChangeSectorZ", panel, view, &FloatingSpawnerSector::setZ);
     engine::Ref<FloatingSpawnerSector> self(&view);
-    view.ChangeSectorX->onEndEdit.AddListener([self](const std::string&) {
-        if (self) {
-            self->setX();
-        }
-    });
-    view.ChangeSectorY->onEndEdit.AddListener([self](const std::string&) {
-        if (self) {
-            self->setY();
-        }
-    });
-    view.ChangeSectorZ->onEndEdit.AddListener([self](const std::string&) {
-        if (self) {
-            self->setZ();
-        }
-    });
     auto* go = MakeUi("GoToSectorButton", panel)->AddComponent<ui::Button>();
     go->onClick.AddListener([self] {
         if (self) {
@@ -153,7 +127,7 @@ engine::GameObject* BuildGeneric1ButtonPopupTemplate() {
 }
 
 FloatingSpawnerSector* BuildSectorView(engine::Scene& scene, Scene3Globals& globals) {
-    FillMissingBillboards(globals);
+    SetBillboardSprites(globals);
     auto* markers = engine::GameObject::Create("SectorMarkers", &scene)
                         ->AddComponent<FloatingSpawnerSectorPyramids>();
     markers->prefabs = {BuildSectorMarkerTemplate()};
