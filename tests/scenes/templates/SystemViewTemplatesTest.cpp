@@ -91,7 +91,12 @@ TEST_F(SystemViewTemplatesTest, BodyTemplateHasTheFiveChildrenTheSpawnerRemovesB
          "orbit visual"},
         {3, [](engine::GameObject* o) { return o->GetComponent<space::Light>() != nullptr; },
          "system light"},
-        {4, [](engine::GameObject* o) { return o != nullptr; }, "further element"},
+        {4,
+         [](engine::GameObject* o) {
+             auto* halo = o->GetComponent<space::SpriteRenderer>();
+             return halo && halo->sprite && halo->material();
+         },
+         "halo"},
     };
     for (const Case& c : cases) {
         engine::GameObject* child = ChildAt(body, c.index);
