@@ -47,10 +47,10 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
-// Starts the child with its output going into the given pipe ends (-1: /dev/null).
+// Starts the child with its output going into the given pipe ends (-1: /dev/null). The pipes
+// are opened close-on-exec, so the child keeps only its own ends.
 pid_t Spawn(const std::string& executable, const std::vector<std::string>& args,
-            const EnvironmentChanges& changes, int outWrite, int errWrite,
-            const std::vector<int>& closeInChild) {
+            const EnvironmentChanges& changes, int outWrite, int errWrite) {
     std::vector<std::string> argv = {executable};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> envp = Environment(changes);
@@ -69,9 +69,6 @@ pid_t Spawn(const std::string& executable, const std::vector<std::string>& args,
         posix_spawn_file_actions_adddup2(&actions, errWrite, STDERR_FILENO);
     } else {
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    }
-    for (int fd : closeInChild) {
-        posix_spawn_file_actions_addclose(&actions, fd);
     }
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argPointers.data(),
@@ -117,7 +114,7 @@ ProcessResult RunProcess(const std::string& executable, const std::vector<std::s
         result.err = std::strerror(errno);
         return result;
     }
-    const pid_t pid = Spawn(executable, args, environment, out[1], err[1], {});
+    const pid_t pid = Spawn(executable, args, environment, out[1], err[1]);
     close(out[1]);
     close(err[1]);
     const Clock::time_point deadline = Clock::now() + limit;
@@ -156,7 +153,7 @@ BackgroundProcess::BackgroundProcess(const std::string& executable,
     if (pipe2(out, O_CLOEXEC) != 0) {
         return;
     }
-    pid_ = Spawn(executable, args, environment, out[1], -1, {});
+    pid_ = Spawn(executable, args, environment, out[1], -1);
     close(out[1]);
     out_ = out[0];
 }
