@@ -534,7 +534,9 @@ void FloatingSpawnerSystem::ResetScene() {
     Scene3Globals::StellarObjectFloatingScalers.clear();
     Scene3Globals::TemporaryTrails.clear();
     Scene3Globals::RocketVisuals.clear();
-    Scene3Globals::BinaryPairs.clear();
+    // Every pair root goes, not only the last one built: a system whose components each
+    // carry a pair type leaves several, and they hang under the system view, not the spawner.
+    CommonGlobals::DestroyObjectsInList(Scene3Globals::BinaryPairs);
     Scene3Globals::AllMoons.clear();
     Scene3Globals::SystemNameplates.clear();
     Scene3Globals::FunnelPulse = nullptr;

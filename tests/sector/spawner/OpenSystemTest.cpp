@@ -292,6 +292,28 @@ TEST_F(OpenSystemTest, OpeningASystemRemovesThePreviousOne) {
     EXPECT_EQ(Scene3Globals::MC->GetComponent<space::FloatingTarget>(), nullptr);
 }
 
+TEST_F(OpenSystemTest, OpeningASystemRemovesEveryStellarPairOfThePreviousOne) {
+    auto pairOf = [](const std::string& name) {
+        ComponentPtr star = Star(name);
+        star->PAIRTYPE = "Contact binary";
+        star->CHILDREN = std::vector<ComponentPtr>{Star(name + " a"), Star(name + " b")};
+        return star;
+    };
+    auto first = System("Two pairs", "Binary system", {pairOf("North"), pairOf("South")});
+    first->SMAXIS_AU = 10.0f;
+    Open(first);
+    ASSERT_EQ(Scene3Globals::BinaryPairs.size(), 2u);
+    engine::Ref<engine::GameObject> north = Scene3Globals::BinaryPairs[0];
+    engine::Ref<engine::GameObject> south = Scene3Globals::BinaryPairs[1];
+    ASSERT_TRUE(north);
+    ASSERT_TRUE(south);
+
+    Open(System("Next", "Single Star", {Star("Next")}));
+    EXPECT_FALSE(north);
+    EXPECT_FALSE(south);
+    EXPECT_TRUE(Scene3Globals::BinaryPairs.empty());
+}
+
 TEST_F(OpenSystemTest, WithoutWarpingAPlanetToGoToIsWarpedToAtOnce) {
     save::Save("ObjectNameToGO", std::string("Kelo b"));
     ui::Signals::ClearHistory();
