@@ -462,8 +462,11 @@ float FloatingSpawnerSystem::DefaultDistance(ObjectInfo& info) {
         }
     } else {
         const ComponentPtr& first = info.COMPONENT->front();
+        // Children without any axis give no zoom; the camera would then sit in the star.
         if (first->CHILDREN) {
-            smallestSMAxis = Scene3Globals::GetDefaultZoomSMAxis(*first->CHILDREN);
+            if (float zoom = Scene3Globals::GetDefaultZoomSMAxis(*first->CHILDREN); zoom > 0.0f) {
+                smallestSMAxis = zoom;
+            }
         }
         distance = info.NAME == kSolarSystem ? kSolarSystemDistance : smallestSMAxis;
         const auto& scalers = Scene3Globals::StellarObjectFloatingScalers;

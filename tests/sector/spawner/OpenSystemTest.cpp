@@ -222,6 +222,11 @@ TEST_F(OpenSystemTest, DefaultDistanceFollowsThePairTypeAndSystemType) {
     lonely->SMAXIS_AU = 1.0f;
     auto single = System("Kelo", "Single Star", {star});
     single->SMAXIS_AU = 1.0f;
+    // A companion star without an axis: the children give no zoom of their own.
+    ComponentPtr primary = Star("Rana");
+    primary->CHILDREN = std::vector<ComponentPtr>{Star("Rana B")};
+    auto companion = System("Rana", "Single Star", {primary});
+    companion->SMAXIS_AU = 1.0f;
     const Case cases[] = {
         {"post-common-envelope pair: 20 AU", pceb, 2.9919598e12f},
         {"another pair type: 1 AU", contact, 1.49598e11f},
@@ -229,6 +234,7 @@ TEST_F(OpenSystemTest, DefaultDistanceFollowsThePairTypeAndSystemType) {
         {"a single star without children: the default", lonely, 2.0056e11f},
         {"a single star: the zoom of its planets", single,
          Scene3Globals::GetDefaultZoomSMAxis(*star->CHILDREN)},
+        {"a single star whose children have no axis: the default", companion, 2.0056e11f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
