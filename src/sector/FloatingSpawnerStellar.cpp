@@ -490,8 +490,7 @@ void FloatingSpawnerSystem::StyleStarModel(StellarBody& body) {
     if (auto* look = surface->GetComponent<CopyMaterial>()) {
         look->StellarObject(body.color, style, pairtype);
     }
-    if (body.pairtype.empty() && IsSet(sc.BASE1) && sc.BASE1 != "UKN" &&
-        surface->transform()->childCount() > 1) {
+    if (body.pairtype.empty() && sc.BASE1 != "UKN" && surface->transform()->childCount() > 1) {
         SetShown(ChildAt(surface, 1), false);
     }
 }

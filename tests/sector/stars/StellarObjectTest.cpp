@@ -330,6 +330,33 @@ TEST_F(StarsTest, AnAlgolChildSetsTheAxisAndPeriodOfItsSiblings) {
     }
 }
 
+TEST_F(StarsTest, AStarOutsideAPairShowsItsSecondProminenceOnlyWhenItsClassIsUnknown) {
+    OpenSystem("Binary system", 10.0f);
+    struct Case {
+        const char* name;
+        const char* base1;
+        const char* pairtype;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"Known", "G", "", false},
+        {"Unknown", "UKN", "", true},
+        // The catalogue's empty class is not "UKN".
+        {"Unclassed", "", "", false},
+        {"Paired", "G", "PCEB", true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildMember(Body(c.name, "Star", std::string(c.base1)), 10.0f, 100.0f, index++, c.pairtype);
+        GameObject* model = ChildNamed(Child(GameObject::Find(c.name), 1), "Star(Clone)");
+        ASSERT_NE(model, nullptr);
+        GameObject* prominence = ChildNamed(Child(model, 0), "Prominence2");
+        ASSERT_NE(prominence, nullptr);
+        EXPECT_EQ(prominence->activeSelf(), c.shown);
+    }
+}
+
 TEST_F(StarsTest, AMassCentreIsInvisibleAndUnlabelled) {
     OpenSystem("Binary system", 10.0f);
     ComponentPtr centre = Body("Kepler-47 (AB)", "Mass Center");
