@@ -430,7 +430,7 @@ void FloatingSpawnerSystem::PlaceStellarOrbit(StellarBody& body) {
         body.orbitVisual = ChildAt(object, 2);
         Append(Scene3Globals::SystemLights, ChildAt(object, 3));
         if (body.parent != nullptr && body.parent->gameObject()->name == "Sagittarius A*") {
-            SetOrbitGradient(body.orbitVisual, engine::Color::yellow());
+            SetOrbitColor(body.orbitVisual, engine::Color::yellow());
         }
     } else {
         body.orbitVisual = ChildAt(object, 1);
@@ -456,16 +456,6 @@ void FloatingSpawnerSystem::PlaceStellarOrbit(StellarBody& body) {
         visual->thickness = space::FloatingLength(thickness, space::LengthUnit::AU);
         visual->points = kStellarOrbitPoints;
     }
-}
-
-void FloatingSpawnerSystem::SetOrbitGradient(engine::GameObject* orbitVisual, engine::Color color) {
-    auto* visual = orbitVisual ? orbitVisual->GetComponent<space::FloatingOrbitVisual>() : nullptr;
-    if (visual == nullptr) {
-        return;
-    }
-    CommonGlobals::GradientKeys keys =
-        CommonGlobals::CreateGradient(color, color, 0.0f, 1.0f, 0.3f, 0.3f, 0.0f, 1.0f);
-    visual->colors.SetKeys(keys.first, keys.second);
 }
 
 void FloatingSpawnerSystem::StyleStarModel(StellarBody& body) {

@@ -209,7 +209,6 @@ private:
     void ApplyHolderSurface(StellarBody& body);
     void BuildRemnant(StellarBody& body);
     void PlaceStellarOrbit(StellarBody& body);
-    static void SetOrbitGradient(engine::GameObject* orbitVisual, engine::Color color);
     void StyleStarModel(StellarBody& body);
     void SetStellarMotion(StellarBody& body);
     static void HideStarLight(engine::GameObject* object);
