@@ -606,6 +606,8 @@ void FloatingSpawnerSystem::CreateStellarChildren(StellarBody& body) {
         }
     }
     bool singleSystem = StartsWith(SystemType(), "Single");
+    // The masses walk the children's own trees: once for the whole list.
+    const auto [m1, m2] = CommonGlobals::GetMasses(children);
     for (std::size_t k = 0; k < children.size(); ++k) {
         const ComponentPtr& child = children[k];
         if (!child) {
@@ -634,7 +636,6 @@ void FloatingSpawnerSystem::CreateStellarChildren(StellarBody& body) {
             }
             a = child->SMAXIS_AU;
         }
-        auto [m1, m2] = CommonGlobals::GetMasses(children);
         if (child->TYPE == AlgolType) {
             a = 5.0f;
             p = 50.0f;
