@@ -32,9 +32,7 @@ engine::Routine FloatingSpawnerSystem::CameraWarp(std::string name) {
             switchedOff.emplace_back(gesture);
         }
     }
-    engine::Transform* cameraTransform = Scene3Globals::Instance()->mainCamera2.get();
-    engine::Ref<space::Camera> camera =
-        cameraTransform ? cameraTransform->gameObject()->GetComponent<space::Camera>() : nullptr;
+    engine::Ref<space::Camera> camera = SystemCamera();
     if (camera) {
         camera->fieldOfView = kWarpFieldOfView;
     }

@@ -79,15 +79,6 @@ void SaveLastVisited(const ObjectInfo& info) {
     save::Save("LastVisited", visited);
 }
 
-space::Camera* SystemCamera() {
-    if (!Scene3Globals::HasInstance() &&
-        engine::FindFirstObjectByType<Scene3Globals>() == nullptr) {
-        return nullptr;
-    }
-    engine::Transform* camera = Scene3Globals::Instance()->mainCamera2.get();
-    return camera ? camera->gameObject()->GetComponent<space::Camera>() : nullptr;
-}
-
 // The children of the first component and, when there are two or more, of the second: where
 // the estimates look next when a level says nothing.
 std::vector<ComponentPtr> NextLevel(const std::vector<ComponentPtr>& components) {
@@ -255,6 +246,15 @@ bool FloatingSpawnerSystem::ExitButtonWanted() {
 
 void FloatingSpawnerSystem::SetExitButton() {
     SetShown(Scene3Globals::ExitSystemButton.get(), ExitButtonWanted());
+}
+
+space::Camera* FloatingSpawnerSystem::SystemCamera() {
+    if (!Scene3Globals::HasInstance() &&
+        engine::FindFirstObjectByType<Scene3Globals>() == nullptr) {
+        return nullptr;
+    }
+    engine::Transform* camera = Scene3Globals::Instance()->mainCamera2.get();
+    return camera ? camera->gameObject()->GetComponent<space::Camera>() : nullptr;
 }
 
 void FloatingSpawnerSystem::RefreshInfoPanel() {

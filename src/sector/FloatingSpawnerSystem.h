@@ -19,6 +19,7 @@
 #include "platform/input/Gestures.h"
 #include "platform/maths/Color.h"
 #include "platform/maths/Vector3.h"
+#include "platform/space/Camera.h"
 #include "platform/space/FloatingObject.h"
 #include "platform/space/FloatingOrbit.h"
 #include "platform/space/FloatingPosition.h"
@@ -184,6 +185,8 @@ private:
     static void SetAtmosphere(engine::GameObject* model, engine::Color color, float height = -1.0f);
     static void SetSurface(engine::GameObject* model, engine::MaterialPtr material);
     static void SetExitButton();
+    // The camera of the system view; null without the scene's globals or their camera.
+    static space::Camera* SystemCamera();
     // Resizes the information panel around the current object's name.
     static void RefreshInfoPanel();
     void DespawnAll();
