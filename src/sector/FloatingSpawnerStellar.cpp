@@ -268,12 +268,7 @@ void FloatingSpawnerSystem::BuildStellarModel(StellarBody& body) {
         if (body.sc->TYPE == "White Dwarf") {
             body.color = engine::Color::white();
         }
-        if (engine::GameObject* flareObject = ChildAt(body.billboard, 0)) {
-            if (auto* flare = flareObject->GetComponent<space::LensFlare>()) {
-                flare->material = engine::CopyMaterial(flare->material);
-                flare->material->SetMainColor(body.color);
-            }
-        }
+        TintFlare(body.billboard, body.color);
         if (engine::MaterialPtr material = OwnMaterial(sprite)) {
             material->renderQueue = kBillboardQueue;
         }

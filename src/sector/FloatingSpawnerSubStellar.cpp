@@ -16,7 +16,6 @@
 #include "platform/maths/Random.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/AutoRotate.h"
-#include "platform/space/Effects.h"
 #include "platform/space/FloatingOrbitVisual.h"
 #include "platform/space/FloatingScaler.h"
 #include "platform/space/FloatingTarget.h"
@@ -125,6 +124,61 @@ void SetLayerRecursive(engine::GameObject* object, int layer) {
     }
 }
 
+// A belt or disk in AU: its edges, the radius of its orbit and the base of its scaler range.
+struct BeltRadii {
+    float inner = 0.0f;
+    float outer = 0.0f;
+    float orbit = 0.0f;
+    float base = 0.0f;
+};
+
+// From the average axis (a ring 10% either side), else the minimum and maximum, else a random
+// whole radius from 10 to 29 AU.
+BeltRadii BeltRadiiOf(const SystemComponent& sc) {
+    if (float v = sc.SMAXISAVG_AU; v != 0.0f) {
+        return {v - v / 10.0f, v + v / 10.0f, v, v};
+    }
+    if (sc.SMAXISMIN_AU != 0.0f) {
+        float inner = sc.SMAXISMIN_AU;
+        float outer = sc.SMAXISMAX_AU;
+        return {inner, outer, (inner + outer) / 2.0f, inner};
+    }
+    int c = engine::Random::Range(10, 30);
+    return {static_cast<float>(c - c / 10), static_cast<float>(c + c / 10), static_cast<float>(c),
+            static_cast<float>(c)};
+}
+
+// The belt's rocks under the parent point: more and larger the wider the ring.
+void CreateBelt(const SystemComponent& sc, engine::GameObject* parentObject,
+                const BeltRadii& radii) {
+    const std::string name = sc.NAME.value_or("");
+    engine::GameObject* source = Scene3Globals::BeltPrefab.get();
+    if (source == nullptr) {
+        engine::Log::Line("FloatingSpawnerSystem: no belt template for " + name);
+        return;
+    }
+    engine::GameObject* beltObject =
+        engine::GameObject::Instantiate(source, parentObject->transform());
+    beltObject->name = name;
+    beltObject->transform()->localRotation =
+        engine::Quaternion::Euler(sc.INCLINATION_DEG, 0.0f, 0.0f);
+    FloatingSpawnerSystem::Belts.emplace_back(beltObject);
+    auto* rocks = beltObject->GetComponent<space::SimpleBelt>();
+    if (rocks == nullptr) {
+        return;
+    }
+    Scene3Globals::BeltScripts.emplace_back(rocks);
+    rocks->innerRadius = radii.inner * AU;
+    rocks->outerRadius = radii.outer * AU;
+    double meanAU = (static_cast<double>(radii.inner) + radii.outer) / 2.0;
+    double mean = meanAU * AU;
+    int count = std::min(static_cast<int>(meanAU * 100.0), Scene3Globals::maxNoAsteroids);
+    rocks->asteroidCount = count <= 30 ? 30 : count;
+    double sizeBase = meanAU > 1.0 ? std::log(meanAU) * AU : mean;
+    rocks->radiusMin = static_cast<float>(sizeBase / 80.0);
+    rocks->radiusMax = static_cast<float>(sizeBase / 40.0);
+}
+
 // The range of the saved system's parent point is below 1 AU in a system of several stars:
 // such a planet hides at the scale of its star.
 bool InsideTightMultipleSystem(space::FloatingObject* parentPoint) {
@@ -163,48 +217,10 @@ void FloatingSpawnerSystem::CreateSubStellarObject(ComponentPtr sc,
     float baseValue = 1.0f;
     if (belt) {
         instanceType = "Disk";
-        float inner = 0.0f, outer = 0.0f, orbitAU = 0.0f;
-        if (float v = sc->SMAXISAVG_AU; v != 0.0f) {
-            inner = v - v / 10.0f;
-            outer = v + v / 10.0f;
-            orbitAU = v;
-            baseValue = v;
-        } else if (sc->SMAXISMIN_AU != 0.0f) {
-            inner = sc->SMAXISMIN_AU;
-            outer = sc->SMAXISMAX_AU;
-            orbitAU = (inner + outer) / 2.0f;
-            baseValue = sc->SMAXISMIN_AU;
-        } else {
-            int c = engine::Random::Range(10, 30);
-            inner = static_cast<float>(c - c / 10);
-            outer = static_cast<float>(c + c / 10);
-            orbitAU = static_cast<float>(c);
-            baseValue = static_cast<float>(c);
-        }
-        orbitRadius = orbitAU * AU;
-        if (engine::GameObject* source = Scene3Globals::BeltPrefab.get()) {
-            engine::GameObject* beltObject =
-                engine::GameObject::Instantiate(source, parentObject->transform());
-            beltObject->name = name;
-            beltObject->transform()->localRotation =
-                engine::Quaternion::Euler(sc->INCLINATION_DEG, 0.0f, 0.0f);
-            Belts.emplace_back(beltObject);
-            if (auto* rocks = beltObject->GetComponent<space::SimpleBelt>()) {
-                Scene3Globals::BeltScripts.emplace_back(rocks);
-                rocks->innerRadius = inner * AU;
-                rocks->outerRadius = outer * AU;
-                double meanAU = (static_cast<double>(inner) + outer) / 2.0;
-                double mean = meanAU * AU;
-                int count =
-                    std::min(static_cast<int>(meanAU * 100.0), Scene3Globals::maxNoAsteroids);
-                rocks->asteroidCount = count <= 30 ? 30 : count;
-                double sizeBase = meanAU > 1.0 ? std::log(meanAU) * AU : mean;
-                rocks->radiusMin = static_cast<float>(sizeBase / 80.0);
-                rocks->radiusMax = static_cast<float>(sizeBase / 40.0);
-            }
-        } else {
-            engine::Log::Line("FloatingSpawnerSystem: no belt template for " + name);
-        }
+        const BeltRadii radii = BeltRadiiOf(*sc);
+        orbitRadius = radii.orbit * AU;
+        baseValue = radii.base;
+        CreateBelt(*sc, parentObject, radii);
     }
     const bool pairSystem = Scene3Globals::objInfo && IsSet(Scene3Globals::objInfo->PAIRTYPE);
     if (parentObject->name == "MC" && pairSystem && orbitRadius < 0.2f * AU) {
@@ -336,38 +352,7 @@ void FloatingSpawnerSystem::CreateSubStellarObject(ComponentPtr sc,
             scaler->range = space::FloatingLength(0.1, space::LengthUnit::AU);
         }
     } else if (aroundBlackHole) {
-        engine::Color color = CommonGlobals::GetColor(sc->BASE1);
-        engine::GameObject* billboard = ChildAt(object, 1);
-        if (billboard != nullptr) {
-            Append(Scene3Globals::Billboards, billboard);
-            if (StarPrefab) {
-                engine::GameObject* star =
-                    engine::GameObject::Instantiate(StarPrefab.get(), billboard->transform());
-                bool variable = sc->PULSE == "Spots" || sc->PULSE == "Rotate";
-                StyleModel(star, color, variable ? "Variable" : "Other", std::nullopt);
-                if (sc->BASE1 == "UKN") {
-                    SetShown(ChildAt(billboard, 1), false);
-                    AddGlow(star->transform(), engine::Color(1.0f, 1.0f, 1.0f, 0.7f), UnknownPlanet,
-                            BillboardOverlay);
-                }
-            }
-            if (auto* sprite = billboard->GetComponent<space::SpriteRenderer>()) {
-                sprite->sprite = Scene3Globals::DefaultStarSprite;
-                sprite->color = color;
-            }
-            engine::GameObject* flareObject = ChildAt(billboard, 0);
-            if (auto* flare =
-                    flareObject ? flareObject->GetComponent<space::LensFlare>() : nullptr) {
-                // Its own copy: the template's material is shared by every star.
-                flare->material = engine::CopyMaterial(flare->material);
-                flare->material->SetMainColor(color);
-            }
-        }
-        if (engine::GameObject* light = ChildAt(object, 3)) {
-            Append(Scene3Globals::SystemLights, light);
-        }
-        addRV(instance, *sc);
-        CommonGlobals::ObjectTypes.TryAdd(name, "singleStar");
+        ApplyOrbitingStarLook(*sc, instance);
     }
 
     // --- Orbit visual and billboard
@@ -493,6 +478,37 @@ void FloatingSpawnerSystem::AddRings(const SystemComponent& sc, engine::GameObje
         ring->radiusInner = 1.8f;
         ring->radiusOuter = sc.RINGSIZE / 30.0f;
     }
+}
+
+void FloatingSpawnerSystem::ApplyOrbitingStarLook(const SystemComponent& sc,
+                                                  space::FloatingObject* instance) {
+    engine::GameObject* object = instance->gameObject();
+    engine::Color color = CommonGlobals::GetColor(sc.BASE1);
+    engine::GameObject* billboard = ChildAt(object, 1);
+    if (billboard != nullptr) {
+        Append(Scene3Globals::Billboards, billboard);
+        if (StarPrefab) {
+            engine::GameObject* star =
+                engine::GameObject::Instantiate(StarPrefab.get(), billboard->transform());
+            bool variable = sc.PULSE == "Spots" || sc.PULSE == "Rotate";
+            StyleModel(star, color, variable ? "Variable" : "Other", std::nullopt);
+            if (sc.BASE1 == "UKN") {
+                SetShown(ChildAt(billboard, 1), false);
+                AddGlow(star->transform(), engine::Color(1.0f, 1.0f, 1.0f, 0.7f), UnknownPlanet,
+                        BillboardOverlay);
+            }
+        }
+        if (auto* sprite = billboard->GetComponent<space::SpriteRenderer>()) {
+            sprite->sprite = Scene3Globals::DefaultStarSprite;
+            sprite->color = color;
+        }
+        TintFlare(billboard, color);
+    }
+    if (engine::GameObject* light = ChildAt(object, 3)) {
+        Append(Scene3Globals::SystemLights, light);
+    }
+    addRV(instance, sc);
+    CommonGlobals::ObjectTypes.TryAdd(sc.NAME.value_or(""), "singleStar");
 }
 
 void FloatingSpawnerSystem::ApplySolarSystemLook(const SystemComponent& sc,

@@ -20,6 +20,7 @@
 #include "platform/save/SaveFile.h"
 #include "platform/space/Atmosphere.h"
 #include "platform/space/Camera.h"
+#include "platform/space/Effects.h"
 #include "platform/space/FloatingOrbitVisual.h"
 #include "platform/space/FloatingTarget.h"
 #include "platform/space/Planet.h"
@@ -179,6 +180,16 @@ void FloatingSpawnerSystem::SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) {
         object->SetActive(shown);
     }
+}
+
+void FloatingSpawnerSystem::TintFlare(engine::GameObject* billboard, engine::Color color) {
+    engine::GameObject* flareObject = ChildAt(billboard, 0);
+    auto* flare = flareObject ? flareObject->GetComponent<space::LensFlare>() : nullptr;
+    if (flare == nullptr) {
+        return;
+    }
+    flare->material = engine::CopyMaterial(flare->material);
+    flare->material->SetMainColor(color);
 }
 
 void FloatingSpawnerSystem::SetOrbitColor(engine::GameObject* orbitVisual, engine::Color color) {

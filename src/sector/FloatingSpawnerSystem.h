@@ -175,6 +175,9 @@ private:
     // Child index of object; null, with a log line, when the template has fewer children.
     static engine::GameObject* ChildAt(engine::GameObject* object, int index);
     static void SetShown(engine::GameObject* object, bool shown);
+    // The flare on the billboard's child 0 in the star's colour, on a material of its own: the
+    // template's material is shared by every star.
+    static void TintFlare(engine::GameObject* billboard, engine::Color color);
     // A body's orbit drawn in one colour at 30% opacity.
     static void SetOrbitColor(engine::GameObject* orbitVisual, engine::Color color);
     // A glow sprite under parent; a colour, sprite or material left out keeps the template's.
@@ -199,6 +202,8 @@ private:
     void ApplyTerrestrialLook(const SystemComponent& sc, engine::GameObject* model,
                               const std::string& parentType);
     void AddRings(const SystemComponent& sc, engine::GameObject* holder);
+    // A star that orbits a supermassive black hole, drawn on its billboard.
+    void ApplyOrbitingStarLook(const SystemComponent& sc, space::FloatingObject* instance);
 
     // --- Stars and stellar pairs (FloatingSpawnerStellar.cpp, FloatingSpawnerPairs.cpp)
     struct StellarBody;

@@ -8,6 +8,7 @@
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/ColorUtility.h"
 #include "platform/space/Atmosphere.h"
+#include "platform/space/Effects.h"
 #include "platform/space/FloatingOrbitVisual.h"
 #include "platform/space/FloatingScaler.h"
 #include "platform/space/Planet.h"
@@ -295,6 +296,54 @@ TEST_F(SubStellarTest, NearlyCircularOrbitsAreDrawnRound) {
         EXPECT_NEAR(orbit->oblateness, c.oblateness, 1e-6);
         EXPECT_NEAR(orbit->offset.x, 2.0 * c.eccentricity * AU, 2.0 * AU * 1e-6);
     }
+}
+
+TEST_F(SubStellarTest, AStarRoundASupermassiveBlackHoleIsDrawnOnItsBillboard) {
+    globals->defaultStarSprite = engine::MakeSprite("DefaultStar");
+    space::FloatingObject* hole = ParentPoint("Sagittarius A*");
+    ComponentPtr sc = Body("S2", "Star");
+    sc->BASE1 = "B";
+    sc->SMAXIS_AU = 1000.0f;
+    sc->INCLINATION_DEG = 134.0f;
+    sc->NODE_DEG = 228.0f;
+    engine::GameObject* body = Build(sc, hole, "Supermassive black hole");
+    ASSERT_NE(body, nullptr);
+    const engine::Color colour = CommonGlobals::GetColor(std::string("B"));
+
+    // The star layout: light, billboard, orbit visual, system light.
+    engine::GameObject* billboard = body->transform()->GetChild(1)->gameObject();
+    EXPECT_NE(billboard->transform()->Find("Star(Clone)"), nullptr);
+    auto* sprite = billboard->GetComponent<space::SpriteRenderer>();
+    EXPECT_EQ(sprite->sprite, Scene3Globals::DefaultStarSprite);
+    EXPECT_EQ(sprite->color, colour);
+    auto* flare =
+        billboard->transform()->GetChild(0)->gameObject()->GetComponent<space::LensFlare>();
+    ASSERT_NE(flare, nullptr);
+    EXPECT_EQ(flare->material->color(), colour);
+    auto* templateFlare = spawner->prefabs.front()
+                              ->transform()
+                              ->GetChild(1)
+                              ->GetChild(0)
+                              ->gameObject()
+                              ->GetComponent<space::LensFlare>();
+    EXPECT_NE(flare->material, templateFlare->material);
+    EXPECT_EQ(Scene3Globals::Billboards->front().get(), billboard);
+    EXPECT_EQ(Scene3Globals::SystemLights->back().get(),
+              body->transform()->GetChild(3)->gameObject());
+    EXPECT_EQ(Scene3Globals::RVScripts->back()->gameObject(), body);
+    EXPECT_EQ(*CommonGlobals::ObjectTypes.Find("S2"), "singleStar");
+
+    // Its orbit keeps the catalogue's phase plane, is not drawn, and scales from far away.
+    EXPECT_FLOAT_EQ(OrbitOf(body)->tilt.x, 134.0f);
+    EXPECT_FLOAT_EQ(OrbitOf(body)->tilt.y, 228.0f);
+    EXPECT_FALSE(body->transform()
+                     ->GetChild(2)
+                     ->gameObject()
+                     ->GetComponent<space::FloatingOrbitVisual>()
+                     ->enabled());
+    auto* scaler = body->GetComponent<space::FloatingScaler>();
+    EXPECT_DOUBLE_EQ(scaler->range.value, 1000000.0);
+    EXPECT_DOUBLE_EQ(scaler->multiplier, 0.1);
 }
 
 TEST_F(SubStellarTest, AnOrbitLineReplacesTheTrailOfARoundOrbitInPortrait) {
