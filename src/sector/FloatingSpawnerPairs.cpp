@@ -160,24 +160,24 @@ void FloatingSpawnerSystem::CreateStellarPair(const std::string& sysname,
         engine::Log::Line("FloatingSpawnerSystem: the pair " + sysname + " needs two members");
         return;
     }
-    PairBodies pair;
-    pair.root = CreatePairRoot(sysname, parent);
-    pair.sc1 = sc1.get();
-    pair.sc2 = sc2.get();
-    pair.pairtype = pairtype;
-    pair.systemtype = systemtype;
-    pair.hasParent = parent != nullptr;
-    pair.lowerType1 = Lower(sc1->TYPE);
-    pair.lowerType2 = Lower(sc2->TYPE);
+    PairBodies bodies;
+    bodies.root = CreatePairRoot(sysname, parent);
+    bodies.sc1 = sc1.get();
+    bodies.sc2 = sc2.get();
+    bodies.pairtype = pairtype;
+    bodies.systemtype = systemtype;
+    bodies.hasParent = parent != nullptr;
+    bodies.lowerType1 = Lower(sc1->TYPE);
+    bodies.lowerType2 = Lower(sc2->TYPE);
 
     if (pairtype == "Contact binary" || pairtype == "Ellipsoidal binary") {
-        CreateTeardropPair(pair);
+        CreateTeardropPair(bodies);
     } else if (pairtype == "Intermediate polar") {
-        CreateIntermediatePolar(pair);
+        CreateIntermediatePolar(bodies);
     } else if (pairtype == "Semi-detached disk") {
-        CreateSemiDetachedDisk(pair);
+        CreateSemiDetachedDisk(bodies);
     } else if (pairtype == "Semi-detached arc") {
-        CreateSemiDetachedArc(pair);
+        CreateSemiDetachedArc(bodies);
     }
     CommonGlobals::ObjectTypes.TryAdd(sysname, "binaryPair");
 }
