@@ -16,18 +16,18 @@ protected:
         info->SMAXIS_AU = 1.0f;
     }
 
-    bool GesturesEnabled() const {
-        return spawner->Scene3MultiUpdate->enabled() && spawner->Scene3BGMultiUpdate->enabled() &&
-               spawner->Scene3Rotate->enabled() && spawner->Scene3BGRotate->enabled() &&
-               spawner->Scene3Twist->enabled() && spawner->Scene3BGTwist->enabled() &&
-               spawner->Scene3MultiPinch->enabled();
-    }
-
-    bool GesturesDisabled() const {
-        return !spawner->Scene3MultiUpdate->enabled() && !spawner->Scene3BGMultiUpdate->enabled() &&
-               !spawner->Scene3Rotate->enabled() && !spawner->Scene3BGRotate->enabled() &&
-               !spawner->Scene3Twist->enabled() && !spawner->Scene3BGTwist->enabled() &&
-               !spawner->Scene3MultiPinch->enabled();
+    // How many of the seven gestures of the system view are switched on.
+    int EnabledGestures() const {
+        const engine::Component* gestures[] = {
+            spawner->Scene3MultiUpdate.get(), spawner->Scene3BGMultiUpdate.get(),
+            spawner->Scene3Rotate.get(),      spawner->Scene3BGRotate.get(),
+            spawner->Scene3Twist.get(),       spawner->Scene3BGTwist.get(),
+            spawner->Scene3MultiPinch.get()};
+        int enabled = 0;
+        for (const engine::Component* gesture : gestures) {
+            enabled += gesture != nullptr && gesture->enabled() ? 1 : 0;
+        }
+        return enabled;
     }
 
     std::shared_ptr<ObjectInfo> info;
@@ -40,7 +40,7 @@ TEST_F(CameraWarpTest, TheViewNarrowsFrom160To60OneDegreeAFrame) {
     EXPECT_FLOAT_EQ(camera->fieldOfView, 159.0f);
     EXPECT_TRUE(spawner->FakeShield->activeSelf());
     EXPECT_TRUE(CommonGlobals::cameraWarping);
-    EXPECT_TRUE(GesturesDisabled());
+    EXPECT_EQ(EnabledGestures(), 0);
 
     float previous = camera->fieldOfView;
     int frames = FramesUntil(
@@ -57,7 +57,7 @@ TEST_F(CameraWarpTest, TheViewNarrowsFrom160To60OneDegreeAFrame) {
     // The next frame ends the arrival.
     engine::Loop::Step();
     EXPECT_FALSE(CommonGlobals::cameraWarping);
-    EXPECT_TRUE(GesturesEnabled());
+    EXPECT_EQ(EnabledGestures(), 7);
     EXPECT_FALSE(spawner->FakeShield->activeSelf());
     engine::Transform* pivot = camera->transform()->GetChild(0);
     EXPECT_FLOAT_EQ(pivot->localPosition.z, -20.0f);
@@ -70,7 +70,7 @@ TEST_F(CameraWarpTest, AnObjectToGoToKeepsTheShieldForFourSeconds) {
     Open(info);
     FramesUntil([&] { return !CommonGlobals::cameraWarping; }, 200);
     EXPECT_TRUE(spawner->FakeShield->activeSelf());
-    EXPECT_TRUE(GesturesEnabled());
+    EXPECT_EQ(EnabledGestures(), 7);
     // 4 s at 0.125 s a frame.
     int frames = FramesUntil([&] { return !spawner->FakeShield->activeSelf(); }, 100);
     EXPECT_EQ(frames, 32);

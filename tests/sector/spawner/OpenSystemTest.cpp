@@ -347,6 +347,7 @@ TEST_F(OpenSystemTest, ARecordWithoutComponentsLeavesTheSceneAlone) {
     EXPECT_NE(Spawned("Kelo b"), nullptr);
     EXPECT_TRUE(log.Contains("Empty has no components"));
     spawner->CreateSystem(nullptr);
+    EXPECT_NE(Spawned("Kelo b"), nullptr);
 }
 
 }  // namespace
