@@ -9,6 +9,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/json/JsonNode.h"
+#include "platform/text/Case.h"
 
 namespace {
 
@@ -78,13 +79,6 @@ std::string EnvironmentName(std::string_view name) {
     return result;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 // The bytes of a hex setting; the value itself never reaches the log.
 web::Bytes HexSetting(std::string_view name) {
     const std::string text = BuildSettings::Get(name);
@@ -126,7 +120,7 @@ std::string BuildSettings::Get(std::string_view name) {
 }
 
 bool BuildSettings::GetBool(std::string_view name, bool fallback) {
-    const std::string value = Lower(Get(name));
+    const std::string value = text::ToLowerAscii(Get(name));
     if (value == "true" || value == "1") {
         return true;
     }

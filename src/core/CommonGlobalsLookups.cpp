@@ -1,7 +1,6 @@
 // Spectral, Yerkes and temperature lookups and colours; object kinds and icon lookups.
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/maths/ColorUtility.h"
+#include "platform/text/Case.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -108,12 +108,6 @@ void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) {
         object->SetActive(active);
     }
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 engine::SpritePtr SpriteNamed(const std::vector<engine::SpritePtr>& sprites,
@@ -303,9 +297,9 @@ engine::SpritePtr CommonGlobals::GetIconTypeForPin(const std::string& name) {
 
 engine::SpritePtr CommonGlobals::GetObjectSprite(const std::vector<engine::SpritePtr>& spriteList,
                                                  const std::string& name, bool isMoon) const {
-    const std::string wanted = Lower(name);
+    const std::string wanted = text::ToLowerAscii(name);
     for (const auto& sprite : spriteList) {
-        if (sprite && Lower(sprite->name).find(wanted) != std::string::npos) {
+        if (sprite && text::ToLowerAscii(sprite->name).find(wanted) != std::string::npos) {
             return sprite;
         }
     }

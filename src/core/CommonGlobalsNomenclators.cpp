@@ -1,7 +1,6 @@
 // The nomenclator store and its translated lookups.
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "model/SaveTypes.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SaveFile.h"
+#include "platform/text/Case.h"
 #include "server/JsonReadError.h"
 #include "server/NomenclatorRequest.h"
 
@@ -73,14 +73,6 @@ const std::string* Translation(const NullableMap<std::string, std::string>& tran
         return nullptr;
     }
     return translations->Find(CommonGlobals::language);
-}
-
-// Category names are English, so plain ASCII folding is enough.
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
@@ -191,9 +183,9 @@ NullableString CommonGlobals::GetNomenclatorTranslation(const std::vector<Defaul
     if (!name) {
         return name;
     }
-    const std::string wanted = Lower(*name);
+    const std::string wanted = text::ToLowerAscii(*name);
     for (const DefaultInfo& entry : nomenclator) {
-        if (!entry.NAME || Lower(*entry.NAME) != wanted) {
+        if (!entry.NAME || text::ToLowerAscii(*entry.NAME) != wanted) {
             continue;
         }
         if (const std::string* translation = Translation(entry.TRANSLATION)) {

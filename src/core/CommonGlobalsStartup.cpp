@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <optional>
 #include <string>
@@ -17,6 +15,7 @@
 #include "platform/save/SaveFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Dependencies.h"
+#include "platform/text/Case.h"
 
 namespace {
 
@@ -51,12 +50,6 @@ bool SavedKeyExists(const std::string& key) {
         engine::Log::Line(error.what());
         return false;
     }
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // Edition from the main-menu scene's name; another name leaves it as it is.
@@ -225,7 +218,7 @@ void CommonGlobals::OnApplicationPause(bool pause) {
 
 void CommonGlobals::InitLandscapeSupport() {
     const bool allowed = engine::Device::autoRotationAllowed;
-    if (Lower(engine::Device::deviceModel).find("xiaomi") != std::string::npos) {
+    if (text::ToLowerAscii(engine::Device::deviceModel).find("xiaomi") != std::string::npos) {
         lowRes = true;
     }
     engine::Screen::autorotateToPortrait = true;

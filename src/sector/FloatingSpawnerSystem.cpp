@@ -1,7 +1,6 @@
 #include "sector/FloatingSpawnerSystem.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "platform/space/Renderer.h"
 #include "platform/space/Ring.h"
 #include "platform/space/Starfield.h"
+#include "platform/text/Case.h"
 #include "platform/ui/SignalListener.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Slider.h"
@@ -130,10 +130,7 @@ bool FloatingSpawnerSystem::Contains(const std::string& text, const char* part) 
 }
 
 std::string FloatingSpawnerSystem::Lower(const NullableString& value) {
-    std::string lower = value.value_or("");
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
+    return text::ToLowerAscii(value.value_or(""));
 }
 
 engine::Color FloatingSpawnerSystem::Html(const char* text) {

@@ -1,7 +1,5 @@
 #include "sector/Scene3Globals.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "core/CommonGlobals.h"
@@ -11,6 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/Terrain.h"
+#include "platform/text/Case.h"
 #include "platform/ui/Signals.h"
 #include "sector/Scene3GlobalsLinks.h"
 
@@ -22,12 +21,6 @@ constexpr float kUnlistedFontSize = 16.0f;
 constexpr int kVerticalAlignmentMask = 0xFF00;
 constexpr float kShipCameraDelay = 0.5f;
 constexpr float kWarpOutDelay = 1.0f;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -124,13 +117,13 @@ void Scene3Globals::ApplyCountryFlag() {
     }
     std::string country;
     try {
-        country = Lower(save::Load<std::string>("SelectedCountry"));
+        country = text::ToLowerAscii(save::Load<std::string>("SelectedCountry"));
     } catch (const save::LoadError& error) {
         engine::Log::Line(std::string("Scene3Globals: ") + error.what());
         return;
     }
     for (const engine::TexturePtr& texture : FlagTex) {
-        if (texture && Lower(texture->name) == country) {
+        if (texture && text::ToLowerAscii(texture->name) == country) {
             FlagMat->SetTexture("_MainTex", texture);
         }
     }

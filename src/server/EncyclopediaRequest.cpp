@@ -9,6 +9,7 @@
 
 #include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
+#include "platform/text/Case.h"
 #include "platform/web/UrlEscape.h"
 #include "server/LocalJson.h"
 #include "server/SystemRecordParser.h"
@@ -42,13 +43,6 @@ Callback Once(Callback action) {
             action(std::move(page));
         }
     };
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 bool IsHostLabel(const std::string& code) {
@@ -118,7 +112,8 @@ void ReadLanguages(const std::string& text, const std::string& pageTitle,
 
 bool IsDisambiguation(const JsonNode& page) {
     const JsonNode categories = LookInto(page, "categories");
-    return Lower(categories[0]["title"].AsString()).find("disambiguation") != std::string::npos;
+    return text::ToLowerAscii(categories[0]["title"].AsString()).find("disambiguation") !=
+           std::string::npos;
 }
 
 void ReadIntro(const std::string& text, const std::string& pageTitle, const std::string& language,
@@ -206,7 +201,7 @@ engine::Routine EncyclopediaRequest::Intro(std::string pageTitle, std::string la
 }
 
 std::string EncyclopediaRequest::MapLanguage(const std::string& code) {
-    const std::string lower = Lower(code);
+    const std::string lower = text::ToLowerAscii(code);
     if (lower == "zh-tw") {
         return "zh-yue";
     }

@@ -1,24 +1,18 @@
 #include "dataserver/SearchEndpoints.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <vector>
 
 #include "dataserver/StoredRecord.h"
+#include "platform/text/Case.h"
 
 namespace dataserver {
 namespace {
 
 constexpr int kDefaultLimit = 10;
 constexpr int kMaxLimit = 100;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -59,7 +53,7 @@ struct Filter {
 
     static Filter FromForm(const Form& form) {
         Filter filter;
-        filter.name = Lower(form.Get("name").value_or(""));
+        filter.name = text::ToLowerAscii(form.Get("name").value_or(""));
         filter.summary = form.Array("sysSummary");
         filter.spTypes = form.Array("spTypes");
         filter.systemTypes = form.Array("systemType");
@@ -76,7 +70,7 @@ struct Filter {
             }
         }
         filter.catalog = form.Get("catalog").value_or("");
-        filter.designation = Lower(form.Get("designation").value_or(""));
+        filter.designation = text::ToLowerAscii(form.Get("designation").value_or(""));
         filter.distanceMin = Number(form.Get("distanceMin"));
         filter.distanceMax = Number(form.Get("distanceMax"));
         filter.planetCount = WholeNumber(form.Get("planetCount"), 0);
@@ -118,7 +112,8 @@ bool MatchesCatalogue(const Json& component, const Filter& filter) {
         const bool code = filter.catalog.empty() || TextAt(entry, "Code") == filter.catalog;
         const bool designation =
             filter.designation.empty() ||
-            Lower(TextAt(entry, "Designation")).find(filter.designation) != std::string::npos;
+            text::ToLowerAscii(TextAt(entry, "Designation")).find(filter.designation) !=
+                std::string::npos;
         if (code && designation) {
             return true;
         }
@@ -151,7 +146,7 @@ const Json* MatchingBody(const Json& list, const Filter& filter) {
 
 bool NameMatches(const Json& list, const std::string& name) {
     const BodyTest named = [&name](const Json& body, bool) {
-        return Lower(TextAt(body, "Name")).find(name) != std::string::npos;
+        return text::ToLowerAscii(TextAt(body, "Name")).find(name) != std::string::npos;
     };
     return FindBody(list, named) != nullptr;
 }
@@ -186,7 +181,7 @@ std::optional<std::string> Match(const CatalogueSystem& system, const Filter& fi
         SummaryCount(record, "Disk") < filter.diskCount) {
         return std::nullopt;
     }
-    if (!filter.name.empty() && Lower(name).find(filter.name) == std::string::npos &&
+    if (!filter.name.empty() && text::ToLowerAscii(name).find(filter.name) == std::string::npos &&
         !NameMatches(Components(record), filter.name)) {
         return std::nullopt;
     }
