@@ -6,6 +6,7 @@
 #include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/FrameClock.h"
+#include "core/SavedSetting.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
@@ -26,21 +27,6 @@ constexpr const char* kPersonalisedAdsProperty = "allow_personalized_ads";
 std::vector<std::string> DefaultSysTypes() {
     return {"Single Star",    "Binary system", "Ternary system",   "Quaternary system",
             "Quinary system", "Senary system", "Septenary system", "Single Planet"};
-}
-
-// A saved value, or nothing when the key is absent. A value that cannot be read is logged
-// and left in the file, and the default stays in force.
-template <class T>
-std::optional<T> LoadSaved(const std::string& key) {
-    try {
-        if (!save::KeyExists(key)) {
-            return std::nullopt;
-        }
-        return save::Load<T>(key);
-    } catch (const std::exception& error) {
-        engine::Log::Line(error.what());
-        return std::nullopt;
-    }
 }
 
 bool SavedKeyExists(const std::string& key) {
@@ -122,10 +108,10 @@ void StartAnalytics() {
 
 // A saved false turns an option off; a saved true never turns it back on.
 void LoadWarpOptions() {
-    if (LoadSaved<bool>("WarpFlashOption") == false) {
+    if (LoadSavedSetting<bool>("WarpFlashOption") == false) {
         HalcyraGlobals::WarpFlashOption = false;
     }
-    if (LoadSaved<bool>("WarpOption") == false) {
+    if (LoadSavedSetting<bool>("WarpOption") == false) {
         HalcyraGlobals::WarpOption = false;
     }
 }
@@ -138,14 +124,14 @@ int SearchPageSize() {
 }
 
 int StartFrameRate() {
-    if (std::optional<int> saved = LoadSaved<int>("FPS")) {
+    if (std::optional<int> saved = LoadSavedSetting<int>("FPS")) {
         return *saved;
     }
     return CommonGlobals::deviceMemory < kHighFrameRateMemoryMB ? 30 : 60;
 }
 
 void LoadGravity() {
-    const std::optional<int> saved = LoadSaved<int>("Gravity");
+    const std::optional<int> saved = LoadSavedSetting<int>("Gravity");
     if (!saved) {
         return;
     }
@@ -188,7 +174,7 @@ void CommonGlobals::Start() {
         }
     }
     if (std::optional<std::vector<std::string>> visited =
-            LoadSaved<std::vector<std::string>>("VisitedPlanets")) {
+            LoadSavedSetting<std::vector<std::string>>("VisitedPlanets")) {
         visitedPlanets = std::move(*visited);
     }
     if (IsHighEndDevice()) {

@@ -1,10 +1,9 @@
 #include "core/Settings.h"
 
-#include <exception>
 #include <string>
 
 #include "core/CommonGlobals.h"
-#include "platform/engine/Log.h"
+#include "core/SavedSetting.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
 
@@ -132,16 +131,11 @@ void Settings::Sync(int value, const std::array<int, N>& entries, ui::Text* plai
 }
 
 bool Settings::LoadSaved(const char* key, int& value) {
-    if (!save::KeyExists(key)) {
-        return false;
+    const std::optional<int> saved = LoadSavedSetting<int>(key);
+    if (saved) {
+        value = *saved;
     }
-    try {
-        value = save::Load<int>(key);
-        return true;
-    } catch (const std::exception& failure) {
-        engine::Log::Line(std::string("Cannot read a saved setting: ") + failure.what());
-        return false;
-    }
+    return saved.has_value();
 }
 
 void Settings::ShowResultsCount() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/CommonGlobals.h"
+#include "core/SavedSetting.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Device.h"
@@ -44,8 +45,8 @@ std::string At(const std::vector<std::string>& strings, std::size_t index) {
 }
 
 void LoadFlag(const char* key, bool& flag) {
-    if (save::KeyExists(key)) {
-        flag = save::Load<bool>(key);
+    if (const std::optional<bool> saved = LoadSavedSetting<bool>(key)) {
+        flag = *saved;
     }
 }
 

@@ -180,4 +180,14 @@ TEST_F(Scene3ControllerTest, StartSetsTheAsteroidLimitByMemoryAndAppliesSavedWar
     EXPECT_TRUE(HalcyraGlobals::WarpFlashOption) << "an absent key leaves its setting";
 }
 
+TEST_F(Scene3ControllerTest, AnUnreadableSavedSettingIsLoggedAndTheStartGoesOn) {
+    HalcyraGlobals::showPulsarBG = true;
+    save::Save("PulsarBG", std::string("sometimes"));
+    Load();
+    EXPECT_TRUE(HalcyraGlobals::showPulsarBG);
+    EXPECT_TRUE(log.Contains("Cannot read a saved setting"));
+    EXPECT_FALSE(log.Contains("Exception in Scene3.Start"));
+    EXPECT_EQ(save::Load<std::string>("PulsarBG"), "sometimes");
+}
+
 }  // namespace
