@@ -18,7 +18,10 @@ engine::GameObject* BuildTextAboveTemplate() {
     group->blocksRaycasts = false;
     root->AddComponent<PinText>();
 
-    engine::GameObject* title = engine::GameObject::Create("Title", root->transform());
+    // The sector view lifts the holder's first child, so the title sits one level down.
+    engine::GameObject* holder = engine::GameObject::Create("Holder", root->transform());
+    holder->AddComponent<ui::RectTransform>()->sizeDelta = {200, 40};
+    engine::GameObject* title = engine::GameObject::Create("Title", holder->transform());
     auto* titleRect = title->AddComponent<ui::RectTransform>();
     titleRect->sizeDelta = {200, 40};
     auto* text = title->AddComponent<ui::RichText>();

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "scenes/TextAboveTemplate.h"
 #include "sector/PinText.h"
 #include "sector/ScaleShift.h"
 #include "sector/view/SectorViewFixture.h"
@@ -221,12 +222,7 @@ TEST_F(SectorPlacementTest, NameLabelsFollowTheStarNamesSetting) {
 }
 
 TEST_F(SectorPlacementTest, PinTextLiftsTheLabelInsideItsHolderByTheMultiplier) {
-    // A label template with a holder between the pin and its text.
-    GameObject* pinTemplate = GameObject::CreateTemplate("Pin");
-    pinTemplate->AddComponent<PinText>();
-    GameObject* holder = GameObject::Create("Holder", pinTemplate->transform());
-    GameObject::Create("Title", holder->transform())->AddComponent<ui::RichText>();
-    Scene3Globals::TextAbovePrefab = pinTemplate;
+    Scene3Globals::TextAbovePrefab = scenes::BuildTextAboveTemplate();
     auto* target = GameObject::Create("Target")->AddComponent<space::FloatingTarget>();
 
     Scene3Globals::addPinText("Barnard's Star", target, 2.0f);
@@ -235,7 +231,9 @@ TEST_F(SectorPlacementTest, PinTextLiftsTheLabelInsideItsHolderByTheMultiplier) 
     EXPECT_EQ(label->name, "Barnard's Star");
     EXPECT_EQ(label->transform()->parent(), globals->PinHolder->transform());
     EXPECT_EQ(label->transform()->GetChild(0)->localPosition, Vector3::zero());
-    EXPECT_EQ(label->transform()->GetChild(0)->GetChild(0)->localPosition, Vector3(0, 50, 0));
+    engine::Transform* title = label->transform()->GetChild(0)->GetChild(0);
+    EXPECT_EQ(title->gameObject()->name, "Title");
+    EXPECT_EQ(title->localPosition, Vector3(0, 50, 0));
     EXPECT_EQ(label->GetComponent<PinText>()->currentTarget.get(), target);
 }
 
