@@ -42,6 +42,10 @@ FloatingObject* FloatingSpawner::Spawn(const FloatingPosition& position, int ind
         object = copy->AddComponent<FloatingObject>();
     }
     object->SetPositionAndApply(position);
+    // Destroyed copies go now: a scene that respawns on every opening would otherwise keep
+    // a dead handle for each object it ever spawned.
+    std::erase_if(instances_,
+                  [](const engine::Ref<FloatingObject>& instance) { return !instance; });
     instances_.push_back(object);
     return object;
 }
