@@ -48,16 +48,6 @@ save::OrderedMap<std::string, int> ReadSummary(const json::JsonNode& summary) {
     return counts;
 }
 
-save::OrderedMap<std::string, int> ReadSpectralTypes(const json::JsonNode& types) {
-    save::OrderedMap<std::string, int> counts;
-    for (const char* key : SystemRecordParser::SpectralCodes) {
-        if (types.HasKey(key)) {
-            counts.Set(key, types[key].AsInt());
-        }
-    }
-    return counts;
-}
-
 // One element of the reply; none when it has no position the sector view could use.
 std::optional<Systems> ReadSystem(const json::JsonNode& element) {
     Systems system;
@@ -65,7 +55,7 @@ std::optional<Systems> ReadSystem(const json::JsonNode& element) {
         system.SYSTEMSUMMARY = ReadSummary(element["SystemSummary"]);
     }
     if (element.HasKey("SpTypes")) {
-        system.SPTYPES = ReadSpectralTypes(element["SpTypes"]);
+        system.SPTYPES = SystemRecordParser::SpectralCounts(element["SpTypes"]);
     }
     system.NAME = element["SystemName"].AsString();
     system.SYSTEMTYPE = element["SystemType"].AsString();

@@ -264,16 +264,6 @@ save::OrderedMap<std::string, int> Summary(const JsonNode& summary, Variant vari
     return counts;
 }
 
-save::OrderedMap<std::string, int> SpectralCounts(const JsonNode& types) {
-    save::OrderedMap<std::string, int> counts;
-    for (const char* code : SystemRecordParser::SpectralCodes) {
-        if (types.HasKey(code)) {
-            counts.Set(code, types[code].AsInt());
-        }
-    }
-    return counts;
-}
-
 // A system's own "OrbitalMechanics".
 constexpr FieldKey<ObjectInfo> kSystemOrbitKeys[] = {
     {"SMAxis_au", &ObjectInfo::SMAXIS_AU},
@@ -299,6 +289,16 @@ bool ApplyAngles(const JsonNode& astrometry, Variant variant, ObjectInfo& info) 
 
 }  // namespace
 
+save::OrderedMap<std::string, int> SystemRecordParser::SpectralCounts(const JsonNode& types) {
+    save::OrderedMap<std::string, int> counts;
+    for (const char* code : SpectralCodes) {
+        if (types.HasKey(code)) {
+            counts.Set(code, types[code].AsInt());
+        }
+    }
+    return counts;
+}
+
 json::JsonNode SystemRecordParser::ParseDocument(std::string_view text) {
     json::JsonParseResult parsed = JsonNode::Parse(text);
     if (!parsed.Ok()) {
@@ -323,7 +323,7 @@ ObjectInfo SystemRecordParser::System(const json::JsonNode& node, Variant varian
         info.SYSTEMSUMMARY = Summary(node["SystemSummary"], variant);
     }
     if (node.HasKey("SpTypes")) {
-        info.SPTYPES = SpectralCounts(node["SpTypes"]);
+        info.SPTYPES = SystemRecordParser::SpectralCounts(node["SpTypes"]);
     }
     info.NAME = node["SystemName"].AsString();
     info.SYSTEMTYPE = node["SystemType"].AsString();

@@ -21,6 +21,10 @@ public:
         "UKN", "C", "M", "B", "D", "W", "O",   "F",  "A", "MS",
         "SC",  "G", "L", "T", "Y", "S", "LBV", "OB", "K"};
 
+    // The counts of a "SpTypes" object for the codes above, in their order; other codes are
+    // left out.
+    static save::OrderedMap<std::string, int> SpectralCounts(const json::JsonNode& types);
+
     // Parses document text; JsonReadError when it is not JSON or nests too deep.
     static json::JsonNode ParseDocument(std::string_view text);
 
