@@ -3,14 +3,9 @@
 #include <string>
 
 #include "app/MainJob.h"
+#include "core/Languages.h"
 
 namespace {
-
-bool IsLanguageCode(const std::string& code) {
-    return !code.empty() && code.size() <= 16 &&
-           code.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") ==
-               std::string::npos;
-}
 
 // An http or https address without blanks or control characters, which curl would take apart.
 bool IsServerAddress(const std::string& url) {
@@ -45,7 +40,7 @@ int main(int argc, char** argv) {
     cli.add_option("--system", options.system, "System whose record is printed");
     // Letters and dashes only: the code ends up in request addresses and the save file.
     cli.add_option("--language", options.language, "UI language code, such as \"de\"")
-        ->check(Check(&IsLanguageCode, "not a language code: ", "CODE"));
+        ->check(Check(&Languages::IsLanguageCode, "not a language code: ", "CODE"));
     cli.add_option("--save-dir", options.saveDir, "Folder of the save files");
     cli.add_option("--frames", options.frames,
                    "Frames to step in the main menu; without it, until its downloads are over")

@@ -338,6 +338,12 @@ int Languages::CountStrings(const std::string& query) {
     return count;
 }
 
+bool Languages::IsLanguageCode(const std::string& code) {
+    return !code.empty() && code.size() <= 16 &&
+           code.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") ==
+               std::string::npos;
+}
+
 std::string Languages::LanguageAfterFailure(const std::string& lang) {
     return Contains(kOfflineLanguages, lang) ? lang : std::string("en");
 }

@@ -73,6 +73,9 @@ public:
     // The language kept when a translation fails: one of the six that the offline list
     // offers, else "en".
     static std::string LanguageAfterFailure(const std::string& lang);
+    // A language code as the app and its data server pass it on: 1 to 16 ASCII letters and
+    // hyphens ("en", "zh-TW"), so that it cannot change the address or path it goes into.
+    static bool IsLanguageCode(const std::string& code);
 
     static void ResetStatics();
 

@@ -3,18 +3,13 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "core/Languages.h"
 #include "dataserver/StoredRecord.h"
 
 namespace dataserver {
 namespace {
 
 constexpr const char* kQueryMark = "&q=";
-
-bool IsLanguageCode(const std::string& code) {
-    return !code.empty() && code.size() <= 16 &&
-           code.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") ==
-               std::string::npos;
-}
 
 std::string Translate(const Catalogue& catalogue, const std::string& english,
                       const std::string& target) {
@@ -66,7 +61,7 @@ std::vector<std::string> QueryStrings(const std::string& text) {
 Reply Translations(const Catalogue& catalogue, const Form& form) {
     const std::string target = form.Get("target").value_or("");
     const std::vector<std::string> strings = QueryStrings(form.Get("text").value_or(""));
-    if (!IsLanguageCode(target) || strings.empty()) {
+    if (!Languages::IsLanguageCode(target) || strings.empty()) {
         return Reply::Error(400, "A translation needs a target language and a query text");
     }
     Json reply = Json::array();
@@ -79,7 +74,7 @@ Reply Translations(const Catalogue& catalogue, const Form& form) {
 }
 
 Reply LanguageList(const Catalogue& catalogue, const std::string& language) {
-    if (!IsLanguageCode(language)) {
+    if (!Languages::IsLanguageCode(language)) {
         return Reply::Error(400, "Not a language code");
     }
     Json languages = Json::array();
