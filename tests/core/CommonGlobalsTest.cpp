@@ -6,7 +6,7 @@
 
 #include "core/BuildSettings.h"
 #include "core/PlatformHooks.h"
-#include "model/StaticsCheck.h"
+#include "support/StaticsCheck.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
 #include "platform/web/Transfers.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GlobalsTest.h"
-#include "model/StaticsCheck.h"
+#include "support/StaticsCheck.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Loop.h"

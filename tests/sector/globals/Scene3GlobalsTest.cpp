@@ -4,7 +4,7 @@
 
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
-#include "model/StaticsCheck.h"
+#include "support/StaticsCheck.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
