@@ -105,7 +105,7 @@ TEST_F(LanguagesListAdapterTest, TappingARecycledRowChangesTheLanguageOnce) {
     row->ClickButton->Press();
     ASSERT_TRUE(StepUntil([] { return CommonGlobals::language == "fr"; }));
     Settle();
-    const auto sent = Requests("/StringTranslationV3");
+    const auto sent = server.RequestsTo("/StringTranslationV3");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Field(sent[0], "target"), "fr");
 }

@@ -36,7 +36,9 @@ protected:
         server.Script("/StringTranslationV3", {Reply(200, TranslationReply(pairs))});
     }
 
-    std::size_t TranslationRequests() const { return Requests("/StringTranslationV3").size(); }
+    std::size_t TranslationRequests() const {
+        return server.RequestsTo("/StringTranslationV3").size();
+    }
 
     static std::string SavedLanguage() { return save::Load("language", "<none>"); }
 
@@ -54,7 +56,7 @@ TEST_F(LanguagesRunTest, FirstStartWithFrenchSendsOneFullRequestAndAppliesTheRep
 
     ASSERT_TRUE(StepUntil([] { return CommonGlobals::language == "fr"; }));
     Settle();
-    const auto sent = Requests("/StringTranslationV3");
+    const auto sent = server.RequestsTo("/StringTranslationV3");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Field(sent[0], "target"), "fr");
     EXPECT_EQ(Field(sent[0], "text"), "&q=Star&q=Moon" + kEarth);
@@ -65,7 +67,9 @@ TEST_F(LanguagesRunTest, FirstStartWithFrenchSendsOneFullRequestAndAppliesTheRep
     EXPECT_EQ(SignalCount("General", "TriggerGetStatsAndNoms"), 1);
     EXPECT_EQ(SignalCount("General", "SetTranslatedStrings"), 1);
     EXPECT_EQ(SignalCount("General", "TriggerGetOnlyNoms"), 1);
-    EXPECT_EQ(Requests("/GoogleLanguages/en").size() + Requests("/GoogleLanguages/fr").size(), 2u);
+    EXPECT_EQ(server.RequestsTo("/GoogleLanguages/en").size() +
+                  server.RequestsTo("/GoogleLanguages/fr").size(),
+              2u);
 }
 
 class DeviceLocaleTest : public LanguagesRunTest,
@@ -89,7 +93,7 @@ TEST_F(LanguagesRunTest, ChineseTraditionalIsTranslatedAtFirstStart) {
     ScriptTranslations({{"Star", "星"}});
     Menu();
     ASSERT_TRUE(StepUntil([] { return CommonGlobals::language == "zh-TW"; }));
-    EXPECT_EQ(Field(Requests("/StringTranslationV3").at(0), "target"), "zh-TW");
+    EXPECT_EQ(Field(server.RequestsTo("/StringTranslationV3").at(0), "target"), "zh-TW");
 }
 
 TEST_F(LanguagesRunTest, HebrewAsIwIsRequestedAsIwAndSavedAsHe) {
@@ -98,7 +102,7 @@ TEST_F(LanguagesRunTest, HebrewAsIwIsRequestedAsIwAndSavedAsHe) {
     Menu();
     EXPECT_EQ(SavedLanguage(), "iw");
     ASSERT_TRUE(StepUntil([this] { return TranslationRequests() == 1; }));
-    EXPECT_EQ(Field(Requests("/StringTranslationV3")[0], "target"), "iw");
+    EXPECT_EQ(Field(server.RequestsTo("/StringTranslationV3")[0], "target"), "iw");
     EXPECT_EQ(CommonGlobals::language, "he");
     EXPECT_EQ(SavedLanguage(), "he");
     ASSERT_TRUE(StepUntil([this] { return globals->CommonStrings[0] == "כוכב"; }));
@@ -134,7 +138,7 @@ TEST_F(LanguagesRunTest, StaleSavedCommonTableIsTranslatedAgainAtSceneStart) {
     EXPECT_THAT(globals->CommonStrings, ElementsAre("Star", "Moon"));
     ASSERT_TRUE(StepUntil([this] { return globals->CommonStrings[0] == "Stern"; }));
     Settle();
-    const auto sent = Requests("/StringTranslationV3");
+    const auto sent = server.RequestsTo("/StringTranslationV3");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Field(sent[0], "text"), "&q=Star&q=Moon" + kEarth);
 }
@@ -164,7 +168,7 @@ TEST_F(LanguagesRunTest, TutorialStillInEnglishClearsTheStateAndTranslatesOnce) 
     ASSERT_TRUE(StepUntil([this] { return TranslationRequests() == 1; }));
     Settle();
     EXPECT_EQ(TranslationRequests(), 1u);
-    EXPECT_EQ(Field(Requests("/StringTranslationV3")[0], "target"), "de");
+    EXPECT_EQ(Field(server.RequestsTo("/StringTranslationV3")[0], "target"), "de");
     EXPECT_EQ(HalcyraGlobals::Instance()->HalcyraTutorialStrings[0], "Eins");
 }
 
@@ -177,7 +181,7 @@ TEST_F(LanguagesRunTest, PartialQueryLeavesOutWhatIsTranslatedAlready) {
     engine::Loop::Step();
     languages->ChgLangNoParams();
     ASSERT_TRUE(StepUntil([this] { return globals->CommonStrings[1] == "Mond"; }));
-    const auto sent = Requests("/StringTranslationV3");
+    const auto sent = server.RequestsTo("/StringTranslationV3");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Field(sent[0], "text"), "&q=Moon" + kEarth);
     EXPECT_THAT(globals->CommonStrings,
@@ -244,7 +248,7 @@ TEST_F(LanguagesRunTest, ALaterChangeSupersedesTheRunningOne) {
     ASSERT_TRUE(StepUntil([this] { return TranslationRequests() == 3; }));
     Settle();
     EXPECT_EQ(TranslationRequests(), 3u);
-    EXPECT_EQ(Field(Requests("/StringTranslationV3").back(), "target"), "es");
+    EXPECT_EQ(Field(server.RequestsTo("/StringTranslationV3").back(), "target"), "es");
 }
 
 TEST_F(LanguagesRunTest, OfflineChangeKeepsOnlyTheSixOfflineLanguages) {
@@ -300,7 +304,7 @@ TEST_F(LanguagesRunTest, ChoosingEnglishRevertsAndClearsTheSavedState) {
     EXPECT_EQ(SignalCount("General", "SetTranslatedStrings"), 1);
     Settle();
     EXPECT_EQ(TranslationRequests(), 0u);
-    EXPECT_EQ(Requests("/GoogleLanguages/en").size(), 1u);
+    EXPECT_EQ(server.RequestsTo("/GoogleLanguages/en").size(), 1u);
 }
 
 TEST_F(LanguagesRunTest, ChoosingTheCurrentLanguageTranslatesAgain) {
@@ -314,7 +318,8 @@ TEST_F(LanguagesRunTest, ChoosingTheCurrentLanguageTranslatesAgain) {
     languages->ChgLang("de");
     EXPECT_THAT(globals->CommonStrings, ElementsAre("Star", "Moon"));
     ASSERT_TRUE(StepUntil([this] { return globals->CommonStrings[1] == "Mond"; }));
-    EXPECT_EQ(Field(Requests("/StringTranslationV3").at(0), "text"), "&q=Star&q=Moon" + kEarth);
+    EXPECT_EQ(Field(server.RequestsTo("/StringTranslationV3").at(0), "text"),
+              "&q=Star&q=Moon" + kEarth);
 }
 
 TEST_F(LanguagesRunTest, LoadingScreenFollowsTheLanguagesDirection) {

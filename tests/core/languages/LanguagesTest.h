@@ -94,16 +94,6 @@ protected:
         }
     }
 
-    std::vector<fixtures::ScriptedServer::Received> Requests(const std::string& path) const {
-        std::vector<fixtures::ScriptedServer::Received> found;
-        for (const auto& request : server.Requests()) {
-            if (request.path == path) {
-                found.push_back(request);
-            }
-        }
-        return found;
-    }
-
     static std::string Field(const fixtures::ScriptedServer::Received& request,
                              const std::string& name) {
         for (const auto& [key, value] : request.form) {

@@ -80,7 +80,7 @@ TEST_F(TranslationRequestTest, SavesTheReplyUnderTheKeyForItsName) {
                 ElementsAre(Pair("Star", "Étoile"), Pair("star", "étoile")));
     EXPECT_FALSE(save::KeyExists("SavedImageTranslations"));
 
-    const auto sent = Requests("/StringTranslationV3");
+    const auto sent = server.RequestsTo("/StringTranslationV3");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
     EXPECT_EQ(Field(sent[0], "target"), "fr");
@@ -90,7 +90,7 @@ TEST_F(TranslationRequestTest, SavesTheReplyUnderTheKeyForItsName) {
     server.Script("/StringTranslationV3", {Reply(200, TranslationReply({{"Star", "étoile"}}))});
     Translate("fr", "&q=Star", "M31");
     ASSERT_TRUE(WaitForReports(2));
-    EXPECT_EQ(Field(Requests("/StringTranslationV3").back(), "name"), "M31");
+    EXPECT_EQ(Field(server.RequestsTo("/StringTranslationV3").back(), "name"), "M31");
     EXPECT_THAT(Saved("SavedImageTranslations"), ElementsAre(Pair("Star", "Étoile")));
     EXPECT_EQ(Saved("SavedTranslations").size(), 2u);
 }
@@ -133,9 +133,9 @@ TEST_F(TranslationRequestTest, ResubmissionIsBounded) {
     ASSERT_TRUE(WaitForReports(1));
     Settle(10);
     EXPECT_THAT(reports, ElementsAre(false));
-    EXPECT_EQ(Requests("/StringTranslationV3").size(),
+    EXPECT_EQ(server.RequestsTo("/StringTranslationV3").size(),
               static_cast<std::size_t>(RequestPattern::MaxResubmissions + 1));
-    for (const auto& request : Requests("/StringTranslationV3")) {
+    for (const auto& request : server.RequestsTo("/StringTranslationV3")) {
         EXPECT_EQ(Field(request, "text"), "&q=Star");
     }
 }
@@ -226,7 +226,7 @@ TEST_F(TranslationRequestTest, LanguageListReportsOnceWhenResubmissionsRunOut) {
     ASSERT_TRUE(WaitForReports(1));
     Settle(10);
     EXPECT_THAT(reports, ElementsAre(false));
-    EXPECT_EQ(Requests("/GoogleLanguages/en").size(),
+    EXPECT_EQ(server.RequestsTo("/GoogleLanguages/en").size(),
               static_cast<std::size_t>(RequestPattern::MaxResubmissions + 1));
     EXPECT_FALSE(CommonGlobals::languageDDList.has_value());
 }
@@ -237,7 +237,7 @@ TEST_F(TranslationRequestTest, LanguageListResubmittedOnceReportsNothingOnSucces
     ASSERT_TRUE(StepUntil([] { return save::KeyExists("languageList"); }));
     Settle(5);
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(Requests("/GoogleLanguages/en").size(), 2u);
+    EXPECT_EQ(server.RequestsTo("/GoogleLanguages/en").size(), 2u);
 }
 
 TEST_F(TranslationRequestTest, BrokenLanguageListKeepsWhatWasReadAndSavesNothing) {

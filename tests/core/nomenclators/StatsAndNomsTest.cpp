@@ -75,16 +75,6 @@ protected:
     }
     void ScriptNomenclators(Reply reply) { server.Script("/NomenclatorsV3", {std::move(reply)}); }
 
-    std::vector<ScriptedServer::Received> RequestsTo(const std::string& path) const {
-        std::vector<ScriptedServer::Received> found;
-        for (const auto& request : server.Requests()) {
-            if (request.path == path) {
-                found.push_back(request);
-            }
-        }
-        return found;
-    }
-
     // The statistics request of GetStatsAndNoms, with its saved version and edition key.
     void RequestStats(int savedVersion, const std::string& key, bool onlyNoms) {
         Start(CommonGlobals::POSTDBstatsV3(Url("DBStatsV4"), "fr", {savedVersion, key}, onlyNoms,
@@ -128,7 +118,7 @@ TEST_F(StatsAndNomsTest, DecidesWhenToDownloadTheNomenclators) {
         SCOPED_TRACE(d.label);
         reports.clear();
         save::DeleteKey("NomVer");
-        const std::size_t before = RequestsTo("/NomenclatorsV3").size();
+        const std::size_t before = server.RequestsTo("/NomenclatorsV3").size();
         StatsReply reply;
         reply.nomenclatorVersion = d.server;
         ScriptStats(reply);
@@ -136,7 +126,7 @@ TEST_F(StatsAndNomsTest, DecidesWhenToDownloadTheNomenclators) {
         RequestStats(d.saved, d.key, d.onlyNoms);
         ASSERT_TRUE(WaitForReports(1));
         EXPECT_THAT(reports, ElementsAre(true));
-        EXPECT_EQ(RequestsTo("/NomenclatorsV3").size(), before + (d.requested ? 1 : 0));
+        EXPECT_EQ(server.RequestsTo("/NomenclatorsV3").size(), before + (d.requested ? 1 : 0));
         EXPECT_EQ(save::KeyExists("NomVer"), d.requested);
         if (d.requested) {
             EXPECT_EQ(save::Load<int>("NomVer"), d.server);
@@ -165,7 +155,7 @@ TEST_F(StatsAndNomsTest, SendsTheSubtypeListOfEachEdition) {
         reports.clear();
         RequestStats(0, edition.key, false);
         ASSERT_TRUE(WaitForReports(1));
-        const auto form = RequestsTo("/NomenclatorsV3").back().form;
+        const auto form = server.RequestsTo("/NomenclatorsV3").back().form;
         ASSERT_EQ(form.size(), edition.count + 2);
         EXPECT_EQ(form[0], std::make_pair(std::string("language"), std::string("fr")));
         EXPECT_EQ(form[1], std::make_pair(std::string("type"), std::string("NOM")));
@@ -174,7 +164,7 @@ TEST_F(StatsAndNomsTest, SendsTheSubtypeListOfEachEdition) {
         EXPECT_EQ(form.back(), std::make_pair("subtype[" + std::to_string(edition.count - 1) + "]",
                                               std::string(edition.last)));
     }
-    EXPECT_EQ(RequestsTo("/NomenclatorsV3").back().form[6].second, "Asterism");
+    EXPECT_EQ(server.RequestsTo("/NomenclatorsV3").back().form[6].second, "Asterism");
 }
 
 TEST_F(StatsAndNomsTest, FillsTheStatisticsListsWithRelabelledBlockEntries) {
@@ -257,7 +247,7 @@ TEST_F(StatsAndNomsTest, UnreadableStatisticsReplyFailsAndLogs) {
     ASSERT_TRUE(WaitForReports(1));
     EXPECT_THAT(reports, ElementsAre(false));
     EXPECT_TRUE(log.Contains("Cannot parse JSON\n"));
-    EXPECT_TRUE(RequestsTo("/NomenclatorsV3").empty());
+    EXPECT_TRUE(server.RequestsTo("/NomenclatorsV3").empty());
 }
 
 TEST_F(StatsAndNomsTest, FailedOrDamagedNomenclatorDownloadKeepsVersionAndText) {
@@ -289,7 +279,7 @@ TEST_F(StatsAndNomsTest, TriggerDownloadsAndRebuildsTheStore) {
     EXPECT_EQ(FirstDiskCode(), "DD");
     EXPECT_EQ(CommonGlobals::GalaxyTypes.size(), 2u);
     EXPECT_EQ(save::Load<int>("NomVer"), 8);
-    EXPECT_EQ(RequestsTo("/NomenclatorsV3").at(0).form.size(), 23u);
+    EXPECT_EQ(server.RequestsTo("/NomenclatorsV3").at(0).form.size(), 23u);
 }
 
 TEST_F(StatsAndNomsTest, OnlyNomsTriggerDownloadsAtTheSameVersion) {
@@ -299,7 +289,7 @@ TEST_F(StatsAndNomsTest, OnlyNomsTriggerDownloadsAtTheSameVersion) {
     CommonGlobals::language = "de";
     ASSERT_TRUE(TriggerAndWait("TriggerGetOnlyNoms"));
     EXPECT_EQ(FirstDiskCode(), "PD");
-    EXPECT_EQ(RequestsTo("/NomenclatorsV3").at(0).form.at(0).second, "de");
+    EXPECT_EQ(server.RequestsTo("/NomenclatorsV3").at(0).form.at(0).second, "de");
 }
 
 TEST_F(StatsAndNomsTest, SameVersionRebuildsFromTheSavedText) {
@@ -308,7 +298,7 @@ TEST_F(StatsAndNomsTest, SameVersionRebuildsFromTheSavedText) {
     ScriptStats(StatsReply{});
     ASSERT_TRUE(TriggerAndWait("TriggerGetStatsAndNoms"));
     EXPECT_EQ(FirstDiskCode(), "PD");
-    EXPECT_TRUE(RequestsTo("/NomenclatorsV3").empty());
+    EXPECT_TRUE(server.RequestsTo("/NomenclatorsV3").empty());
 }
 
 TEST_F(StatsAndNomsTest, OfflineStartKeepsAUsableSavedText) {

@@ -271,6 +271,17 @@ std::vector<ScriptedServer::Received> ScriptedServer::Requests() const {
     return impl->received;
 }
 
+std::vector<ScriptedServer::Received> ScriptedServer::RequestsTo(const std::string& path) const {
+    std::lock_guard lock(impl->mutex);
+    std::vector<Received> found;
+    for (const Received& request : impl->received) {
+        if (request.path == path) {
+            found.push_back(request);
+        }
+    }
+    return found;
+}
+
 std::size_t ScriptedServer::RequestCount() const {
     std::lock_guard lock(impl->mutex);
     return impl->received.size();

@@ -61,6 +61,8 @@ public:
     void SetFallback(Reply reply);
 
     std::vector<Received> Requests() const;
+    // The requests that arrived for one path ("/..."), in order.
+    std::vector<Received> RequestsTo(const std::string& path) const;
     std::size_t RequestCount() const;
     // True once at least `count` requests have arrived, false when `limit` passes first.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds limit) const;
