@@ -14,6 +14,7 @@
 #include "model/SystemComponent.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/json/JsonNode.h"
+#include "scenes/SystemSummary.h"
 #include "server/GenerateLocalFiles.h"
 
 namespace {
@@ -44,14 +45,6 @@ std::vector<ObjectInfo> ParseDatabase(const std::string& relative) {
 const std::vector<ObjectInfo>& LocalDatabase() {
     static const std::vector<ObjectInfo> systems = ParseDatabase("addressables/LocalDB.json");
     return systems;
-}
-
-const ObjectInfo* FindSystem(const std::vector<ObjectInfo>& systems, const std::string& name) {
-    for (const ObjectInfo& info : systems) {
-        if (info.NAME == name)
-            return &info;
-    }
-    return nullptr;
 }
 
 // Depth first over the component tree, children before satellites.
@@ -118,7 +111,7 @@ TEST(ShippedData, LocalDatabaseCoversTheNeighbourhood) {
     }
     EXPECT_GT(within, 1000);
 
-    const ObjectInfo* sun = FindSystem(local, "The Solar System");
+    const ObjectInfo* sun = scenes::FindSystem(local, "The Solar System");
     ASSERT_NE(sun, nullptr);
     EXPECT_EQ(sun->X, 0);
     EXPECT_EQ(sun->Y, 0);
@@ -134,7 +127,7 @@ TEST(ShippedData, LocalDatabaseCoversTheNeighbourhood) {
 
 TEST(ShippedData, ProximaCentauriSitsInTheCellOfItsCoordinates) {
     const std::vector<ObjectInfo>& local = LocalDatabase();
-    const ObjectInfo* alpha = FindSystem(local, "Alpha Centauri");
+    const ObjectInfo* alpha = scenes::FindSystem(local, "Alpha Centauri");
     ASSERT_NE(alpha, nullptr);
     const SystemComponent* proxima = FindComponent(alpha->COMPONENT, "Proxima Centauri");
     ASSERT_NE(proxima, nullptr);
@@ -149,7 +142,7 @@ TEST(ShippedData, ProximaCentauriSitsInTheCellOfItsCoordinates) {
     EXPECT_EQ(alpha->SECTORZ, static_cast<int>(std::nearbyint(alpha->Z / 10)));
 
     // A farther system lands outside the Sun's cell.
-    const ObjectInfo* trappist = FindSystem(local, "TRAPPIST-1");
+    const ObjectInfo* trappist = scenes::FindSystem(local, "TRAPPIST-1");
     ASSERT_NE(trappist, nullptr);
     EXPECT_EQ(trappist->SECTORX, 1);
     EXPECT_EQ(trappist->SECTORY, 0);
@@ -158,7 +151,7 @@ TEST(ShippedData, ProximaCentauriSitsInTheCellOfItsCoordinates) {
 
 TEST(ShippedData, SiriusHasAWhiteDwarfCompanion) {
     const std::vector<ObjectInfo>& local = LocalDatabase();
-    const ObjectInfo* sirius = FindSystem(local, "Sirius");
+    const ObjectInfo* sirius = scenes::FindSystem(local, "Sirius");
     ASSERT_NE(sirius, nullptr);
     EXPECT_EQ(sirius->SYSTEMTYPE, "Binary system");
     const SystemComponent* a = FindComponent(sirius->COMPONENT, "Sirius A");
@@ -192,13 +185,13 @@ TEST(ShippedData, DefaultFavouriteSystemsExist) {
         {"Kepler-90", ""},
         {"HD 10180", ""}};
     for (const auto& [system, object] : favourites) {
-        const ObjectInfo* info = FindSystem(local, system);
+        const ObjectInfo* info = scenes::FindSystem(local, system);
         ASSERT_NE(info, nullptr) << system;
         if (!object.empty()) {
             EXPECT_NE(FindComponent(info->COMPONENT, object), nullptr) << object;
         }
     }
-    const int* planets = FindSystem(local, "TRAPPIST-1")->SYSTEMSUMMARY->Find("Planet");
+    const int* planets = scenes::FindSystem(local, "TRAPPIST-1")->SYSTEMSUMMARY->Find("Planet");
     ASSERT_NE(planets, nullptr);
     EXPECT_EQ(*planets, 7);
 }
@@ -230,8 +223,8 @@ TEST(ShippedData, SmallDatabaseIsASubsetOfTheLocalOne) {
     const std::vector<ObjectInfo> small = ParseDatabase("resources/SmallDB.json");
     EXPECT_LT(small.size(), local.size());
     for (const ObjectInfo& info : small)
-        EXPECT_NE(FindSystem(local, *info.NAME), nullptr) << *info.NAME;
-    EXPECT_NE(FindSystem(small, "The Solar System"), nullptr);
+        EXPECT_NE(scenes::FindSystem(local, *info.NAME), nullptr) << *info.NAME;
+    EXPECT_NE(scenes::FindSystem(small, "The Solar System"), nullptr);
 }
 
 TEST(ShippedData, AutocompleteNamesEverySystemWithItsObjects) {
