@@ -9,10 +9,11 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(simdjson REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(PNG REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(orvenna_deps INTERFACE)
 target_link_libraries(orvenna_deps INTERFACE
   Threads::Threads SQLite::SQLite3 OpenSSL::Crypto OpenSSL::SSL CURL::libcurl
   ICU::uc ICU::i18n fmt::fmt nlohmann_json::nlohmann_json simdjson::simdjson
-  CLI11::CLI11 PkgConfig::HTTPLIB)
+  CLI11::CLI11 PkgConfig::HTTPLIB PNG::PNG)

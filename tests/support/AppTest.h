@@ -4,6 +4,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Loop.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/save/SaveFile.h"
 #include "scenes/AppReset.h"
 #include "support/TempDir.h"
@@ -17,7 +18,11 @@ protected:
         engine::Loop::UseFixedStep(kStep);
         save::SaveFile::SetDirectory(saveDir.Path());
     }
-    void TearDown() override { scenes::ResetApp(); }
+    void TearDown() override {
+        EXPECT_EQ(engine::RenderTexture::TemporaryCount(), 0)
+            << "temporary render textures were never released";
+        scenes::ResetApp();
+    }
 
     // A binary fraction, so sums of frame times are exact.
     static constexpr double kStep = 0.125;

@@ -3,8 +3,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/Graphics.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Loop.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -24,6 +26,8 @@ void ResetEngine() {
     Screen::ResetStatics();
     Clock::ResetStatics();
     Random::ResetStatics();
+    RenderTexture::ResetStatics();
+    Graphics::ResetStatics();
 }
 
 }  // namespace engine

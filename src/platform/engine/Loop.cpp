@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Graphics.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
@@ -123,7 +124,11 @@ void Loop::Step() {
     Lifecycle::RunUpdates();
     Routines::Step(Routines::Phase::AfterUpdate);
     Lifecycle::RunLateUpdates();
-    Routines::Step(Routines::Phase::EndOfFrame);
+    {
+        // The frame is drawn here; its end-of-frame routines may read the screen back.
+        Graphics::FrameDrawnWindow drawn;
+        Routines::Step(Routines::Phase::EndOfFrame);
+    }
     Lifecycle::ProcessDestroys();
     SceneManager::ProcessPending();
     RunHooks(Stage::EndOfFrame);

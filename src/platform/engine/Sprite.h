@@ -20,8 +20,8 @@ inline SpritePtr MakeSprite(std::string name, TexturePtr texture = nullptr) {
     sprite->name = std::move(name);
     sprite->texture = std::move(texture);
     if (sprite->texture) {
-        sprite->width = static_cast<float>(sprite->texture->width);
-        sprite->height = static_cast<float>(sprite->texture->height);
+        sprite->width = static_cast<float>(sprite->texture->width());
+        sprite->height = static_cast<float>(sprite->texture->height());
     }
     return sprite;
 }

@@ -35,7 +35,7 @@ TEST_F(AddressablesTest, LoadIsDeliveredOnTheNextFrameNeverInsideTheCall) {
     EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);
     ASSERT_NE(handle.Result(), nullptr);
     EXPECT_EQ(handle.Result()->name, "Rock2_Albedo");
-    EXPECT_EQ(handle.Result()->width, 512);
+    EXPECT_EQ(handle.Result()->width(), 512);
     EXPECT_EQ(calls, 1);
 }
 
