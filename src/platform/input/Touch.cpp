@@ -1,6 +1,8 @@
 #include "platform/input/Touch.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
@@ -40,6 +42,37 @@ void Touch::PressKey(KeyCode key) {
 
 void Touch::ReleaseKey(KeyCode key) {
     keys_.erase(key);
+}
+
+namespace {
+
+int CheckedButton(int button) {
+    if (button < 0 || button > 2) {
+        throw std::invalid_argument("mouse button " + std::to_string(button) +
+                                    " refused: use 0, 1 or 2");
+    }
+    return button;
+}
+
+}  // namespace
+
+void Touch::SetMousePosition(Vector2 screenPosition) {
+    if (!std::isfinite(screenPosition.x) || !std::isfinite(screenPosition.y)) {
+        throw std::invalid_argument("mouse position refused: a coordinate is not a number");
+    }
+    mouse.position = screenPosition;
+}
+
+void Touch::PressMouseButton(int button) {
+    mouse.buttons.insert(CheckedButton(button));
+}
+
+void Touch::ReleaseMouseButton(int button) {
+    mouse.buttons.erase(CheckedButton(button));
+}
+
+bool Touch::GetMouseButton(int button) {
+    return mouse.buttons.count(CheckedButton(button)) > 0;
 }
 
 void Touch::SetMouseWheel(float value) {
@@ -198,6 +231,7 @@ void Touch::ResetStatics() {
     guiTest_ = nullptr;
     pendingWheel_ = 0.0f;
     wheel_ = 0.0f;
+    mouse = MouseStatics{};
     OnFingerDown.RemoveAllListeners();
     OnFingerUp.RemoveAllListeners();
 }

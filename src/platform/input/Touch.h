@@ -27,7 +27,15 @@ enum class KeyCode {
     RightArrow,
     Space,
     LeftShift,
-    LeftControl
+    LeftControl,
+    Escape
+};
+
+// The mouse's state in the touch hub.
+struct MouseStatics {
+    bool mousePresent = false;
+    engine::Vector2 position;
+    std::set<int> buttons;
 };
 
 // The touch hub. Tests and the app's input driver feed fingers, keys and the mouse
@@ -45,6 +53,18 @@ public:
     // Scroll for the next frame; it lasts that one frame.
     static void SetMouseWheel(float value);
     static float MouseWheel() { return wheel_; }
+
+    // The mouse, on devices that have one: where it points (screen pixels from the
+    // bottom-left) and which buttons are held (0 primary, 1 secondary, 2 middle). Like
+    // keys, changes take effect at once. Positions that are not numbers and other button
+    // numbers are refused.
+    static inline MouseStatics mouse;
+    static inline bool& mousePresent = mouse.mousePresent;
+    static void SetMousePosition(engine::Vector2 screenPosition);
+    static engine::Vector2 MousePosition() { return mouse.position; }
+    static void PressMouseButton(int button);
+    static void ReleaseMouseButton(int button);
+    static bool GetMouseButton(int button);
 
     // Fingers on the screen this frame, lifted ones included, by finger index.
     static std::vector<Finger> Fingers();

@@ -60,6 +60,46 @@ void Selectable::Tap(engine::Vector2 screenPoint) {
     OnPointerClick(data);
 }
 
+void Selectable::Drag(engine::Vector2 from, engine::Vector2 to, int steps,
+                      PointerEventData::InputButton button) {
+    PointerEventData data;
+    data.button = button;
+    data.position = from;
+    data.pressPosition = from;
+    engine::Ref<Selectable> self(this);
+    OnPointerDown(data);
+    if (self) {
+        OnInitializePotentialDrag(data);
+    }
+    bool dragging = false;
+    const int count = steps < 1 ? 1 : steps;
+    for (int step = 1; step <= count && self; ++step) {
+        engine::Vector2 last = data.position;
+        float t = static_cast<float>(step) / static_cast<float>(count);
+        data.position = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        data.delta = {data.position.x - last.x, data.position.y - last.y};
+        if (!dragging) {
+            float dx = data.position.x - from.x;
+            float dy = data.position.y - from.y;
+            if (data.useDragThreshold && dx * dx + dy * dy < kDragThreshold * kDragThreshold) {
+                continue;
+            }
+            dragging = true;
+            OnBeginDrag(data);
+            if (!self) {
+                return;
+            }
+        }
+        OnDrag(data);
+    }
+    if (self && dragging) {
+        OnEndDrag(data);
+    }
+    if (self) {
+        OnPointerUp(data);
+    }
+}
+
 void Selectable::OnDisable() {
     pointerDown_ = false;
     if (IsSelected()) {

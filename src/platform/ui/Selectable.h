@@ -11,8 +11,15 @@ namespace ui {
 // and the pointer events that touches deliver to it.
 class Selectable : public engine::Component {
 public:
+    // How the widget shows its state (normal, pressed, disabled) on its target graphic.
+    enum class Transition { None, ColorTint, SpriteSwap, Animation };
+
     bool interactable = true;
     engine::Ref<Graphic> targetGraphic;
+    Transition transition = Transition::ColorTint;
+
+    // Pixels a pointer must move before a drag starts, unless a handler turns the wait off.
+    static constexpr float kDragThreshold = 10.0f;
 
     // Interactable, and no canvas group above it forbids it.
     bool IsInteractable() const;
@@ -27,13 +34,19 @@ public:
     virtual void OnPointerDown(const PointerEventData& data);
     virtual void OnPointerUp(const PointerEventData& data);
     virtual void OnPointerClick(const PointerEventData& /*data*/) {}
-    virtual void OnInitializePotentialDrag(const PointerEventData& /*data*/) {}
+    // A press that may become a drag; a handler may turn data.useDragThreshold off.
+    virtual void OnInitializePotentialDrag(PointerEventData& /*data*/) {}
     virtual void OnBeginDrag(const PointerEventData& /*data*/) {}
     virtual void OnDrag(const PointerEventData& /*data*/) {}
     virtual void OnEndDrag(const PointerEventData& /*data*/) {}
 
     // A whole tap at a screen point: down, up, click, as a finger would give them.
     void Tap(engine::Vector2 screenPoint = {});
+    // A press at from, a move to to in equal steps and a release, as a finger or mouse
+    // button would give them: down, potential drag, begin drag and drag once the pointer
+    // has moved past the threshold, end drag, up.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 4,
+              PointerEventData::InputButton button = PointerEventData::InputButton::Left);
 
     void OnDisable() override;
     static void ResetStatics();

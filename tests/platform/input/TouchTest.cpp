@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <cmath>
+#include <stdexcept>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Gestures.h"
@@ -149,6 +152,34 @@ TEST_F(TouchTest, SelectionRaisesEventsAndDeselectsOthers) {
     EXPECT_EQ(deselected, 1);
     EXPECT_EQ(second->selectingFinger(), -1);
     EXPECT_EQ(input::TouchSelectable::Selected(), (std::vector<input::TouchSelectable*>{second}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TouchTest, TheMouseAndEscapeKeyAreHeldUntilReleased) {
+    EXPECT_FALSE(Touch::mousePresent) << "a phone has no mouse until a device says so";
+    Touch::mousePresent = true;
+    Touch::SetMousePosition({120, 45});
+    Touch::PressMouseButton(0);
+    Touch::PressKey(input::KeyCode::Escape);
+    engine::Loop::Step();
+    EXPECT_EQ(Touch::MousePosition(), (engine::Vector2{120, 45}));
+    EXPECT_TRUE(Touch::GetMouseButton(0));
+    EXPECT_FALSE(Touch::GetMouseButton(1));
+    EXPECT_TRUE(Touch::IsKeyHeld(input::KeyCode::Escape));
+    Touch::ReleaseMouseButton(0);
+    EXPECT_FALSE(Touch::GetMouseButton(0));
+
+    EXPECT_THROW(Touch::PressMouseButton(3), std::invalid_argument);
+    EXPECT_THROW(Touch::GetMouseButton(-1), std::invalid_argument);
+    EXPECT_THROW(Touch::SetMousePosition({std::nanf(""), 0}), std::invalid_argument);
+    EXPECT_EQ(Touch::MousePosition(), (engine::Vector2{120, 45})) << "a refused position";
+
+    Touch::ResetStatics();
+    EXPECT_FALSE(Touch::mousePresent);
+    EXPECT_EQ(Touch::MousePosition(), (engine::Vector2{}));
 }
 
 }  // namespace

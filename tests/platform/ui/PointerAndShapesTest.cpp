@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "UiTest.h"
+#include "platform/ui/EllipseOutline.h"
+#include "platform/ui/Selectable.h"
+
+namespace {
+
+using ui::PointerEventData;
+
+class PointerAndShapesTest : public UiTest {};
+
+TEST_F(PointerAndShapesTest, OutlinePointsLieOnTheEllipse) {
+    const engine::Vector2 sizes[] = {{350, 350}, {525, 325}, {810, 410}};
+    for (engine::Vector2 size : sizes) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        ui::RectTransform* rect = MakeRect("Orbit", nullptr, size);
+        rect->pivot = {0, 0};  // the points follow the rectangle, wherever its pivot is
+        auto* ellipse = rect->gameObject()->AddComponent<ui::EllipseOutline>();
+        EXPECT_EQ(ellipse->size(), size);
+        std::vector<engine::Vector2> points = ellipse->OutlinePoints(64);
+        ASSERT_EQ(points.size(), 64u);
+        for (engine::Vector2 point : points) {
+            float x = (point.x - size.x / 2) / (size.x / 2);
+            float y = (point.y - size.y / 2) / (size.y / 2);
+            EXPECT_NEAR(x * x + y * y, 1.0f, 1e-5f);
+        }
+        EXPECT_NEAR(points[0].x, size.x, 1e-3f) << "starts at the right";
+        EXPECT_NEAR(points[16].y, size.y, 1e-3f) << "a quarter round is the top";
+    }
+}
+
+TEST_F(PointerAndShapesTest, AnOutlineSwitchedOffOrTooCoarseGivesNoPoints) {
+    auto* ellipse = MakeRect("Orbit")->gameObject()->AddComponent<ui::EllipseOutline>();
+    EXPECT_THROW(ellipse->OutlinePoints(2), std::invalid_argument);
+    ellipse->outline = false;
+    EXPECT_TRUE(ellipse->OutlinePoints(8).empty());
+}
+
+// Records the pointer events a drag delivers.
+class DragProbe : public ui::Selectable {
+public:
+    bool dropThreshold = false;
+    std::vector<std::string> events;
+    std::vector<float> dragX;
+
+    void OnPointerDown(const PointerEventData& data) override {
+        Selectable::OnPointerDown(data);
+        events.push_back("down");
+    }
+    void OnInitializePotentialDrag(PointerEventData& data) override {
+        if (dropThreshold) {
+            data.useDragThreshold = false;
+        }
+    }
+    void OnBeginDrag(const PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(const PointerEventData& data) override {
+        events.push_back("drag");
+        dragX.push_back(data.position.x);
+    }
+    void OnEndDrag(const PointerEventData&) override { events.push_back("end"); }
+    void OnPointerUp(const PointerEventData& data) override {
+        Selectable::OnPointerUp(data);
+        events.push_back("up");
+    }
+};
+
+TEST_F(PointerAndShapesTest, ADragWaitsForTheThresholdUnlessAHandlerTurnsItOff) {
+    auto* waits = engine::GameObject::Create("Waits")->AddComponent<DragProbe>();
+    waits->Drag({0, 0}, {20, 0}, 4);  // steps of 5 pixels: the drag begins at 10
+    EXPECT_EQ(waits->events,
+              (std::vector<std::string>{"down", "begin", "drag", "drag", "drag", "end", "up"}));
+    EXPECT_EQ(waits->dragX, (std::vector<float>{10, 15, 20}));
+
+    auto* eager = engine::GameObject::Create("Eager")->AddComponent<DragProbe>();
+    eager->dropThreshold = true;
+    eager->Drag({0, 0}, {20, 0}, 4);
+    EXPECT_EQ(eager->dragX, (std::vector<float>{5, 10, 15, 20}));
+
+    auto* still = engine::GameObject::Create("Still")->AddComponent<DragProbe>();
+    still->Drag({0, 0}, {3, 0}, 3);
+    EXPECT_EQ(still->events, (std::vector<std::string>{"down", "up"})) << "never past 10 pixels";
+}
+
+}  // namespace
