@@ -62,6 +62,12 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return own->position() + own->rotation() * local;
 }
 
+engine::Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    Vector3 onNearPlane = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+    Vector3 eye = transform() != nullptr ? transform()->position() : Vector3{};
+    return {onNearPlane, onNearPlane - eye};
+}
+
 Camera* Camera::main() {
     for (Camera* camera : engine::FindObjectsByType<Camera>()) {
         if (camera->enabled() && camera->gameObject()->CompareTag("MainCamera")) {

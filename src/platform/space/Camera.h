@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/maths/Color.h"
+#include "platform/maths/Ray.h"
 #include "platform/maths/Vector2.h"
 #include "platform/maths/Vector3.h"
 
@@ -32,6 +33,8 @@ public:
     engine::Vector3 WorldToViewportPoint(engine::Vector3 world) const;
     // The world point at screen (x, y) and distance z in front of the camera.
     engine::Vector3 ScreenToWorldPoint(engine::Vector3 screen) const;
+    // The ray from the near plane through screen pixel (x, y); z is ignored.
+    engine::Ray ScreenPointToRay(engine::Vector3 screen) const;
 
     // The first enabled camera on an object tagged "MainCamera".
     static Camera* main();

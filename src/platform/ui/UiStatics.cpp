@@ -1,5 +1,6 @@
 #include "platform/ui/UiStatics.h"
 
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/Popups.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Signals.h"
@@ -12,6 +13,7 @@ void UiStatics::ResetAll() {
     Views::ResetStatics();
     Popups::ResetStatics();
     Selectable::ResetStatics();
+    CanvasUpdateRegistry::ResetStatics();
 }
 
 }  // namespace ui

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "UiTest.h"
+#include "platform/engine/Destroy.h"
+#include "platform/engine/Loop.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/EllipseOutline.h"
 #include "platform/ui/Selectable.h"
 
@@ -85,6 +88,52 @@ TEST_F(PointerAndShapesTest, ADragWaitsForTheThresholdUnlessAHandlerTurnsItOff) 
     auto* still = engine::GameObject::Create("Still")->AddComponent<DragProbe>();
     still->Drag({0, 0}, {3, 0}, 3);
     EXPECT_EQ(still->events, (std::vector<std::string>{"down", "up"})) << "never past 10 pixels";
+}
+
+}  // namespace
+
+namespace {
+
+// A widget that records the canvas-update calls it gets.
+class CanvasProbe : public engine::Component, public ui::ICanvasElement {
+public:
+    std::vector<std::string> calls;
+    void Rebuild(ui::CanvasUpdate stage) override {
+        calls.push_back("rebuild " + std::to_string(static_cast<int>(stage)));
+    }
+    engine::Transform* canvasTransform() const override { return transform(); }
+    void LayoutComplete() override { calls.push_back("layout complete"); }
+    void GraphicUpdateComplete() override { calls.push_back("graphic complete"); }
+};
+
+// Not a component, so it cannot be tracked across destruction.
+class LooseElement : public ui::ICanvasElement {
+public:
+    void Rebuild(ui::CanvasUpdate) override {}
+    engine::Transform* canvasTransform() const override { return nullptr; }
+    void LayoutComplete() override {}
+    void GraphicUpdateComplete() override {}
+};
+
+TEST_F(PointerAndShapesTest, CanvasUpdatesRunEachQueuedElementOncePerFrame) {
+    using ui::CanvasUpdateRegistry;
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<CanvasProbe>();
+    auto* gone = engine::GameObject::Create("Gone")->AddComponent<CanvasProbe>();
+    EXPECT_TRUE(CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(probe));
+    CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(probe);
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(probe);
+    CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(gone);
+    engine::DestroyImmediate(gone->gameObject());
+    LooseElement loose;
+    EXPECT_FALSE(CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(&loose));
+
+    engine::Loop::Step();
+    EXPECT_EQ(probe->calls,
+              (std::vector<std::string>{"rebuild 0", "rebuild 1", "rebuild 2", "layout complete",
+                                        "rebuild 3", "rebuild 4", "graphic complete"}));
+    probe->calls.clear();
+    engine::Loop::Step();
+    EXPECT_TRUE(probe->calls.empty()) << "queued once, rebuilt once";
 }
 
 }  // namespace
