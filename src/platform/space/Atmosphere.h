@@ -10,6 +10,11 @@ namespace space {
 // A planet's atmosphere shell: an inner fog on the surface and an outer glow.
 class Atmosphere : public engine::Component {
 public:
+    // Properties of the atmosphere shader: the scattering terms (strength, falloff, phase and
+    // offset) and the scattering of the outer shell.
+    static constexpr const char* kScatteringTerms = "_ScatteringTerms";
+    static constexpr const char* kScatteringOuter = "_ScatteringOuter";
+
     engine::Color tintColor = engine::Color::white();
     float brightness = 1.0f;
     float innerMeshRadius = 1.0f;

@@ -4,6 +4,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Texture.h"
 #include "platform/maths/Color.h"
+#include "platform/maths/Gradient.h"
 #include "platform/maths/Vector3.h"
 
 namespace space {
@@ -17,6 +18,10 @@ public:
     float radiusMax = 1.1f;
     int pathCount = 8;
     int seed = 0;
+    // 1: the curtains hang from the top of the planet, 0: they rise from the bottom.
+    float startAtTop = 0.0f;
+    // Colour along the curtains' height.
+    engine::Gradient colors;
     engine::MaterialPtr sourceMaterial;
 };
 

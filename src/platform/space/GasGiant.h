@@ -10,6 +10,9 @@ namespace space {
 // A gas giant: banded clouds that flow over a sphere.
 class GasGiant : public engine::Component {
 public:
+    // Property of the gas-giant shader: the light of the night side.
+    static constexpr const char* kAmbientColor = "_AmbientColor";
+
     engine::TexturePtr mainTex;
     engine::Color color = engine::Color::white();
     float brightness = 1.0f;

@@ -10,6 +10,11 @@ namespace space {
 // A planetary ring between two radii, drawn with a texture across its width.
 class Ring : public engine::Component {
 public:
+    // Properties of the ring shader: how often the detail texture repeats round the ring, and
+    // how much it twists towards the centre (accretion disks).
+    static constexpr const char* kDetailTiling = "_DetailTiling";
+    static constexpr const char* kDetailTwist = "_DetailTwist";
+
     float radiusInner = 1.0f;
     float radiusOuter = 2.0f;
     int segmentCount = 8;
