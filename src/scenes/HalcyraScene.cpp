@@ -12,6 +12,7 @@
 #include "platform/ui/Popups.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/BuilderTemplates.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SectorGlobalsTemplate.h"
 #include "scenes/SystemSpawnerTemplate.h"
@@ -91,6 +92,7 @@ void BuildHalcyraScene(engine::Scene& scene) {
     AddHalcyraGlobals(scene);
     Scene3Globals* globals = BuildSectorGlobals(scene);
     BuildSystemSpawner(scene, globals);
+    BuildVisitedObjectBuilder(scene, *globals);
     engine::Transform* camera = BuildCameraRig(scene, *globals);
     FloatingSpawnerSector* view = BuildSectorView(scene, *globals);
     if (engine::GameObject* canvas = globals->MasterCanvas.get()) {

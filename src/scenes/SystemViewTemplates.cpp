@@ -20,6 +20,7 @@
 #include "platform/ui/SignalListener.h"
 #include "scenes/MagnetarPulseTemplate.h"
 #include "sector/LookAtCamera.h"
+#include "sector/RotateAxisTilt.h"
 
 namespace scenes {
 namespace {
@@ -254,6 +255,8 @@ engine::GameObject* BuildPCEBTemplate() {
 engine::GameObject* BuildPulsarTemplate() {
     engine::GameObject* root = engine::GameObject::CreateTemplate("Pulsar");
     AddAutoRotation(root, 90.0f);
+    // A visited pulsar wobbles about its tilted axis.
+    root->AddComponent<RotateAxisTilt>();
     Child(root, "Core")
         ->AddComponent<space::MeshRenderer>()
         ->SetMaterial(NamedMaterial("PulsarCore", "Standard"));

@@ -38,7 +38,8 @@ engine::GameObject* BuildTeardropTemplate();
 engine::GameObject* BuildFunnelTemplate();
 // Nebula of a post-common-envelope pair, also the accretion disk of pairs.
 engine::GameObject* BuildPCEBTemplate();
-// Pulsar: at least six children; 4 and 5 are hidden when used in the system view.
+// Pulsar: at least six children; 4 and 5 are hidden when used in the system view. Carries the
+// wobble about its tilted axis.
 engine::GameObject* BuildPulsarTemplate();
 engine::GameObject* BuildPulsarJetTemplate();
 // Black hole: child 0 carries the accretion ring, child 1 the black hole.

@@ -1,0 +1,214 @@
+#include "scenes/BuilderTemplates.h"
+
+#include <string>
+
+#include "builder/CopyMaterial.h"
+#include "extras/ScalableText.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/PitchYaw.h"
+#include "platform/space/Atmosphere.h"
+#include "platform/space/Effects.h"
+#include "platform/space/GasGiant.h"
+#include "platform/space/ParticleSystem.h"
+#include "platform/space/Renderer.h"
+#include "platform/space/Starfield.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
+#include "scenes/SystemViewTemplates.h"
+#include "scenes/UiObject.h"
+#include "sector/FloatingSpawnerSystem.h"
+#include "sector/StarPulseAnimation.h"
+
+namespace scenes {
+
+namespace {
+
+using Builder = Orvenna::SectorScene::Create3DSystemComponent;
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+    return engine::GameObject::Create(name, parent->transform());
+}
+
+engine::MaterialPtr NamedMaterial(const std::string& name, const std::string& shader) {
+    auto material = engine::MakeMaterial(shader);
+    material->name = name;
+    return material;
+}
+
+void AddAutoRotation(engine::GameObject* object, float speed) {
+    object->AddComponent<input::PitchYaw>();
+    auto* rotate = object->AddComponent<input::PitchYawAutoRotate>();
+    rotate->delay = 0.0f;
+    rotate->speed = speed;
+}
+
+void AddJet(engine::GameObject* root, const std::string& name) {
+    engine::GameObject* jet = Child(root, name);
+    jet->AddComponent<space::ParticleSystem>();
+    jet->AddComponent<space::ParticleSystemRenderer>()->SetMaterial(
+        NamedMaterial(name, "Particles/Additive"));
+}
+
+template <class T>
+T* AddStarfield(engine::GameObject* parent, const std::string& name) {
+    auto* field = Child(parent, name)->AddComponent<T>();
+    field->sourceMaterial = NamedMaterial(name, "SpaceGraphics/Starfield");
+    return field;
+}
+
+// The materials the moons and terrains of later looks take, named after their fields.
+void SetMaterials(Builder& builder) {
+    struct Slot {
+        engine::MaterialPtr Builder::*field;
+        const char* name;
+        const char* shader;
+    };
+    const Slot slots[] = {
+        {&Builder::OrbitVisual, "OrbitVisual", "SpaceGraphics/OrbitVisual"},
+        {&Builder::defaultMoonMaterial, "defaultMoonMaterial", "Standard"},
+        {&Builder::defaultOceanMaterialVertical, "defaultOceanMaterialVertical",
+         "SpaceGraphics/Ocean"},
+        {&Builder::TerrainWithShoreMaterial, "TerrainWithShoreMaterial", "SpaceGraphics/Terrain"},
+        {&Builder::TitanWithNoShoreMaterial, "TitanWithNoShoreMaterial", "SpaceGraphics/Terrain"},
+        {&Builder::EarthWithNoShoreMaterial, "EarthWithNoShoreMaterial", "SpaceGraphics/Terrain"},
+        {&Builder::NewEarthMaterial, "NewEarthMaterial", "SpaceGraphics/Terrain"},
+        {&Builder::RocksLowSnow, "RocksLowSnow", "Standard"},
+        {&Builder::RocksLowMoss, "RocksLowMoss", "Standard"},
+        {&Builder::RocksLowSand, "RocksLowSand", "Standard"},
+    };
+    for (const Slot& slot : slots) {
+        builder.*slot.field = NamedMaterial(slot.name, slot.shader);
+    }
+    builder.uranusRing = engine::MakeTexture("UranusRing");
+    builder.neptuneRing = engine::MakeTexture("NeptuneRing");
+}
+
+void SetTemplates(Builder& builder, Scene3Globals& globals) {
+    if (!globals.JovianMat) {
+        globals.JovianMat = NamedMaterial("JovianMat", "SpaceGraphics/GasGiant");
+    }
+    builder.BlackHolePrefab = BuildVisitedBlackHoleTemplate();
+    builder.StarPrefab = BuildVisitedStarTemplate();
+    builder.JovianPrefab = BuildJovianTemplate(globals.JovianMat);
+    builder.AuroraPrefab = BuildAuroraTemplate();
+    builder.JovianTailPrefab = BuildJovianTailTemplate("JovianTail");
+    builder.JovianTailPrefabPlus = BuildJovianTailTemplate("JovianTailPlus");
+    builder.RingPrefab = BuildRingTemplate();
+    builder.PlanetParentPrefab = BuildPlanetParentTemplate();
+    builder.FlightModeTextBillboardPrefab = BuildMoonLabelTemplate();
+    builder.StarfieldInfinitePrefab = BuildJovianStarfieldTemplate();
+}
+
+// The refresh button under the canvas: its click rebuilds the visited object.
+void BuildRefreshButton(Builder& builder, Scene3Globals& globals) {
+    engine::GameObject* canvas = globals.MasterCanvas.get();
+    if (canvas == nullptr) {
+        return;
+    }
+    engine::GameObject* button = MakeUi("RefreshButton", canvas->transform());
+    button->AddComponent<ui::Image>();
+    engine::Ref<Builder> target(&builder);
+    button->AddComponent<ui::Button>()->onClick.AddListener([target] {
+        if (target) {
+            target->RecreateObject();
+        }
+    });
+    button->SetActive(false);
+    builder.RefreshButton = button;
+}
+
+}  // namespace
+
+engine::GameObject* BuildVisitedBlackHoleTemplate() {
+    engine::GameObject* root = BuildBlackHoleTemplate();
+    root->name = "VisitedBlackHole";
+    AddJet(root, "JetNorth");
+    AddJet(root, "JetSouth");
+    return root;
+}
+
+engine::GameObject* BuildVisitedStarTemplate() {
+    engine::GameObject* root = BuildStarTemplate();
+    root->name = "VisitedStar";
+    engine::GameObject* surface = root->transform()->GetChild(0)->gameObject();
+    surface->AddComponent<StarPulseAnimation>();
+    engine::GameObject* nebula = Child(root, "YoungStarNebula");
+    auto* field = nebula->AddComponent<space::StarfieldNebula>();
+    field->sourceMaterial = NamedMaterial("YoungStarNebula", "SpaceGraphics/Starfield");
+    field->sourceTexture = engine::MakeTexture("YoungStarNebulaShape");
+    nebula->SetActive(false);
+    return root;
+}
+
+engine::GameObject* BuildJovianTemplate(const engine::MaterialPtr& material) {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("Jovian");
+    auto* giant = root->AddComponent<space::GasGiant>();
+    giant->sourceMaterial = material;
+    giant->mainTex = engine::MakeTexture("JovianTemplate", 2048, 1024);
+    for (const char* layer : {"SurfaceLayer", "Haze", "CloudLayer"}) {
+        Child(root, layer)
+            ->AddComponent<space::MeshRenderer>()
+            ->SetMaterial(NamedMaterial(layer, "SpaceGraphics/GasGiant"));
+    }
+    return root;
+}
+
+engine::GameObject* BuildPlanetParentTemplate() {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("PlanetParent");
+    AddAutoRotation(root, 5.0f);
+    return root;
+}
+
+engine::GameObject* BuildAuroraTemplate() {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("Aurora");
+    root->AddComponent<space::Aurora>()->sourceMaterial =
+        NamedMaterial("Aurora", "SpaceGraphics/Aurora");
+    return root;
+}
+
+engine::GameObject* BuildJovianTailTemplate(const char* name) {
+    engine::GameObject* root = engine::GameObject::CreateTemplate(name);
+    engine::GameObject* glow = Child(root, "Glow");
+    glow->AddComponent<space::AtmosphereDepthTex>();
+    glow->AddComponent<space::Atmosphere>()->sourceMaterial =
+        NamedMaterial(std::string(name) + "Glow", "SpaceGraphics/Atmosphere");
+    AddStarfield<space::StarfieldNebula>(root, "Dust");
+    return root;
+}
+
+engine::GameObject* BuildMoonLabelTemplate() {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("MoonLabel");
+    root->AddComponent<ScalableText>();
+    Child(root, "Text")->AddComponent<ui::RichText>();
+    return root;
+}
+
+engine::GameObject* BuildJovianStarfieldTemplate() {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("JovianStarfield");
+    for (const char* layer : {"Dust", "Outer", "Inner"}) {
+        AddStarfield<space::StarfieldInfinite>(root, layer);
+    }
+    return root;
+}
+
+Builder* BuildVisitedObjectBuilder(engine::Scene& scene, Scene3Globals& globals) {
+    auto* builder =
+        engine::GameObject::Create("Create3DSystemComponent", &scene)->AddComponent<Builder>();
+    SetTemplates(*builder, globals);
+    SetMaterials(*builder);
+    builder->CurrentVisual = engine::GameObject::Create("CurrentVisual", &scene);
+    builder->DustParent = engine::GameObject::Create("DustParent", &scene);
+    auto* stars = engine::GameObject::Create("StarfieldInfinite", &scene)
+                      ->AddComponent<space::StarfieldInfinite>();
+    stars->sourceMaterial = NamedMaterial("StarfieldInfinite", "SpaceGraphics/Starfield");
+    builder->starfield = stars;
+    BuildRefreshButton(*builder, globals);
+    if (FloatingSpawnerSystem* spawner = globals.systemSpawner.get()) {
+        builder->FakeShield = spawner->FakeShield;
+    }
+    globals.create3DComponentScript = builder;
+    return builder;
+}
+
+}  // namespace scenes
