@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include "builder/Create3DSystemComponent.h"
 
 #include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
@@ -27,6 +28,8 @@
 #include "scenes/LaidOutSystemSummary.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SystemSummary.h"
+#include "scenes/VisitCall.h"
+#include "scenes/VisitedObjectSummary.h"
 #include "sector/FloatingSpawnerSector.h"
 #include "sector/Scene3Globals.h"
 #include "server/DecryptError.h"
@@ -52,6 +55,8 @@ constexpr double kSectorSceneSeconds = 45;
 // The scene that lays systems out, and the save key it opens the system from.
 constexpr const char* kSectorScene = "Halcyra";
 constexpr const char* kSystemNameToGO = "SystemNameToGO";
+// Frames after a visit's build for its textures to arrive and its frame-end removals to happen.
+constexpr int kVisitFrames = 5;
 
 const std::map<std::string, std::string>& EditionScenes() {
     static const std::map<std::string, std::string> scenes = {
@@ -189,7 +194,11 @@ int MainJob::Run() {
     if (printed != 0 || options_.dump || !HasSectorScene()) {
         return printed;
     }
-    return OpenInSectorScene() ? PrintLaidOutSystem() : 1;
+    if (!OpenInSectorScene()) {
+        return 1;
+    }
+    const int laidOut = PrintLaidOutSystem();
+    return laidOut == 0 && options_.visit ? VisitBody() : laidOut;
 }
 
 bool MainJob::Online() const {
@@ -349,6 +358,28 @@ bool MainJob::OpenInSectorScene() {
 
 int MainJob::PrintLaidOutSystem() const {
     std::cout << '\n' << scenes::LaidOutSystemSummary();
+    return 0;
+}
+
+int MainJob::VisitBody() const {
+    const std::shared_ptr<ObjectInfo> system = Scene3Globals::objInfo;
+    Orvenna::SectorScene::Create3DSystemComponent* builder =
+        Scene3Globals::Create3DComponentScript.get();
+    if (!system || builder == nullptr) {
+        engine::Log::Line("Cannot visit: the sector scene has no system or no builder");
+        return 1;
+    }
+    const std::optional<scenes::VisitCall> call = scenes::VisitCallFor(*system, *options_.visit);
+    if (!call) {
+        engine::Log::Line("No body named " + Quoted(*options_.visit) + " in " +
+                          Quoted(system->NAME.value_or("Unknown")));
+        return 1;
+    }
+    engine::GameObject* built = builder->CreateObject(call->sc, call->pairtype, call->parentType);
+    Scene3Globals::go = built;
+    engine::Ref<engine::GameObject> kept(built);
+    engine::Loop::Run(kVisitFrames);
+    std::cout << '\n' << scenes::VisitedObjectSummary(*call, kept.get());
     return 0;
 }
 

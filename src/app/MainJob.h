@@ -20,6 +20,8 @@ struct Options {
     int frameRate = 60;
     // A save key whose value is printed as JSON in place of the summary ("ObjectInfo").
     std::optional<std::string> dump;
+    // A body of the system to visit once it is laid out.
+    std::optional<std::string> visit;
 };
 
 // The headless main job: start an edition's main menu, let its start-up work end, open one
@@ -50,6 +52,9 @@ public:
     bool OpenInSectorScene();
     // Prints the system as the sector scene laid it out; the exit code.
     int PrintLaidOutSystem() const;
+    // Builds the body asked for with --visit as a visit would, and prints what was built; 1
+    // when the system holds no body of that name.
+    int VisitBody() const;
 
 private:
     bool Online() const;

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <iostream>
 #include <string>
 
 #include "app/MainJob.h"
@@ -46,8 +47,17 @@ int main(int argc, char** argv) {
                    "Frames to step in the main menu; without it, until its downloads are over")
         ->check(CLI::Range(0, 10000000));
     cli.add_option("--fps", options.frameRate, "Target frame rate")->check(CLI::Range(1, 1000));
-    cli.add_option("--dump", options.dump, "Print the saved record as JSON instead of a summary")
-        ->check(CLI::IsMember({"ObjectInfo"}));
+    CLI::Option* dump = cli.add_option("--dump", options.dump,
+                                       "Print the saved record as JSON instead of a summary")
+                            ->check(CLI::IsMember({"ObjectInfo"}));
+    cli.add_option("--visit", options.visit,
+                   "Body of the system to visit once it is laid out; prints what was built")
+        ->excludes(dump);
     CLI11_PARSE(cli, argc, argv);
+    // The galaxy edition has no sector scene to visit in.
+    if (options.visit && options.edition == "Orvenna") {
+        std::cerr << "--visit needs an edition with star systems (Halcyra or Vantor)\n";
+        return 2;
+    }
     return app::MainJob(std::move(options)).Run();
 }

@@ -196,6 +196,48 @@ TEST_F(MainJobTest, NameNeitherSideKnowsEndsWithAnError) {
     EXPECT_EQ(run.out, "");
 }
 
+TEST_F(MainJobTest, VisitPrintsWhatTheBuilderMadeOfTheBody) {
+    struct Case {
+        const char* system;
+        const char* body;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"Sirius",
+         "Sirius B",
+         {"Visited \"Sirius B\" (White Dwarf): built as a star\n",
+          "  Sirius B: hidden until the visit shows it", "    Surface: star surface #"}},
+        {"Sagittarius A*",
+         "Sagittarius A*",
+         {"built as an active nucleus or massive black hole\n",
+          "AccretionRing: disk from 1.2 to 3 radii, texture \"AccretionColors 3\"",
+          "JetNorth: jet #3E5D8A to #2F4663, 4 per s, lifetime 1 s, size 0.4"}},
+        {"Cygnus X-3", "Cygnus X-3", {"built as a stellar black hole\n", "    Hole: black hole"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const ProcessResult run = RunApp({"--system", c.system, "--visit", c.body});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, HasSubstr("Laid out: "));
+        for (const std::string& line : c.shown) {
+            EXPECT_THAT(run.out, HasSubstr(line));
+        }
+    }
+}
+
+TEST_F(MainJobTest, VisitOfABodyTheSystemLacksEndsWithAnError) {
+    const ProcessResult run = RunApp({"--system", "Sirius", "--visit", "Vulcan"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("No body named \"Vulcan\" in \"Sirius\""));
+    EXPECT_THAT(run.out, Not(HasSubstr("Visited")));
+}
+
+TEST_F(MainJobTest, VisitNeedsTheSectorScene) {
+    const ProcessResult run = RunApp({"--edition", "Orvenna", "--visit", "Sun"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr("--visit needs an edition with star systems"));
+}
+
 TEST_F(MainJobTest, BadServerAddressIsRefused) {
     const ProcessResult run = RunApp({"--server", "ftp://127.0.0.1/"});
     EXPECT_NE(run.exitCode, 0);

@@ -1,0 +1,198 @@
+#include "scenes/VisitedObjectSummary.h"
+
+#include <functional>
+#include <vector>
+
+#include "builder/CopyMaterial.h"
+#include "extras/ScalableText.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/PitchYaw.h"
+#include "platform/maths/ColorUtility.h"
+#include "platform/space/Atmosphere.h"
+#include "platform/space/Effects.h"
+#include "platform/space/GasGiant.h"
+#include "platform/space/Light.h"
+#include "platform/space/ParticleSystem.h"
+#include "platform/space/Renderer.h"
+#include "platform/space/Ring.h"
+#include "platform/space/Starfield.h"
+#include "platform/text/NumberFormat.h"
+#include "sector/RotateAxisTilt.h"
+#include "sector/Scene3Globals.h"
+
+namespace scenes {
+
+namespace {
+
+using Builder = Orvenna::SectorScene::Create3DSystemComponent;
+using Looks = std::vector<std::string>;
+
+std::string Number(double value) {
+    return text::Format(value, "0.####");
+}
+
+std::string Hex(engine::Color color) {
+    return "#" + engine::ColorUtility::ToHtmlStringRGB(color);
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string TextureName(const engine::TexturePtr& texture) {
+    return texture ? "texture " + Quoted(texture->name) : "no texture";
+}
+
+std::string KindText(Builder::Kind kind) {
+    switch (kind) {
+        case Builder::Kind::Pair:
+            return "a close pair";
+        case Builder::Kind::Star:
+            return "a star";
+        case Builder::Kind::StellarBlackHole:
+            return "a stellar black hole";
+        case Builder::Kind::Nucleus:
+            return "an active nucleus or massive black hole";
+        case Builder::Kind::Placeholder:
+            return "a disk or belt, without a model of its own";
+        case Builder::Kind::Magnetar:
+            return "a magnetar";
+        case Builder::Kind::Pulsar:
+            return "a pulsar or neutron star";
+        case Builder::Kind::Planet:
+            return "a planet";
+        case Builder::Kind::Nothing:
+            break;
+    }
+    return "nothing of its own";
+}
+
+// One reader per look a component gives; each appends what a viewer would notice.
+template <class T>
+void Read(const engine::GameObject& object, Looks& out,
+          const std::function<std::string(const T&)>& describe) {
+    for (const T* component : object.GetComponents<T>()) {
+        out.push_back(describe(*component));
+    }
+}
+
+Looks LooksOf(const engine::GameObject& object) {
+    Looks out;
+    Read<space::GasGiant>(object, out, [](const space::GasGiant& g) {
+        return std::string(g.enabled() ? "gas giant" : "gas giant (bands off)") + ", " +
+               TextureName(g.mainTex) + ", tint " + Hex(g.color) + ", band flow " +
+               Number(g.flowStrength) + " at speed " + Number(g.flowSpeed);
+    });
+    Read<CopyMaterial>(object, out, [&object](const CopyMaterial&) {
+        auto* renderer = object.GetComponent<space::MeshRenderer>();
+        engine::MaterialPtr surface = renderer ? renderer->material() : nullptr;
+        return surface ? "star surface " + Hex(surface->GetColor(CopyMaterial::kColor)) + ", rim " +
+                             Hex(surface->GetColor(CopyMaterial::kRimColor))
+                       : std::string("star surface");
+    });
+    Read<space::Prominence>(object, out, [](const space::Prominence& p) {
+        return "prominence " + Hex(p.color) + " out to " + Number(p.radiusMax) + " radii";
+    });
+    Read<space::Atmosphere>(object, out, [](const space::Atmosphere& a) {
+        return "glow shell of height " + Number(a.height);
+    });
+    Read<space::Ring>(object, out, [](const space::Ring& r) {
+        return "disk from " + Number(r.radiusInner) + " to " + Number(r.radiusOuter) + " radii, " +
+               TextureName(r.mainTex);
+    });
+    Read<space::BlackHole>(object, out, [](const space::BlackHole& b) {
+        return "black hole bending light, tint " + Hex(b.tintColor);
+    });
+    Read<space::ParticleSystem>(object, out, [](const space::ParticleSystem& p) {
+        return "jet " + Hex(p.startColor.min) + " to " + Hex(p.startColor.max) + ", " +
+               Number(p.emissionRate) + " per s, lifetime " + Number(p.startLifetime) +
+               " s, size " + Number(p.sizeOverLifetime);
+    });
+    Read<space::StarfieldNebula>(
+        object, out, [](const space::StarfieldNebula& n) { return "nebula " + Hex(n.color); });
+    Read<space::Aurora>(object, out, [](const space::Aurora& a) {
+        return std::string("aurora ") + (a.startAtTop > 0.0f ? "from the top" : "from the bottom");
+    });
+    Read<space::Light>(object, out, [](const space::Light& l) { return "light " + Hex(l.color); });
+    Read<RotateAxisTilt>(object, out,
+                         [](const RotateAxisTilt& r) { return "wobble at " + Number(r.rotSpeed); });
+    Read<input::PitchYawAutoRotate>(object, out, [](const input::PitchYawAutoRotate& r) {
+        return "turning at " + Number(r.speed) + " degrees per second";
+    });
+    Read<ScalableText>(object, out,
+                       [](const ScalableText& t) { return "name label " + Quoted(t.objectName); });
+    return out;
+}
+
+std::string ScaleText(const engine::Vector3& scale) {
+    if (scale.x == scale.y && scale.y == scale.z) {
+        return Number(scale.x);
+    }
+    return Number(scale.x) + " x " + Number(scale.y) + " x " + Number(scale.z);
+}
+
+const SystemComponent* MoonOf(const SystemComponent& planet, const std::string& name) {
+    if (planet.MOONCHILDREN) {
+        for (const ComponentPtr& moon : *planet.MOONCHILDREN) {
+            if (moon && moon->NAME == name) {
+                return moon.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+void AppendObject(std::string& out, const engine::GameObject& object, int depth) {
+    out.append(static_cast<std::size_t>(2 * depth), ' ').append(object.name);
+    Looks details;
+    if (!object.activeSelf()) {
+        details.emplace_back(depth == 1 ? "hidden until the visit shows it" : "off");
+    }
+    const engine::Vector3& scale = object.transform()->localScale;
+    if (!(scale == engine::Vector3::one())) {
+        details.push_back("scale " + ScaleText(scale));
+    }
+    for (std::string& look : LooksOf(object)) {
+        details.push_back(std::move(look));
+    }
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        out.append(i == 0 ? ": " : "; ").append(details[i]);
+    }
+    out.append("\n");
+    for (engine::Transform* child : object.transform()->children()) {
+        AppendObject(out, *child->gameObject(), depth + 1);
+    }
+}
+
+}  // namespace
+
+std::string VisitedObjectSummary(const VisitCall& call, const engine::GameObject* built) {
+    std::string out;
+    const ComponentPtr& body = call.sc.second;
+    const SystemComponent* visited = call.sc.first ? MoonOf(*body, *call.sc.first) : body.get();
+    const std::string name = call.sc.first ? *call.sc.first : body->NAME.value_or("Unknown");
+    out.append("Visited ").append(Quoted(name));
+    if (visited != nullptr && visited->TYPE) {
+        out.append(" (").append(*visited->TYPE).append(")");
+    }
+    if (call.sc.first) {
+        out.append(", a moon of ").append(Quoted(body->NAME.value_or("Unknown")));
+    }
+    const Builder::Kind kind = Builder::KindOf(*body, call.pairtype, Scene3Globals::objInfo.get());
+    out.append(": built as ").append(KindText(kind));
+    if (call.pairtype) {
+        out.append(", pair kind ").append(Quoted(*call.pairtype));
+    }
+    out.append("\n");
+    if (built == nullptr) {
+        out.append("  Nothing is shown for it\n");
+        return out;
+    }
+    AppendObject(out, *built, 1);
+    if (!Scene3Globals::showLandingButton) {
+        out.append("  No landing here\n");
+    }
+    return out;
+}
+
+}  // namespace scenes
