@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 #include <utility>
-#include "builder/Create3DSystemComponent.h"
 
+#include "builder/Create3DSystemComponent.h"
 #include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/Languages.h"
