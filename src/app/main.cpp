@@ -53,7 +53,12 @@ int main(int argc, char** argv) {
     cli.add_option("--visit", options.visit,
                    "Body of the system to visit once it is laid out; prints what was built")
         ->excludes(dump);
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help and version exit 0; every bad flag or value exits 2, whatever its kind.
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
     // The galaxy edition has no sector scene to visit in.
     if (options.visit && options.edition == "Orvenna") {
         std::cerr << "--visit needs an edition with star systems (Halcyra or Vantor)\n";

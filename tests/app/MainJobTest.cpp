@@ -232,6 +232,18 @@ TEST_F(MainJobTest, VisitOfABodyTheSystemLacksEndsWithAnError) {
     EXPECT_THAT(run.out, Not(HasSubstr("Visited")));
 }
 
+TEST_F(MainJobTest, BadFlagsAndValuesExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--no-such-flag"}, {"--fps", "0"}, {"--visit", "Sun", "--dump", "ObjectInfo"}};
+    for (const std::vector<std::string>& args : cases) {
+        SCOPED_TRACE(args.front());
+        const ProcessResult run = RunApp(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_THAT(run.err + run.out, HasSubstr("--help"));
+    }
+    EXPECT_EQ(RunApp({"--help"}).exitCode, 0);
+}
+
 TEST_F(MainJobTest, VisitNeedsTheSectorScene) {
     const ProcessResult run = RunApp({"--edition", "Orvenna", "--visit", "Sun"});
     EXPECT_EQ(run.exitCode, 2);
