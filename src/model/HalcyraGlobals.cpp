@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <random>
 
 #include "core/CommonGlobals.h"
 #include "platform/assets/Addressables.h"
@@ -89,13 +87,11 @@ int DetailGroup(const std::string& planetType) {
 // textures are on the device.
 std::size_t ChooseLabelIndex(std::size_t labelCount) {
     // Asked on every load: the pack may arrive during the run.
-    if (!CommonGlobals::CheckAssetPack(kExtraTextures) || labelCount < 2) {
+    if (!CommonGlobals::CheckAssetPack(kExtraTextures) || labelCount == 0) {
         return 0;
     }
-    std::mt19937 generator(static_cast<std::mt19937::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<std::size_t> pick(0, labelCount - 1);
-    return pick(generator);
+    // The engine's generator, in call order, so that a build seeded alike looks alike.
+    return static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(labelCount)));
 }
 
 void ApplyTexture(const TextureLoadTarget& target, const std::optional<std::string>& matValue,

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "BuilderTest.h"
 #include "builder/CopyMaterial.h"
+#include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/ColorUtility.h"
@@ -161,6 +163,26 @@ TEST_F(StarsTest, CoolDwarfsAndRoguesBecomeGasGiants) {
         ASSERT_NE(jovian->mainTex, nullptr);
         EXPECT_EQ(jovian->mainTex->name, c.texture);
     }
+}
+
+// With the extra textures the label is drawn too, from the build's own seed.
+TEST_F(StarsTest, WithTheExtraTexturesTheSameMillisecondPicksTheSameLabel) {
+    CommonGlobals::downloadedExtraTextures = true;
+    auto texture = [this](int ms) {
+        SetMillisecond(ms);
+        ComponentPtr body = Body("2MASS J0559-1404", "Brown Dwarf");
+        body->BASE1 = "T";
+        engine::GameObject* giant = Build(body);
+        engine::Loop::Run(3);
+        return giant->GetComponent<space::GasGiant>()->mainTex->name;
+    };
+    std::set<std::string> seen;
+    for (int ms = 0; ms < 12; ++ms) {
+        const std::string first = texture(ms);
+        EXPECT_EQ(texture(ms), first) << ms;
+        seen.insert(first);
+    }
+    EXPECT_GT(seen.size(), 1u) << "the pack's labels are drawn from";
 }
 
 TEST_F(StarsTest, ARogueGiantLosesItsSecondLayerAndIsSizedByItsMoons) {
