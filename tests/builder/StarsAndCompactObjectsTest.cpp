@@ -14,6 +14,7 @@
 #include "platform/space/Effects.h"
 #include "platform/space/GasGiant.h"
 #include "platform/space/ParticleSystem.h"
+#include "platform/space/Renderer.h"
 #include "platform/space/Ring.h"
 #include "platform/space/Starfield.h"
 #include "sector/RotateAxisTilt.h"
@@ -95,6 +96,38 @@ TEST_F(StarsTest, ThePulseWordSetsTheProminencePulse) {
         EXPECT_EQ(pulse->erratic, c.erratic);
         EXPECT_TRUE(pulse->Prominence1) << "the copy pulses its own prominences";
     }
+}
+
+// The style word shows in the sunspot texture the star's look picks.
+TEST_F(StarsTest, TheStyleWordFollowsTheNameThePulseAndTheClass) {
+    auto sunspots = [this](const char* name, const char* base1, const char* pulse) {
+        ComponentPtr body = Body(name, "Star");
+        body->BASE1 = base1;
+        if (pulse != nullptr) {
+            body->PULSE = pulse;
+        }
+        engine::GameObject* star = Build(body);
+        auto* renderer = ChildAt(star, 0)->GetComponent<space::MeshRenderer>();
+        const engine::TexturePtr texture =
+            renderer->material()->GetTexture(CopyMaterial::kSunspotsTex);
+        return texture ? texture->name : std::string("(none)");
+    };
+    auto inverse = [](const std::string& texture) { return texture.rfind("Inverse", 0) == 0; };
+    std::set<std::string> ordinary;
+    for (int ms = 0; ms < 24; ++ms) {
+        SCOPED_TRACE(ms);
+        SetMillisecond(ms);
+        EXPECT_EQ(sunspots("Sun", "G", "Short"), "Inverse 2") << "the Sun's own look";
+        EXPECT_EQ(
+            At<StarPulseAnimation>(Scene3Globals::RocketStarVisuals.back().get(), 0)->duration,
+            StarPulseAnimation().duration)
+            << "the Sun skips the pulse words";
+        EXPECT_EQ(sunspots("Mira", "M", "Spots"), "SunspotsVariable");
+        EXPECT_FALSE(inverse(sunspots("Luhman 16 A", "L", nullptr)))
+            << "an L star is never Inverse";
+        ordinary.insert(inverse(sunspots("Vega", "A", nullptr)) ? "inverse" : "other");
+    }
+    EXPECT_EQ(ordinary.size(), 2u) << "an ordinary star draws its style";
 }
 
 TEST_F(StarsTest, AnOblateStarIsFlattenedAndSpinsFaster) {
