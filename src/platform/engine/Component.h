@@ -16,7 +16,8 @@ class Transform;
 
 // A script attached to a scene object. The engine calls Awake when it is added
 // (or when its object first becomes active), OnEnable/OnDisable as it turns on and
-// off, Start before its first Update, then Update and LateUpdate every frame, and
+// off, Start before its first Update, FixedUpdate once per physics step (zero or
+// more times a frame, before Update), then Update and LateUpdate every frame, and
 // OnDestroy when it goes away. Callbacks that throw are logged; the frame goes on.
 class Component : public Object {
 public:
@@ -28,6 +29,7 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

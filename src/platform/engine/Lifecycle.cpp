@@ -184,6 +184,14 @@ void Lifecycle::RunStarts() {
     }
 }
 
+void Lifecycle::RunFixedUpdates() {
+    ForEachRegistered([](Component* component) {
+        if (component->started_ && component->on_) {
+            Guard(component, "FixedUpdate", [&] { component->FixedUpdate(); });
+        }
+    });
+}
+
 void Lifecycle::RunUpdates() {
     ForEachRegistered([](Component* component) {
         if (component->started_ && component->on_) {

@@ -25,6 +25,7 @@ public:
     static void EndDeferred();
 
     static void RunStarts();
+    static void RunFixedUpdates();
     static void RunUpdates();
     static void RunLateUpdates();
     static void Broadcast(void (*call)(Component&, bool), bool value);

@@ -101,6 +101,17 @@ double RealFrameSeconds() {
     return seconds;
 }
 
+// As many fixed steps as the frame's scaled time asks for. The frame time is already
+// capped, so a long frame runs at most the cap's worth of steps and the loop never
+// falls behind for good.
+void RunFixedSteps() {
+    while (Time::BeginFixedStep()) {
+        Lifecycle::RunFixedUpdates();
+        RunHooks(Loop::Stage::FixedStep);
+        Time::EndFixedStep();
+    }
+}
+
 }  // namespace
 
 void Loop::UseFixedStep(double seconds) {
@@ -121,6 +132,7 @@ void Loop::Step() {
     Time::Advance(S().stepping.fixed ? S().stepping.step : RealFrameSeconds());
     RunHooks(Stage::BeforeUpdate);
     Lifecycle::RunStarts();
+    RunFixedSteps();
     Lifecycle::RunUpdates();
     Routines::Step(Routines::Phase::AfterUpdate);
     Lifecycle::RunLateUpdates();

@@ -5,12 +5,13 @@
 namespace engine {
 
 // The frame loop. Each Step: advance the clocks, run the before-update hooks
-// (web transfers, asset loads), Start, Update, resume routines, LateUpdate,
+// (web transfers, asset loads), Start, the fixed steps the frame's time asks for
+// (FixedUpdate, then the fixed-step hooks: physics), Update, resume routines, LateUpdate,
 // end-of-frame routines, destroy what was marked, finish scene loads and
 // unloads, then the end-of-frame hooks (the save file).
 class Loop {
 public:
-    enum class Stage { BeforeUpdate, EndOfFrame };
+    enum class Stage { BeforeUpdate, FixedStep, EndOfFrame };
 
     // Tests step a fixed time per frame; the app steps real time.
     static void UseFixedStep(double seconds);
