@@ -1,5 +1,10 @@
 #include "platform/space/GravitySource.h"
 
+#include "platform/engine/Transform.h"
+#include "platform/space/FloatingCamera.h"
+#include "platform/space/FloatingPoint.h"
+#include "platform/space/ParentWalk.h"
+
 namespace space {
 
 std::vector<GravitySource*> GravitySource::EnabledInstances() {
@@ -10,6 +15,13 @@ std::vector<GravitySource*> GravitySource::EnabledInstances() {
         }
     }
     return result;
+}
+
+FloatingPosition GravitySource::Position() const {
+    if (const FloatingPoint* point = NearestInParents<FloatingPoint>(*this)) {
+        return point->position;
+    }
+    return FloatingCamera::PositionOf(transform()->position());
 }
 
 }  // namespace space

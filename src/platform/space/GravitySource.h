@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/space/FloatingPosition.h"
 #include "platform/space/Registry.h"
 
 namespace space {
@@ -18,6 +19,18 @@ public:
     static std::vector<GravitySource*> Instances() { return all_.Live(); }
     // Enabled sources on active objects.
     static std::vector<GravitySource*> EnabledInstances();
+    // The same without building a list, for the physics step.
+    template <class Fn>
+    static void ForEachEnabled(Fn&& fn) {
+        all_.ForEach([&fn](GravitySource* source) {
+            if (source->isActiveAndEnabled()) {
+                fn(*source);
+            }
+        });
+    }
+    // Where the source pulls from: its floating point (its own or the nearest above
+    // it), else its transform seen from the floating camera.
+    FloatingPosition Position() const;
     static void ResetStatics() { all_.Clear(); }
 
     void Awake() override { all_.Add(this); }

@@ -40,6 +40,16 @@ public:
         }
         return result;
     }
+    // Calls fn on each live member without building a list, for per-step passes. fn
+    // must not add or remove members.
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        for (const auto& entry : members_) {
+            if (T* live = entry.get()) {
+                fn(live);
+            }
+        }
+    }
     T* First() const {
         for (const auto& entry : members_) {
             if (T* live = entry.get()) {

@@ -4,6 +4,7 @@
 #include "platform/space/FloatingObject.h"
 #include "platform/space/FloatingTarget.h"
 #include "platform/space/GravitySource.h"
+#include "platform/space/Physics.h"
 #include "platform/space/Terrain.h"
 
 namespace space {
@@ -14,6 +15,7 @@ void ResetStatics() {
     FloatingTarget::ResetStatics();
     GravitySource::ResetStatics();
     Terrain::ResetStatics();
+    Physics::ResetStatics();
 }
 
 }  // namespace space
