@@ -74,7 +74,9 @@ public:
     engine::Color color = engine::Color::white();
 };
 
-// A lens flare on a star's billboard.
+// A lens flare on a star's billboard: a disc of `radius` whose rim waves in
+// `wavePoints` lobes, `waveStrength` deep, sharpened by `wavePower` and turned by
+// `wavePhase` degrees.
 class LensFlare : public engine::Component {
 public:
     engine::Color color = engine::Color::white();
@@ -82,6 +84,11 @@ public:
     float size = 1.0f;
     float fadeSpeed = 3.0f;
     engine::MaterialPtr material;
+    float radius = 1.0f;
+    float wavePower = 1.0f;
+    float waveStrength = 0.0f;
+    float wavePhase = 0.0f;
+    int wavePoints = 4;
 };
 
 // A star corona: a glow shell round a star's sphere.

@@ -33,11 +33,19 @@ public:
     bool CanPlaceAt(engine::Vector3 unitLocalPosition) const;
 };
 
-// Keeps an object standing on the surface of the nearest terrain.
+class Terrain;
+
+// Keeps an object standing on the surface of its terrain (the nearest one when none
+// is set) while enabled: every frame the object is put on the relief under it,
+// `heightOffset` above it, turned upright to the surface when alignToNormal is on. It
+// moves the object's floating object when it has one, else its transform.
 class TerrainObject : public engine::Component {
 public:
+    engine::Ref<Terrain> terrain;
     float heightOffset = 0.0f;
     bool alignToNormal = true;
+
+    void Update() override;
 };
 
 }  // namespace space

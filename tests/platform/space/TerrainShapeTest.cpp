@@ -10,6 +10,7 @@
 #include "platform/space/FloatingCamera.h"
 #include "platform/space/PhysicsFixture.h"
 #include "platform/space/SimplexNoise.h"
+#include "platform/space/TerrainObjectScatterer.h"
 
 namespace {
 
@@ -201,6 +202,27 @@ TEST_F(TerrainShapeTest, TheColliderChunkUnderAPointIsReadyOnALaterFrame) {
     EXPECT_TRUE(collider->ready);
     EXPECT_EQ(heard.size(), 2u);
     space::TerrainCollider::RemoveChunkReadyListener(id);
+}
+
+TEST_F(TerrainShapeTest, ATerrainObjectStandsOnItsTerrainWhileEnabled) {
+    space::Terrain* planet = MakeTerrain("Planet", 100.0);
+    AddNoise(planet, 4.0f, 3.0f);
+    MakeTerrain("Far", 10.0, {1000, 0, 0});
+    auto* flag = engine::GameObject::Create("Flag");
+    flag->transform()->SetPosition({30, 120, 0});
+    auto* keeper = flag->AddComponent<space::TerrainObject>();
+    keeper->terrain = planet;
+    keeper->heightOffset = 0.5f;
+    engine::Loop::Step();
+    FloatingPosition at = space::FloatingCamera::PositionOf(flag->transform()->position());
+    EXPECT_NEAR(planet->DistanceToSurface(at), 0.5, 1e-3);
+    engine::Vector3 normal = static_cast<engine::Vector3>(planet->GetWorldNormal(at));
+    EXPECT_GT(engine::Vector3::Dot(flag->transform()->up(), normal), 0.9999f) << "stands upright";
+
+    keeper->SetEnabled(false);
+    flag->transform()->SetPosition({30, 140, 0});
+    engine::Loop::Step();
+    EXPECT_FLOAT_EQ(flag->transform()->position().y, 140.0f) << "left where it was put";
 }
 
 }  // namespace
