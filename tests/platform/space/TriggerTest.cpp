@@ -82,6 +82,8 @@ TEST_F(TriggerTest, ContactsNeedAMovingSideATriggerAndLayersThatMeet) {
     EXPECT_TRUE(space::Physics::GetIgnoreLayerCollision(9, 3)) << "both ways";
     space::Physics::IgnoreLayerCollision(3, 32);
     EXPECT_TRUE(log.Contains("Layer collision refused"));
+    space::ResetStatics();
+    EXPECT_FALSE(space::Physics::GetIgnoreLayerCollision(9, 3)) << "the reset lets all layers meet";
 }
 
 TEST_F(TriggerTest, BoxesAndMeshBoundsTouchByTheirOrientedShape) {

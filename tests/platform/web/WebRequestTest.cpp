@@ -11,9 +11,9 @@
 #include <functional>
 #include <thread>
 
+#include "support/platform/ScriptedServer.h"
 #include "platform/web/Transfers.h"
 #include "platform/web/UrlEscape.h"
-#include "support/platform/ScriptedServer.h"
 
 namespace {
 
