@@ -8,6 +8,7 @@
 #include "platform/space/FloatingRigidbody.h"
 #include "platform/space/ParentWalk.h"
 #include "platform/space/Physics.h"
+#include "platform/space/SurfaceCoordinates.h"
 
 namespace space {
 namespace {
@@ -175,6 +176,9 @@ bool Collider::Raycast(const engine::Ray& ray, RaycastHit& hit, float maxDistanc
     hit.distance = static_cast<float>(t);
     hit.point = static_cast<Vector3>(origin + direction * t);
     hit.normal = static_cast<Vector3>(normal);
+    if (shape == ColliderShape::Sphere) {
+        hit.textureCoord = SphereTextureCoord(transform()->InverseTransformDirection(hit.normal));
+    }
     return true;
 }
 

@@ -212,12 +212,24 @@ double TerrainSimplexLayer::HeightAt(Vector3d unitDirection) const {
 }
 
 double TerrainHeightMapLayer::HeightAt(Vector3d unitDirection) const {
-    if (heights.empty() || !std::isfinite(displacement)) {
+    bool fromTexture = heights.empty() && heightTexture && heightTexture->isReadable &&
+                       heightTexture->width() > 0 && heightTexture->height() > 0;
+    if ((heights.empty() && !fromTexture) || !std::isfinite(displacement)) {
         return 0.0;
     }
     // Longitude across, latitude up, as the height maps are drawn.
     double u = 0.5 + std::atan2(unitDirection.x, unitDirection.z) / (2.0 * kPi);
     double v = 0.5 + std::asin(std::clamp(unitDirection.y, -1.0, 1.0)) / kPi;
+    if (fromTexture) {
+        // Round the sphere the map wraps; at the poles it stops at its edge rows.
+        double edge = 0.5 / heightTexture->height();
+        double row = std::clamp(v, edge, 1.0 - edge);
+        float red =
+            heightTexture
+                ->GetPixelBilinear(static_cast<float>(u - std::floor(u)), static_cast<float>(row))
+                .r;
+        return displacement * std::clamp(static_cast<double>(red), 0.0, 1.0);
+    }
     return displacement * heights.Sample(u, v);
 }
 

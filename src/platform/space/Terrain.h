@@ -130,9 +130,10 @@ public:
     double HeightAt(engine::Vector3d unitDirection) const;
 };
 
-// A height texture that displaces a terrain by `displacement` times its heights.
-// The heights are read from `heights`; a texture whose pixels are not there adds no
-// relief.
+// A height texture that displaces a terrain by `displacement` times its heights, laid
+// over the sphere by longitude and latitude. The heights are `heights` when set, else
+// the red channel of a readable height texture; a texture whose texels stay on the
+// device (as catalogue textures do) adds no relief.
 class TerrainHeightMapLayer : public engine::Component {
 public:
     engine::TexturePtr heightTexture;

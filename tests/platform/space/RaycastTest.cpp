@@ -77,6 +77,9 @@ TEST_F(RaycastTest, NormalsFaceTheRayAndTurnedBoxesAreMetOnTheirFaces) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Ray({0, 0.5f, 0}, {0, 0, 1}), hit));
     EXPECT_TRUE(hit.normal == Vector3(0, 0.5f, -std::sqrt(0.75f)));
+    // Met on the side facing -z, a third of the way up: the sphere texture's quarter.
+    EXPECT_NEAR(hit.textureCoord.x, 0.25f, 1e-5f);
+    EXPECT_NEAR(hit.textureCoord.y, 0.5f + std::asin(0.5f) / 3.14159265f, 1e-5f);
 
     box->transform()->SetRotation(engine::Quaternion::Euler(0, 45, 0));
     sphere->SetEnabled(false);

@@ -113,6 +113,17 @@ TEST_F(TerrainShapeTest, HeightMapsDisplaceByLatitudeAndLongitude) {
     EXPECT_NEAR(planet->GetHeight(Vector3d(1, 0, 0)), 1100.0, 1e-9) << "the equator is between";
     map->displacement = -200.0f;
     EXPECT_DOUBLE_EQ(planet->GetHeight(Vector3d(0, 1, 0)), 800.0);
+
+    // A readable texture serves when no heights are set: its red channel.
+    map->heights.Clear();
+    map->heightTexture = std::make_shared<engine::Texture>(4, 2, engine::TextureFormat::RGB24);
+    map->heightTexture->SetPixels(std::vector<engine::Color>(8, engine::Color::black()));
+    map->heightTexture->SetPixels(0, 1, 4, 1, std::vector<engine::Color>(4, engine::Color::red()));
+    EXPECT_NEAR(planet->GetHeight(Vector3d(0, 1, 0)), 800.0, 1e-4);
+    EXPECT_NEAR(planet->GetHeight(Vector3d(0, -1, 0)), 1000.0, 1e-4);
+    map->heightTexture->isReadable = false;
+    EXPECT_DOUBLE_EQ(planet->GetHeight(Vector3d(0, 1, 0)), 1000.0) << "texels on the device only";
+    ASSERT_TRUE(map->heights.Set(4, 2, {0, 0, 0, 0, 1, 1, 1, 1}));
     // The slope between the rows tilts the normal towards the south.
     map->displacement = 200.0f;
     EXPECT_LT(planet->GetNormal(Vector3d(1, 0, 0)).y, -0.05);
