@@ -14,6 +14,18 @@ auto ValueOr(const Map& map, const std::string& name, typename Map::mapped_type 
     return found == map.end() ? fallback : found->second;
 }
 
+// Stores value under name; true when that changes what the animation shows. A new
+// parameter at its default (false, zero) shows nothing new.
+template <class Map, class Value>
+bool Assign(Map& map, const std::string& name, Value value) {
+    auto [at, added] = map.try_emplace(name, value);
+    if (!added && at->second == value) {
+        return false;
+    }
+    at->second = value;
+    return !(added && value == Value{});
+}
+
 }  // namespace
 
 void Animator::Record(Kind kind, const std::string& name, float value) {
@@ -24,16 +36,9 @@ void Animator::Record(Kind kind, const std::string& name, float value) {
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    auto [at, added] = bools_.try_emplace(name, value);
-    if (!added && at->second == value) {
-        return;
+    if (Assign(bools_, name, value)) {
+        Record(Kind::Bool, name, value ? 1.0f : 0.0f);
     }
-    at->second = value;
-    // A new flag that is false changes nothing it shows.
-    if (added && !value) {
-        return;
-    }
-    Record(Kind::Bool, name, value ? 1.0f : 0.0f);
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -45,15 +50,9 @@ void Animator::SetFloat(const std::string& name, float value) {
         Log::Line("Animator on " + this->name() + ": " + name + " refused, not a number");
         return;
     }
-    auto [at, added] = floats_.try_emplace(name, value);
-    if (!added && at->second == value) {
-        return;
+    if (Assign(floats_, name, value)) {
+        Record(Kind::Float, name, value);
     }
-    at->second = value;
-    if (added && value == 0.0f) {
-        return;
-    }
-    Record(Kind::Float, name, value);
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -61,15 +60,9 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    auto [at, added] = integers_.try_emplace(name, value);
-    if (!added && at->second == value) {
-        return;
+    if (Assign(integers_, name, value)) {
+        Record(Kind::Integer, name, static_cast<float>(value));
     }
-    at->second = value;
-    if (added && value == 0) {
-        return;
-    }
-    Record(Kind::Integer, name, static_cast<float>(value));
 }
 
 int Animator::GetInteger(const std::string& name) const {
