@@ -4,22 +4,28 @@ function(orvenna_sources out folder)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# One static library for a platform folder, linked to the folders it builds on.
+# One library for a platform folder (static, or shared with ORVENNA_SHARED), linked to the folders it builds on.
 # A folder without sources yet becomes an interface library so the build stays whole.
 function(orvenna_platform_library folder deps)
   orvenna_sources(sources src/platform/${folder})
   set(target orvenna_platform_${folder})
   if(sources)
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${ORVENNA_LIBRARY_TYPE} ${sources})
     set(scope PUBLIC)
   else()
     add_library(${target} INTERFACE)
     set(scope INTERFACE)
   endif()
   target_include_directories(${target} ${scope} ${CMAKE_SOURCE_DIR}/src)
-  target_compile_definitions(${target} ${scope} ORVENNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} ${scope} orvenna_deps)
   foreach(dep IN LISTS deps)
     target_link_libraries(${target} ${scope} orvenna_platform_${dep})
   endforeach()
+endfunction()
+
+# The few files that find data/ beside the sources get the folder as a definition of their own,
+# so that every other object stays the same in any checkout (and ccache can share it).
+function(orvenna_source_dir_definition)
+  set_source_files_properties(${ARGN} PROPERTIES
+    COMPILE_DEFINITIONS ORVENNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()

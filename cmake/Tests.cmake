@@ -1,7 +1,19 @@
-# One test executable per folder below tests/. Platform tests link their own platform
-# library and the platform fixtures; the app's tests link the whole app and all fixtures.
+# One test executable per subsystem folder below tests/ (tests/sector/spawner/*.cpp go into
+# test_sector), one per platform folder (test_platform_engine) and per tool. Each test is
+# labelled with its executable's folder, so `ctest -L sector` runs one folder alone.
+# Platform tests link their own platform library and the platform fixtures; the app's tests
+# link the app and all fixtures.
 find_package(GTest REQUIRED)
 include(GoogleTest)
+
+# The test framework and JSON headers are parsed once, into a precompiled header that every
+# test executable reuses.
+file(WRITE ${CMAKE_BINARY_DIR}/pch_host.cpp "// Holds the tests' precompiled header.\n")
+add_library(orvenna_test_pch STATIC ${CMAKE_BINARY_DIR}/pch_host.cpp)
+target_link_libraries(orvenna_test_pch PUBLIC GTest::gtest GTest::gmock orvenna_deps)
+target_precompile_headers(orvenna_test_pch PRIVATE
+  <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <simdjson.h>
+  <string> <vector> <map> <memory> <functional> <optional> <filesystem>)
 
 # tests/support/platform: fixtures that need only the platform (log capture, loop
 # runner, scripted local data server); tests/support: fixtures that need the app.
@@ -27,6 +39,16 @@ endif()
 target_include_directories(orvenna_test_support ${support_scope} ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(orvenna_test_support ${support_scope} orvenna_app orvenna_platform_fixtures)
 
+# The executable a test source belongs to: the platform or tool folder it is in, else the
+# subsystem folder right below tests/.
+function(orvenna_test_folder out rel)
+  string(REGEX MATCH "^(platform|tools)/[^/]+" folder "${rel}")
+  if(NOT folder)
+    string(REGEX MATCH "^[^/]+" folder "${rel}")
+  endif()
+  set(${out} ${folder} PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
 set(TEST_DIRS "")
 foreach(source IN LISTS TEST_SOURCES)
@@ -35,8 +57,9 @@ foreach(source IN LISTS TEST_SOURCES)
   if(dir MATCHES "^support" OR dir STREQUAL "")
     continue()
   endif()
-  list(APPEND TEST_DIRS ${dir})
-  string(REPLACE "/" "_" key ${dir})
+  orvenna_test_folder(folder ${dir})
+  list(APPEND TEST_DIRS ${folder})
+  string(REPLACE "/" "_" key ${folder})
   list(APPEND TEST_FILES_${key} ${source})
 endforeach()
 list(REMOVE_DUPLICATES TEST_DIRS)
@@ -45,13 +68,15 @@ foreach(dir IN LISTS TEST_DIRS)
   string(REPLACE "/" "_" key ${dir})
   add_executable(test_${key} ${TEST_FILES_${key}})
   target_include_directories(test_${key} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(test_${key} PRIVATE ORVENNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_precompile_headers(test_${key} REUSE_FROM orvenna_test_pch)
   if(dir MATCHES "^platform/([a-z]+)")
     target_link_libraries(test_${key} PRIVATE orvenna_platform_${CMAKE_MATCH_1} orvenna_platform_fixtures GTest::gmock_main)
   else()
     target_link_libraries(test_${key} PRIVATE orvenna_test_support GTest::gmock_main)
   endif()
   gtest_discover_tests(test_${key} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ORVENNA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "ORVENNA_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS ${dir})
 endforeach()
 
 # The end-to-end test of the main job runs the built executables; the data server's tests

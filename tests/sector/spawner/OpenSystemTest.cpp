@@ -16,7 +16,7 @@
 
 namespace {
 
-using OpenSystemTest = SpawnerTest;
+using SpawnerOpenSystemTest = SpawnerTest;
 
 struct FillCase {
     const char* what;
@@ -38,7 +38,7 @@ ComponentPtr WithPeriod(ComponentPtr sc, float period) {
     return sc;
 }
 
-TEST_F(OpenSystemTest, FillsAMissingAxisAndPeriodFromTheComponents) {
+TEST_F(SpawnerOpenSystemTest, FillsAMissingAxisAndPeriodFromTheComponents) {
     const FillCase cases[] = {
         {"no axis at depth 1 of a single star: 10 x 25 = 250, read as 25", "Single Star", nullptr,
          [] {
@@ -122,7 +122,7 @@ TEST_F(OpenSystemTest, FillsAMissingAxisAndPeriodFromTheComponents) {
     }
 }
 
-TEST_F(OpenSystemTest, APreviousCircumbinarySystemDoesNotKeepTheNextPeriodEmpty) {
+TEST_F(SpawnerOpenSystemTest, APreviousCircumbinarySystemDoesNotKeepTheNextPeriodEmpty) {
     auto circumbinary =
         System("Kepler-16", "Binary system",
                {Star("A"), Star("B"), WithAxis(Planet("Kepler-16 (AB) b", 0), 0.7f)});
@@ -138,7 +138,7 @@ TEST_F(OpenSystemTest, APreviousCircumbinarySystemDoesNotKeepTheNextPeriodEmpty)
     EXPECT_FALSE(spawner->foundCircumbinary);
 }
 
-TEST_F(OpenSystemTest, BuildsTheComponentsInListOrder) {
+TEST_F(SpawnerOpenSystemTest, BuildsTheComponentsInListOrder) {
     ComponentPtr disk = Body("Ring", "Debris disk");
     disk->SMAXISAVG_AU = 5.0f;
     ComponentPtr wanderer = Planet("Wanderer", 0.0f);
@@ -154,7 +154,7 @@ TEST_F(OpenSystemTest, BuildsTheComponentsInListOrder) {
     EXPECT_FLOAT_EQ(spawner->smallestSMAxis, 2.0f * AU);
 }
 
-TEST_F(OpenSystemTest, ASemiDetachedBinaryBuildsOnlyItsCircumbinaryBodies) {
+TEST_F(SpawnerOpenSystemTest, ASemiDetachedBinaryBuildsOnlyItsCircumbinaryBodies) {
     auto info = System("Pair", "Binary system",
                        {Star("A"), Star("B"), Planet("Pair b", 3.0f), Planet("Pair (AB) c", 4.0f)});
     info->PAIRTYPE = "Semi-detached disk";
@@ -165,7 +165,7 @@ TEST_F(OpenSystemTest, ASemiDetachedBinaryBuildsOnlyItsCircumbinaryBodies) {
     EXPECT_TRUE(spawner->firstStellarPair);
 }
 
-TEST_F(OpenSystemTest, SavesTheVisitAndTheDefaultDistance) {
+TEST_F(SpawnerOpenSystemTest, SavesTheVisitAndTheDefaultDistance) {
     auto info = System("Kelo", "Binary system", {Star("A"), Star("B")});
     info->SMAXIS_AU = 3.0f;
     info->PAIRTYPE = std::nullopt;
@@ -200,7 +200,7 @@ TEST_F(OpenSystemTest, SavesTheVisitAndTheDefaultDistance) {
     EXPECT_TRUE(ui::Signals::WasSent("UI", "JumpToScene3"));
 }
 
-TEST_F(OpenSystemTest, DefaultDistanceFollowsThePairTypeAndSystemType) {
+TEST_F(SpawnerOpenSystemTest, DefaultDistanceFollowsThePairTypeAndSystemType) {
     ComponentPtr star = Star("Kelo");
     ComponentPtr near = Planet("Kelo b", 0.5f);
     ComponentPtr far = Planet("Kelo c", 1.5f);
@@ -244,7 +244,7 @@ TEST_F(OpenSystemTest, DefaultDistanceFollowsThePairTypeAndSystemType) {
     }
 }
 
-TEST_F(OpenSystemTest, APostCommonEnvelopePairGetsItsNebulaAtTheMassCentre) {
+TEST_F(SpawnerOpenSystemTest, APostCommonEnvelopePairGetsItsNebulaAtTheMassCentre) {
     auto info = System("Pceb", "Binary system", {Star("A"), Star("B")});
     info->PAIRTYPE = "PCEB";
     info->SMAXIS_AU = 1.0f;
@@ -264,7 +264,7 @@ TEST_F(OpenSystemTest, APostCommonEnvelopePairGetsItsNebulaAtTheMassCentre) {
     EXPECT_FALSE(nebula);
 }
 
-TEST_F(OpenSystemTest, OpeningASystemRemovesThePreviousOne) {
+TEST_F(SpawnerOpenSystemTest, OpeningASystemRemovesThePreviousOne) {
     ComponentPtr belt = Body("Belt", "Asteroid field");
     belt->SMAXISAVG_AU = 4.0f;
     auto first =
@@ -298,7 +298,7 @@ TEST_F(OpenSystemTest, OpeningASystemRemovesThePreviousOne) {
     EXPECT_EQ(Scene3Globals::MC->GetComponent<space::FloatingTarget>(), nullptr);
 }
 
-TEST_F(OpenSystemTest, OpeningASystemRemovesEveryStellarPairOfThePreviousOne) {
+TEST_F(SpawnerOpenSystemTest, OpeningASystemRemovesEveryStellarPairOfThePreviousOne) {
     auto pairOf = [](const std::string& name) {
         ComponentPtr star = Star(name);
         star->PAIRTYPE = "Contact binary";
@@ -320,7 +320,7 @@ TEST_F(OpenSystemTest, OpeningASystemRemovesEveryStellarPairOfThePreviousOne) {
     EXPECT_TRUE(Scene3Globals::BinaryPairs.empty());
 }
 
-TEST_F(OpenSystemTest, WithoutWarpingAPlanetToGoToIsWarpedToAtOnce) {
+TEST_F(SpawnerOpenSystemTest, WithoutWarpingAPlanetToGoToIsWarpedToAtOnce) {
     save::Save("ObjectNameToGO", std::string("Kelo b"));
     ui::Signals::ClearHistory();
     auto info = System("Kelo", "Single Star", {Star("Kelo")});
@@ -336,7 +336,7 @@ TEST_F(OpenSystemTest, WithoutWarpingAPlanetToGoToIsWarpedToAtOnce) {
     EXPECT_FALSE(Scene3Globals::ExitSystemButton->activeSelf());
 }
 
-TEST_F(OpenSystemTest, ARecordWithoutComponentsLeavesTheSceneAlone) {
+TEST_F(SpawnerOpenSystemTest, ARecordWithoutComponentsLeavesTheSceneAlone) {
     auto info = System("Kelo", "Binary system", {Star("A"), Star("B"), Planet("Kelo b", 2.0f)});
     info->SMAXIS_AU = 1.0f;
     Open(info);

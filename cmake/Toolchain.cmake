@@ -1,0 +1,28 @@
+# Build speed and size: the test executables of the debug builds link shared libraries, so
+# each one costs a few hundred kilobytes instead of a copy of the whole app.
+if(ORVENNA_SHARED)
+  set(ORVENNA_LIBRARY_TYPE SHARED)
+  # A library that uses a symbol of a folder it does not declare fails its own link.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:-z,defs>)
+else()
+  set(ORVENNA_LIBRARY_TYPE STATIC)
+endif()
+
+# ccache, when installed, for rebuilds after a checkout or a switch of branch.
+find_program(ORVENNA_CCACHE ccache)
+if(ORVENNA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ORVENNA_CCACHE})
+endif()
+
+# lld links in a fraction of the time of the default linker.
+find_program(ORVENNA_LLD ld.lld)
+if(ORVENNA_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Debug information stays in .dwo files beside the objects, so links do not copy it; what
+# remains in the objects and executables is compressed.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_options(-gsplit-dwarf -gz)
+  add_link_options(-gz)
+endif()
