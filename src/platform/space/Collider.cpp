@@ -144,6 +144,7 @@ bool Collider::Raycast(const engine::Ray& ray, RaycastHit& hit, float maxDistanc
     Vector3d direction(ray.direction);
     double t = 0;
     Vector3d normal;
+    engine::Vector2 textureCoord;
     if (shape == ColliderShape::Sphere) {
         Vector3d centre = WorldCenter();
         if (!RaySphere(origin, direction, centre, WorldRadius(), t)) {
@@ -165,6 +166,9 @@ bool Collider::Raycast(const engine::Ray& ray, RaycastHit& hit, float maxDistanc
         axis = index == 0 ? Vector3d(sign, 0, 0)
                           : (index == 1 ? Vector3d(0, sign, 0) : Vector3d(0, 0, sign));
         normal = rotation * axis;
+        if (shape == ColliderShape::Mesh) {
+            textureCoord = QuadTextureCoord(localOrigin + localDirection * t, WorldHalfExtents());
+        }
     } else {
         return false;
     }
@@ -176,9 +180,9 @@ bool Collider::Raycast(const engine::Ray& ray, RaycastHit& hit, float maxDistanc
     hit.distance = static_cast<float>(t);
     hit.point = static_cast<Vector3>(origin + direction * t);
     hit.normal = static_cast<Vector3>(normal);
-    if (shape == ColliderShape::Sphere) {
-        hit.textureCoord = SphereTextureCoord(transform()->InverseTransformDirection(hit.normal));
-    }
+    hit.textureCoord = shape == ColliderShape::Sphere
+                           ? SphereTextureCoord(transform()->InverseTransformDirection(hit.normal))
+                           : textureCoord;
     return true;
 }
 

@@ -29,8 +29,8 @@ struct RaycastHit {
     engine::Vector3 point;
     engine::Vector3 normal;
     float distance = 0.0f;
-    // Where on the collider's surface texture the ray met it; filled by the shapes
-    // that have one, zero otherwise.
+    // Where on the collider's surface texture the ray met it: spheres by longitude and
+    // latitude, meshes as a quad across their bounds' XY face; zero for other shapes.
     engine::Vector2 textureCoord;
 
     FloatingRigidbody* rigidbody() const;

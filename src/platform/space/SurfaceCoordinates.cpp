@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Transform.h"
-
 namespace space {
 
 using engine::Vector2;
@@ -21,48 +19,14 @@ Vector2 SphereTextureCoord(Vector3 outward) {
 
 namespace {
 
-Vector3 ToWorld(const Quad& quad, Vector3 local) {
-    return quad.transform != nullptr ? quad.transform->TransformPoint(local) : local;
-}
-
-Vector3 ToLocal(const Quad& quad, Vector3 world) {
-    return quad.transform != nullptr ? quad.transform->InverseTransformPoint(world) : world;
+float Across(double offset, double half) {
+    return half > 0 ? static_cast<float>(offset / (2 * half) + 0.5) : 0.5f;
 }
 
 }  // namespace
 
-bool RaycastQuad(const Quad& quad, const engine::Ray& ray, float maxDistance, QuadHit& hit) {
-    if (ray.direction.sqrMagnitude() == 0 || std::isnan(maxDistance)) {
-        return false;
-    }
-    // In the quad's own space, scale included, the plane is z = center.z.
-    Vector3 origin = ToLocal(quad, ray.origin);
-    Vector3 along = ToLocal(quad, ray.origin + ray.direction) - origin;
-    if (std::fabs(along.z) < 1e-12f) {
-        return false;
-    }
-    float t = (quad.center.z - origin.z) / along.z;
-    if (t < 0) {
-        return false;
-    }
-    Vector3 local = origin + along * t;
-    float u = (local.x - quad.center.x) / quad.size.x + 0.5f;
-    float v = (local.y - quad.center.y) / quad.size.y + 0.5f;
-    if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1)) {
-        return false;
-    }
-    Vector3 point = ToWorld(quad, local);
-    float distance = (point - ray.origin).magnitude();
-    if (distance > maxDistance) {
-        return false;
-    }
-    Vector3 facing = ToWorld(quad, quad.center + Vector3{0, 0, -1}) - ToWorld(quad, quad.center);
-    facing = facing.normalized();
-    if (Vector3::Dot(facing, ray.direction) > 0) {
-        facing = facing * -1.0f;
-    }
-    hit = {distance, point, facing, {u, v}};
-    return true;
+Vector2 QuadTextureCoord(engine::Vector3d local, engine::Vector3d half) {
+    return {Across(local.x, half.x), Across(local.y, half.y)};
 }
 
 }  // namespace space

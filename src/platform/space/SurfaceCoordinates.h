@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/maths/Ray.h"
 #include "platform/maths/Vector2.h"
 #include "platform/maths/Vector3.h"
-
-namespace engine {
-class Transform;
-}
+#include "platform/maths/Vector3d.h"
 
 namespace space {
 
@@ -15,25 +11,10 @@ namespace space {
 // seen from above, starting (u = 0.5) at +x; v from the south pole (0) to the north (1).
 engine::Vector2 SphereTextureCoord(engine::Vector3 outward);
 
-// A flat rectangle of size (x, y) round center in the XY plane of a transform's space, its
-// texture across it (0, 0) at the lower-left corner, as the built-in quad maps it.
-struct Quad {
-    const engine::Transform* transform = nullptr;  // none: world space
-    engine::Vector3 center;
-    engine::Vector2 size{1, 1};
-};
-
-// What a ray meets of a quad, from either side.
-struct QuadHit {
-    float distance = 0;
-    engine::Vector3 point;
-    // Facing the ray's origin.
-    engine::Vector3 normal;
-    engine::Vector2 textureCoord;
-};
-
-// False when the ray runs along or away from the quad, misses it, or meets it further
-// than maxDistance.
-bool RaycastQuad(const Quad& quad, const engine::Ray& ray, float maxDistance, QuadHit& hit);
+// Where a point on a mesh collider meets its texture, the mesh taken as a quad across its
+// bounds' XY face as the built-in quad maps it: (0, 0) at the lower-left corner, (1, 1) at
+// the upper right. local is the point from the bounds' centre along the collider's axes,
+// half the bounds' half extents, both scaled; a flat side gives its middle (0.5).
+engine::Vector2 QuadTextureCoord(engine::Vector3d local, engine::Vector3d half);
 
 }  // namespace space

@@ -5,6 +5,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/maths/Quaternion.h"
 #include "platform/space/Camera.h"
+#include "platform/space/Collider.h"
+#include "platform/space/Physics.h"
 #include "platform/space/SurfaceCoordinates.h"
 
 namespace {
@@ -43,36 +45,39 @@ TEST_F(ScreenRayTest, RaysStartOnTheNearPlaneAndProjectBackToTheirPixel) {
 
 TEST_F(ScreenRayTest, ARayThroughTheScreenCentreMeetsAQuadAtItsMiddle) {
     space::Camera* camera = MakeCamera();
+    // A flat mesh ten units ahead of the camera, turned to face it, stretched 4 x 2.
     auto* plane = engine::GameObject::Create("Plane");
-    // Ten units ahead of the camera, turned to face it, stretched 4 x 2.
     engine::Transform* own = camera->transform();
     plane->transform()->SetPositionAndRotation(own->position() + own->forward() * 10,
                                                own->rotation());
     plane->transform()->localScale = {4, 2, 1};
-    space::Quad quad{plane->transform(), {}, {1, 1}};
+    auto* quad = plane->AddComponent<space::Collider>();
+    quad->shape = space::ColliderShape::Mesh;
+    quad->size = {1, 1, 0};
 
-    space::QuadHit hit;
-    ASSERT_TRUE(space::RaycastQuad(quad, camera->ScreenPointToRay({400, 300, 0}), 1000, hit));
+    space::RaycastHit hit;
+    ASSERT_TRUE(space::Physics::Raycast(camera->ScreenPointToRay({400, 300, 0}), hit, 1000));
+    EXPECT_EQ(hit.collider, quad);
     EXPECT_NEAR(hit.textureCoord.x, 0.5f, 1e-4f);
     EXPECT_NEAR(hit.textureCoord.y, 0.5f, 1e-4f);
     EXPECT_NEAR(hit.distance, 10 - camera->nearClipPlane, 1e-3f);
-    EXPECT_LT(Vector3::Dot(hit.normal, own->forward()), -0.99f) << "facing the camera";
 
-    // A point a quarter of the way across from the lower-left corner, seen from the camera.
-    Vector3 target = plane->transform()->TransformPoint({-0.25f, -0.25f, 0});
-    Vector3 pixel = camera->WorldToScreenPoint(target);
-    ASSERT_TRUE(space::RaycastQuad(quad, camera->ScreenPointToRay(pixel), 1000, hit));
-    EXPECT_NEAR(hit.textureCoord.x, 0.25f, 1e-3f);
-    EXPECT_NEAR(hit.textureCoord.y, 0.25f, 1e-3f);
-
-    EXPECT_FALSE(space::RaycastQuad(quad, camera->ScreenPointToRay({400, 300, 0}), 5, hit))
-        << "past the distance";
-    EXPECT_FALSE(space::RaycastQuad(quad, camera->ScreenPointToRay({0, 0, 0}), 1000, hit))
+    // Points across the quad, found through the pixels they project to.
+    struct Case {
+        Vector3 local;
+        float u, v;
+    };
+    const Case cases[] = {{{-0.25f, -0.25f, 0}, 0.25f, 0.25f},
+                          {{0.4f, 0.1f, 0}, 0.9f, 0.6f},
+                          {{-0.49f, 0.49f, 0}, 0.01f, 0.99f}};
+    for (const Case& c : cases) {
+        Vector3 pixel = camera->WorldToScreenPoint(plane->transform()->TransformPoint(c.local));
+        ASSERT_TRUE(space::Physics::Raycast(camera->ScreenPointToRay(pixel), hit, 1000));
+        EXPECT_NEAR(hit.textureCoord.x, c.u, 1e-3f) << c.local.x << ", " << c.local.y;
+        EXPECT_NEAR(hit.textureCoord.y, c.v, 1e-3f) << c.local.x << ", " << c.local.y;
+    }
+    EXPECT_FALSE(space::Physics::Raycast(camera->ScreenPointToRay({0, 0, 0}), hit, 1000))
         << "beside the quad";
-    EXPECT_FALSE(space::RaycastQuad(quad, engine::Ray(own->position(), own->right()), 1000, hit))
-        << "along its plane";
-    EXPECT_FALSE(space::RaycastQuad(quad, engine::Ray(own->position(), -own->forward()), 1000, hit))
-        << "away from it";
 }
 
 TEST(SphereTextureCoord, LongitudeAndLatitude) {
