@@ -297,9 +297,10 @@ engine::SpritePtr CommonGlobals::GetIconTypeForPin(const std::string& name) {
 
 engine::SpritePtr CommonGlobals::GetObjectSprite(const std::vector<engine::SpritePtr>& spriteList,
                                                  const std::string& name, bool isMoon) const {
-    const std::string wanted = text::ToLowerAscii(name);
+    // Object names come from the catalogue in any script.
+    const std::string wanted = text::FoldCase(name);
     for (const auto& sprite : spriteList) {
-        if (sprite && text::ToLowerAscii(sprite->name).find(wanted) != std::string::npos) {
+        if (sprite && text::FoldCase(sprite->name).find(wanted) != std::string::npos) {
             return sprite;
         }
     }

@@ -183,9 +183,10 @@ NullableString CommonGlobals::GetNomenclatorTranslation(const std::vector<Defaul
     if (!name) {
         return name;
     }
-    const std::string wanted = text::ToLowerAscii(*name);
+    // Names come from the server's data in any script.
+    const std::string wanted = text::FoldCase(*name);
     for (const DefaultInfo& entry : nomenclator) {
-        if (!entry.NAME || text::ToLowerAscii(*entry.NAME) != wanted) {
+        if (!entry.NAME || text::FoldCase(*entry.NAME) != wanted) {
             continue;
         }
         if (const std::string* translation = Translation(entry.TRANSLATION)) {

@@ -117,13 +117,14 @@ void Scene3Globals::ApplyCountryFlag() {
     }
     std::string country;
     try {
-        country = text::ToLowerAscii(save::Load<std::string>("SelectedCountry"));
+        // Country names are the user's choice from data in many languages.
+        country = text::FoldCase(save::Load<std::string>("SelectedCountry"));
     } catch (const save::LoadError& error) {
         engine::Log::Line(std::string("Scene3Globals: ") + error.what());
         return;
     }
     for (const engine::TexturePtr& texture : FlagTex) {
-        if (texture && text::ToLowerAscii(texture->name) == country) {
+        if (texture && text::FoldCase(texture->name) == country) {
             FlagMat->SetTexture("_MainTex", texture);
         }
     }

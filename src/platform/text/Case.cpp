@@ -1,6 +1,51 @@
 #include "platform/text/Case.h"
 
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+
 namespace text {
+
+namespace {
+
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string units(text.size(), u'\0');  // never more UTF-16 units than UTF-8 bytes
+    int32_t length = 0;
+    UErrorCode error = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(units.data()), static_cast<int32_t>(units.size()),
+                         &length, text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr,
+                         &error);
+    units.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
+    return units;
+}
+
+std::string ToUtf8(const std::u16string& units) {
+    std::string bytes(units.size() * 3, '\0');  // at most three bytes per UTF-16 unit
+    int32_t length = 0;
+    UErrorCode error = U_ZERO_ERROR;
+    u_strToUTF8WithSub(bytes.data(), static_cast<int32_t>(bytes.size()), &length,
+                       reinterpret_cast<const UChar*>(units.data()),
+                       static_cast<int32_t>(units.size()), 0xFFFD, nullptr, &error);
+    bytes.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
+    return bytes;
+}
+
+// Full folding may lengthen a text ("ß" becomes "ss"): ask for the size first.
+std::u16string Fold(const std::u16string& units) {
+    const auto* source = reinterpret_cast<const UChar*>(units.data());
+    const auto length = static_cast<int32_t>(units.size());
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t needed = u_strFoldCase(nullptr, 0, source, length, U_FOLD_CASE_DEFAULT, &error);
+    if (error != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(error)) {
+        return units;
+    }
+    std::u16string folded(static_cast<std::size_t>(needed), u'\0');
+    error = U_ZERO_ERROR;
+    u_strFoldCase(reinterpret_cast<UChar*>(folded.data()), needed, source, length,
+                  U_FOLD_CASE_DEFAULT, &error);
+    return U_SUCCESS(error) ? folded : units;
+}
+
+}  // namespace
 
 std::string ToLowerAscii(std::string_view text) {
     std::string lower(text);
@@ -10,6 +55,14 @@ std::string ToLowerAscii(std::string_view text) {
         }
     }
     return lower;
+}
+
+std::string FoldCase(std::string_view text) {
+    return ToUtf8(Fold(ToUtf16(text)));
+}
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    return FoldCase(text).find(FoldCase(part)) != std::string::npos;
 }
 
 }  // namespace text

@@ -98,9 +98,12 @@ std::optional<Utf16> ReorderLine(const Utf16& line, bool keepNumbersLtr) {
     ubidi_setPara(bidi.get(), Units(line), static_cast<int32_t>(line.size()), UBIDI_RTL, nullptr,
                   &error);
     Utf16 visual(line.size(), u'\0');  // removing controls only ever shortens the line
-    int32_t written =
-        ubidi_writeReordered(bidi.get(), Units(visual), static_cast<int32_t>(visual.size()),
-                             UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS, &error);
+    // A label draws the visual string from left to right and puts each combining mark on the
+    // letter before it, so marks stay after their base letter (rule L3 of the bidi algorithm).
+    constexpr uint16_t options =
+        UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS | UBIDI_KEEP_BASE_COMBINING;
+    int32_t written = ubidi_writeReordered(bidi.get(), Units(visual),
+                                           static_cast<int32_t>(visual.size()), options, &error);
     if (U_FAILURE(error)) {
         return std::nullopt;
     }

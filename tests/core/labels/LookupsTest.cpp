@@ -301,6 +301,15 @@ TEST_F(LookupsTest, ObjectSpriteByContainedNameWithDefaults) {
     EXPECT_EQ(globals->GetObjectSprite(sprites, "ice", true), globals->DefaultMoonSprite);
     EXPECT_EQ(globals->GetObjectSprite(sprites, "ice", false), globals->DefaultSprite);
     EXPECT_EQ(globals->GetObjectSprite(sprites, "", false), gas);
+
+    // Catalogue names in other scripts match in any case too.
+    auto europa = engine::MakeSprite("\u0395\u03C5\u03C1\u03CE\u03C0\u03B7 moon");
+    auto eris = engine::MakeSprite("\u00C9RIS");
+    const std::vector<engine::SpritePtr> named = {europa, eris};
+    EXPECT_EQ(globals->GetObjectSprite(named, "\u0395\u03A5\u03A1\u038F\u03A0\u0397", true),
+              europa);
+    EXPECT_EQ(globals->GetObjectSprite(named, "\u00E9ris", false), eris);
+    EXPECT_EQ(globals->GetObjectSprite(named, "eris", false), globals->DefaultSprite);
 }
 
 TEST_F(LookupsTest, ComponentTypePrefersVariableStars) {

@@ -85,6 +85,32 @@ TEST_F(NomenclatorLookupTest, TranslatesEachKindByItsOwnRules) {
     }
 }
 
+TEST_F(NomenclatorLookupTest, ObjectTypesIgnoreLetterCaseInEveryScript) {
+    CommonGlobals::language = "de";
+    auto entry = [](std::string name, std::string translation) {
+        DefaultInfo info;
+        info.NAME = std::move(name);
+        info.TRANSLATION = save::OrderedMap<std::string, std::string>{{"de", translation}};
+        return info;
+    };
+    const std::vector<DefaultInfo> types{
+        entry("\u00C9toile \u00E0 neutrons", "Neutronenstern"),
+        entry("\u0421\u0432\u0435\u0440\u0445\u043D\u043E\u0432\u0430\u044F", "Supernova"),
+        entry("Gro\u00DFe Wolke", "Grosse Wolke")};
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u00C9TOILE \u00C0 NEUTRONS", "Neutronenstern"},
+        {"\u0441\u0432\u0435\u0440\u0445\u043D\u043E\u0432\u0430\u044F", "Supernova"},
+        {"GROSSE WOLKE", "Grosse Wolke"},
+        // An accent is not a case: the name without it matches nothing.
+        {"Etoile a neutrons", "Etoile a neutrons"},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(CommonGlobals::GetNomenclatorTranslation(types, std::string(name)),
+                  std::string(expected))
+            << name;
+    }
+}
+
 TEST_F(NomenclatorLookupTest, AShorterGalaxyCodePlacedFirstCapturesQualifiedNames) {
     CommonGlobals::language = "fr";
     std::vector<GalaxyType> types{

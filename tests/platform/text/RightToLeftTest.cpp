@@ -63,6 +63,34 @@ TEST(RightToLeftTest, ReordersToVisualOrder) {
     EXPECT_EQ(text::ReorderVisual("", true), "");
 }
 
+TEST(RightToLeftTest, CombiningMarksStayAfterTheirBaseLetter) {
+    struct Case {
+        const char* what;
+        std::string logical;
+        std::string visual;
+    };
+    const Case cases[] = {
+        // shin with shin dot and qamats, lamed, vav with holam, final mem
+        {"pointed Hebrew", "\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD",
+         "\u05DD\u05D5\u05B9\u05DC\u05E9\u05C1\u05B8"},
+        // Yiddish: pasekh alef, then a cantillation mark on the last letter
+        {"Yiddish", "\u05D0\u05B7\u05D9\u05D3\u0591", "\u05D3\u0591\u05D9\u05D0\u05B7"},
+        // heh with the dagger alef, thal, alef
+        {"dagger alef", "\u0647\u0670\u0630\u0627", "\u0627\u0630\u0647\u0670"},
+        // alef with madda above and hamza below
+        {"madda and hamza", "\u0627\u0653\u0628\u0627\u0655", "\u0627\u0655\u0628\u0627\u0653"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text::ReorderVisual(c.logical, true), c.visual) << c.what;
+    }
+    // The Hebrew path of the rich label: no shaping, digits kept left to right.
+    text::RtlOptions hebrew;
+    hebrew.shapeLetters = false;
+    hebrew.preserveNumbers = true;
+    EXPECT_EQ(text::RtlFix("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD 12", hebrew),
+              "12 \u05DD\u05D5\u05B9\u05DC\u05E9\u05C1\u05B8");
+}
+
 TEST(RightToLeftTest, FixShapesAndReordersArabic) {
     text::RtlOptions keepNumbers;
     keepNumbers.preserveNumbers = true;

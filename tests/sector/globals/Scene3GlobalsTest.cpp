@@ -4,7 +4,6 @@
 
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
-#include "support/StaticsCheck.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
@@ -17,6 +16,7 @@
 #include "sector/Scene3Globals.h"
 #include "sector/Scene3GlobalsLinks.h"
 #include "sector/globals/SectorTest.h"
+#include "support/StaticsCheck.h"
 
 namespace {
 
@@ -156,14 +156,15 @@ TEST_F(Scene3GlobalsTest, HideJoystickTooltipByCode) {
 }
 
 TEST_F(Scene3GlobalsTest, SavedCountryPicksItsFlagIgnoringCase) {
-    save::Save("SelectedCountry", std::string("Norway"));
+    // Country names are not all ASCII: the case of an accented letter counts as case too.
+    save::Save("SelectedCountry", std::string("C\u00F4te d'Ivoire"));
     Scene3Globals* globals = Build();
     globals->FlagMat = engine::MakeMaterial("Standard");
     auto france = engine::MakeTexture("france");
-    auto norway = engine::MakeTexture("NORWAY");
-    globals->FlagTex = {france, norway};
+    auto ivoire = engine::MakeTexture("C\u00D4TE D'IVOIRE");
+    globals->FlagTex = {france, ivoire};
     engine::Loop::Step();
-    EXPECT_EQ(globals->FlagMat->GetTexture("_MainTex"), norway);
+    EXPECT_EQ(globals->FlagMat->GetTexture("_MainTex"), ivoire);
 }
 
 TEST_F(Scene3GlobalsTest, UnknownOrUnreadableCountryLeavesTheFlagAlone) {
