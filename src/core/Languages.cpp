@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/BuildSettings.h"
+#include "core/CoreSignals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr const char* General = "General";
+using coresignals::General;
+using coresignals::SetTranslatedStrings;
 
 // Device languages that are not translated at first start.
 constexpr std::array<std::string_view, 6> kNotTranslatedAtStart = {"am", "bo", "he",
@@ -74,11 +76,11 @@ void Languages::ChooseLanguage() {
         if (save::KeyExists(LanguageKey)) {
             CommonGlobals::language = save::Load<std::string>(LanguageKey);
             if (CommonGlobals::language == "en") {
-                ui::Signals::Send(General, "SetTranslatedStrings");
+                ui::Signals::Send(General, SetTranslatedStrings);
             }
             return;
         }
-        const std::string code = engine::Device::locale;
+        const std::string code = DeviceLanguageCode(engine::Device::locale);
         if (code != "en" && TranslatedAtStart(code)) {
             save::Save(LanguageKey, code);
             SetAllFlags();
@@ -86,7 +88,7 @@ void Languages::ChooseLanguage() {
             return;
         }
         save::Save(LanguageKey, CommonGlobals::language);
-        ui::Signals::Send(General, "SetTranslatedStrings");
+        ui::Signals::Send(General, SetTranslatedStrings);
     } catch (const std::exception& failure) {
         LogFailure("Cannot choose the language: ", failure);
         save::Save(LanguageKey, std::string("en"));
@@ -205,7 +207,7 @@ void Languages::ChgLang(std::string lang) {
     save::Save(LanguageKey, std::string("en"));
     CommonGlobals::language = "en";
     GetGoogleLanguages("en");
-    ui::Signals::Send(General, "SetTranslatedStrings");
+    ui::Signals::Send(General, SetTranslatedStrings);
 }
 
 void Languages::ChgLangNoParams() {
@@ -344,6 +346,13 @@ bool Languages::IsLanguageCode(const std::string& code) {
                std::string::npos;
 }
 
+std::string Languages::DeviceLanguageCode(const std::string& locale) {
+    if (locale == "zh-TW") {
+        return locale;
+    }
+    return locale.substr(0, locale.find('-'));
+}
+
 std::string Languages::LanguageAfterFailure(const std::string& lang) {
     return Contains(kOfflineLanguages, lang) ? lang : std::string("en");
 }
@@ -430,7 +439,7 @@ void Languages::CheckTranslations(const std::vector<SaveTranslations>& pairs, bo
         save::Save(StringTables::Keys[table], copies[table]);
     }
     if (withSignal) {
-        ui::Signals::Send(General, "SetTranslatedStrings");
+        ui::Signals::Send(General, SetTranslatedStrings);
     }
     CheckTextsLeftToRight();
 }

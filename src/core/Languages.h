@@ -76,6 +76,10 @@ public:
     // A language code as the app and its data server pass it on: 1 to 16 ASCII letters and
     // hyphens ("en", "zh-TW"), so that it cannot change the address or path it goes into.
     static bool IsLanguageCode(const std::string& code);
+    // The language code of a device locale written language-REGION: the language alone
+    // ("fr-FR" is "fr", "fil-PH" is "fil"), except traditional Chinese, which the translation
+    // service names "zh-TW".
+    static std::string DeviceLanguageCode(const std::string& locale);
 
     static void ResetStatics();
 

@@ -7,6 +7,21 @@
 
 namespace engine {
 
+namespace {
+
+// "de_DE.UTF-8@euro" is "de-DE": the codeset and modifier say nothing of the language.
+std::string EngineLocale(std::string value) {
+    value = value.substr(0, value.find_first_of(".@"));
+    for (char& c : value) {
+        if (c == '_') {
+            c = '-';
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
 std::optional<std::string> Device::GetPreference(const std::string& key) {
     auto found = preferences.find(key);
     if (found == preferences.end()) {
@@ -25,17 +40,20 @@ void Device::ReadFromHost() {
     if (cores > 0) {
         processorCount = static_cast<int>(cores);
     }
-    // LANG looks like "de_DE.UTF-8"; the engine reports "de-DE".
-    const char* lang = std::getenv("LANG");
-    std::string value = lang ? lang : "";
-    value = value.substr(0, value.find('.'));
-    if (value.size() >= 2 && value != "C" && value != "POSIX") {
-        for (char& c : value) {
-            if (c == '_') {
-                c = '-';
-            }
+    ReadLocale();
+}
+
+void Device::ReadLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') {
+            continue;
         }
-        locale = value;
+        const std::string name = EngineLocale(value);
+        if (name.size() >= 2 && name != "C" && name != "POSIX") {
+            locale = name;
+        }
+        return;
     }
 }
 

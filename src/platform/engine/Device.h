@@ -40,6 +40,10 @@ public:
     static std::optional<std::string> GetPreference(const std::string& key);
     // Reads memory, cores and locale from this machine.
     static void ReadFromHost();
+    // The locale of the user's messages from the environment, as the C library picks it
+    // (LC_ALL, then LC_MESSAGES, then LANG; the first one set and not empty wins), written
+    // language-REGION ("de_DE.UTF-8" is "de-DE"); the C and POSIX locales leave it as it is.
+    static void ReadLocale();
     static void ResetStatics();
 };
 

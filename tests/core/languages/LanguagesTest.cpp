@@ -6,6 +6,7 @@
 #include "core/languages/LanguagesTest.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Device.h"
+#include "support/platform/ScopedEnvironment.h"
 
 namespace {
 
@@ -42,11 +43,21 @@ protected:
 
     static std::string SavedLanguage() { return save::Load("language", "<none>"); }
 
+    // The user's machine as the app finds it at start: its locale in the environment.
+    void UserLocale(const std::string& lang) {
+        environment.Set("LC_ALL", std::nullopt);
+        environment.Set("LC_MESSAGES", std::nullopt);
+        environment.Set("LANG", lang);
+        engine::Device::ReadLocale();
+    }
+
+    testsupport::ScopedEnvironment environment;
+
     CommonGlobals* globals = nullptr;
 };
 
 TEST_F(LanguagesRunTest, FirstStartWithFrenchSendsOneFullRequestAndAppliesTheReply) {
-    engine::Device::locale = "fr";
+    UserLocale("fr_FR.UTF-8");
     ScriptTranslations(
         {{"Star", "étoile"}, {"Moon", "lune"}, {"Earth\nDecember", "Terre\nDécembre"}});
     Languages* languages = Menu();
@@ -76,7 +87,7 @@ class DeviceLocaleTest : public LanguagesRunTest,
                          public testing::WithParamInterface<const char*> {};
 
 TEST_P(DeviceLocaleTest, StaysInEnglish) {
-    engine::Device::locale = GetParam();
+    UserLocale(GetParam());
     Menu();
     Settle(5);
     EXPECT_EQ(SavedLanguage(), "en");
@@ -85,19 +96,39 @@ TEST_P(DeviceLocaleTest, StaysInEnglish) {
     EXPECT_EQ(TranslationRequests(), 0u);
 }
 
+// Hebrew and Amharic are left out at first start, a three-letter language is not a code of
+// the translation service, and the C locale names no language.
 INSTANTIATE_TEST_SUITE_P(Excluded, DeviceLocaleTest,
-                         testing::Values("he", "pt-BR", "am", "en", "en-US"));
+                         testing::Values("he_IL.UTF-8", "am_ET.UTF-8", "en_US.UTF-8", "en_GB.UTF-8",
+                                         "fil_PH.UTF-8", "C.UTF-8"));
 
-TEST_F(LanguagesRunTest, ChineseTraditionalIsTranslatedAtFirstStart) {
-    engine::Device::locale = "zh-TW";
-    ScriptTranslations({{"Star", "星"}});
+struct LocaleCase {
+    const char* lang;
+    const char* code;
+};
+
+class TranslatedLocaleTest : public LanguagesRunTest,
+                             public testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(TranslatedLocaleTest, IsSavedAndTranslatedAtFirstStart) {
+    UserLocale(GetParam().lang);
+    ScriptTranslations({{"Star", "?"}});
     Menu();
-    ASSERT_TRUE(StepUntil([] { return CommonGlobals::language == "zh-TW"; }));
-    EXPECT_EQ(Field(server.RequestsTo("/StringTranslationV3").at(0), "target"), "zh-TW");
+    EXPECT_EQ(SavedLanguage(), GetParam().code);
+    ASSERT_TRUE(StepUntil([this] { return TranslationRequests() == 1; }));
+    EXPECT_EQ(Field(server.RequestsTo("/StringTranslationV3").at(0), "target"), GetParam().code);
 }
 
+INSTANTIATE_TEST_SUITE_P(Regions, TranslatedLocaleTest,
+                         testing::Values(LocaleCase{"pt_BR.UTF-8", "pt"},
+                                         LocaleCase{"de_CH.UTF-8", "de"},
+                                         LocaleCase{"zh_CN.UTF-8", "zh"},
+                                         LocaleCase{"zh_TW.UTF-8", "zh-TW"},
+                                         LocaleCase{"ja_JP.UTF-8", "ja"}));
+
 TEST_F(LanguagesRunTest, HebrewAsIwIsRequestedAsIwAndSavedAsHe) {
-    engine::Device::locale = "iw";
+    // The old code of Hebrew, which some systems still name their locale with.
+    UserLocale("iw_IL.UTF-8");
     ScriptTranslations({{"Star", "כוכב"}});
     Menu();
     EXPECT_EQ(SavedLanguage(), "iw");
