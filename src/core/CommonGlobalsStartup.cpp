@@ -153,6 +153,10 @@ std::vector<std::string> CommonGlobals::sysTypes = DefaultSysTypes();
 void CommonGlobals::Start() {
     deviceMemory = engine::Device::systemMemorySize;
     SetEditionFromScene();
+    // The prefix is a setting of the build; scene data may name its own.
+    if (adUnitPrefix.empty()) {
+        adUnitPrefix = BuildSettings::Get("ad_unit_prefix");
+    }
     SetInterstitialAdUnits(adUnitPrefix);
     try {
         InitLandscapeSupport();

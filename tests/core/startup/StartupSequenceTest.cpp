@@ -204,6 +204,20 @@ TEST_F(StartupTest, VantorKeepsAdUnitsSetEarlierInTheRun) {
     EXPECT_EQ(CommonGlobals::ultraHighInterstitial, "111");
 }
 
+TEST_F(StartupTest, TheBuildsPrefixHeadsEveryAdUnitUnlessSceneDataNamesOne) {
+    BuildSettings::Set("ad_unit_prefix", "ca-app-pub-7/");
+    BuildSettings::Set("ad_unit_halcyra_ultra_high", "211");
+    BuildSettings::Set("ad_unit_halcyra_medium", "213");
+    CommonGlobals* globals = OpenMenu("Main Menu - Halcyra");
+    EXPECT_EQ(globals->adUnitPrefix, "ca-app-pub-7/");
+    EXPECT_EQ(CommonGlobals::ultraHighInterstitial, "ca-app-pub-7/211");
+    EXPECT_EQ(CommonGlobals::mediumInterstitial, "ca-app-pub-7/213");
+
+    BuildSettings::Set("ad_unit_orvenna_high", "112");
+    OpenMenu("Main Menu - Orvenna", [](CommonGlobals& scene) { scene.adUnitPrefix = "scene/"; });
+    EXPECT_EQ(CommonGlobals::highInterstitial, "scene/112");
+}
+
 TEST_F(StartupTest, BuildWithoutUnitNumbersSetsNoAdUnits) {
     OpenMenu("Main Menu - Orvenna", [](CommonGlobals& globals) { globals.adUnitPrefix = "p/"; });
     EXPECT_FALSE(CommonGlobals::ultraHighInterstitial.has_value());
