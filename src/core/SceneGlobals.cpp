@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/CommonGlobals.h"
+#include "core/CoreSignals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -165,9 +166,14 @@ void SceneGlobals::Back() {
 }
 
 void SceneGlobals::GoToMainMenu() {
-    ui::Signals::Send("UI", "MainMenu");
+    ui::Signals::Send(coresignals::UI, "MainMenu");
 }
 
 void SceneGlobals::JumpTo(const std::string& name) {
-    ui::Signals::Send("UI", name);
+    ui::Signals::Send(coresignals::UI, name);
+}
+
+void SceneGlobals::BindSignals() {
+    ui::Signals::Bind(this, coresignals::General, coresignals::SetTranslatedStrings,
+                      [this](const std::string&) { ResetStrings(); });
 }

@@ -37,6 +37,8 @@ public:
     void GoToMainMenu();
     // Asks the UI for the view or scene change named `name`.
     void JumpTo(const std::string& name);
+    // Binds "General"/"SetTranslatedStrings" to ResetStrings, as the scenes' data does.
+    void BindSignals();
 
     // The text after each pair in order has replaced it when it equals the pair's English.
     static std::string Translate(std::string text, const std::vector<SaveTranslations>& pairs);

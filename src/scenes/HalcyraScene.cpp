@@ -1,6 +1,5 @@
 #include "scenes/HalcyraScene.h"
 
-#include "core/CommonGlobals.h"
 #include "core/SceneGlobals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Transform.h"
@@ -9,15 +8,18 @@
 #include "platform/space/FloatingCamera.h"
 #include "platform/space/FloatingFollow.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Popups.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TooltipTrigger.h"
 #include "scenes/BuilderTemplates.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SceneLabels.h"
 #include "scenes/SectorGlobalsTemplate.h"
 #include "scenes/SystemSpawnerTemplate.h"
+#include "scenes/TipWindowPopupTemplate.h"
 #include "scenes/WarpDriveTemplate.h"
-#include "server/GenerateLocalFiles.h"
 
 namespace scenes {
 
@@ -85,10 +87,26 @@ void BindExitSystem(Scene3Globals& globals, FloatingSpawnerSector& view) {
     });
 }
 
+// The scene globals with the canvas's scaler and the joystick tooltips.
+void AddSectorSceneGlobals(engine::Scene& scene, Scene3Globals& globals) {
+    engine::GameObject* canvas = globals.MasterCanvas.get();
+    if (canvas != nullptr && canvas->GetComponent<ui::CanvasScaler>() == nullptr) {
+        canvas->AddComponent<ui::CanvasScaler>();
+    }
+    SceneGlobals* moves = AddSceneGlobals(scene, canvas);
+    for (const engine::Ref<engine::GameObject>& tooltip :
+         {globals.LookJoystickTooltip, globals.MoveJoystickTooltip}) {
+        if (auto* trigger = tooltip ? tooltip->GetComponent<ui::TooltipTrigger>() : nullptr) {
+            moves->TooltipTriggers.emplace_back(trigger);
+        }
+    }
+}
+
 }  // namespace
 
 void BuildHalcyraScene(engine::Scene& scene) {
-    AddCommonGlobals(scene);
+    // The app singleton comes with the main menu this scene is loaded over: its start-up runs
+    // once per menu, not again here.
     AddHalcyraGlobals(scene);
     Scene3Globals* globals = BuildSectorGlobals(scene);
     BuildSystemSpawner(scene, globals);
@@ -100,8 +118,10 @@ void BuildHalcyraScene(engine::Scene& scene) {
         ui::Popups::SetContainer(canvas->transform());
     }
     ui::Popups::Register("Generic1ButtonPopup", BuildGeneric1ButtonPopupTemplate());
+    // The discovery tips of the objects this scene opens.
+    ui::Popups::Register("TipWindowPopup", BuildTipWindowPopupTemplate());
     BindExitSystem(*globals, *view);
-    engine::GameObject::Create("SceneGlobals", &scene)->AddComponent<SceneGlobals>();
+    AddSectorSceneGlobals(scene, *globals);
     // Last, so that every other component has woken when it opens the system.
     BuildController(scene, *globals);
 }

@@ -10,6 +10,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/json/JsonNode.h"
+#include "scenes/MenuPanels.h"
+#include "scenes/SceneLabels.h"
+#include "scenes/UiObject.h"
 #include "server/GenerateLocalFiles.h"
 #include "server/TextResources.h"
 
@@ -59,11 +62,25 @@ void AddOrvennaGlobals(engine::Scene& scene) {
     globals->GalaxyTutorialStrings = LoadStringTable("GalaxyTutorialStrings");
 }
 
+// The English texts of the menu's fixed labels, which its scene globals translate: the
+// last-visited button on every menu, the new-planet log on the star-system side, the galaxy on
+// the galaxy side.
+std::vector<std::string> MenuLabels(MainMenuEdition edition) {
+    std::vector<std::string> labels = {"Last visited"};
+    if (edition.sector) {
+        labels.emplace_back("New planets");
+    }
+    if (edition.galaxy) {
+        labels.emplace_back("Galaxy");
+    }
+    return labels;
+}
+
 }  // namespace
 
 void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition) {
     // The menu canvas every edition's menu hangs from.
-    engine::GameObject::Create("Canvas", &scene);
+    engine::GameObject* canvas = MakeCanvas("Canvas", scene);
     AddCommonGlobals(scene);
     // The edition tables come before the language logic, which translates them as it wakes.
     if (edition.galaxy) {
@@ -73,7 +90,17 @@ void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition) {
         AddHalcyraGlobals(scene);
     }
     engine::GameObject::Create("Languages", &scene)->AddComponent<Languages>();
-    engine::GameObject::Create("SceneGlobals", &scene)->AddComponent<SceneGlobals>();
+    SceneGlobals* moves = AddSceneGlobals(scene, canvas);
+    for (const std::string& label : MenuLabels(edition)) {
+        RegisterLabels(*moves,
+                       MakeNamedLabelPair(MakeUi(label, canvas->transform())->transform(), label));
+    }
+    BuildDisplaySettingsPanel(canvas->transform());
+    BuildAssetPackPanel(canvas->transform());
+    BuildLanguageMenu(canvas->transform());
+    for (const char* view : {SettingsView, DownloadsView, LanguagesView}) {
+        BuildViewButton(*moves, canvas->transform(), view);
+    }
 }
 
 }  // namespace scenes

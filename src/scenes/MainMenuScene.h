@@ -22,8 +22,10 @@ void AddCommonGlobals(engine::Scene& scene);
 // The star-system edition globals "HalcyraGlobals" with their string tables.
 void AddHalcyraGlobals(engine::Scene& scene);
 
-// Builds a main-menu scene: the canvas, the app singleton with its parser and string table,
-// the language logic, the edition globals and the scene globals.
+// Builds a main-menu scene: the canvas with its scaler, the app singleton with its parser and
+// string table, the edition globals, the language logic, the scene globals with the menu's
+// labels, and the display settings, download and language panels with the buttons that open
+// them.
 void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition);
 
 }  // namespace scenes

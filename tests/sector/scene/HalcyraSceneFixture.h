@@ -29,9 +29,11 @@ protected:
         scenes::RegisterAllScenes();
     }
 
-    // Loads the scene and runs its first frame, in which the controller opens a system.
+    // Loads the scene over the main menu, as the app does, and runs its first frame, in which
+    // the controller opens a system.
     Scene3* Load() {
-        scene = engine::SceneManager::LoadSceneNow("Halcyra", engine::LoadSceneMode::Single);
+        engine::SceneManager::LoadSceneNow("Main Menu - Halcyra", engine::LoadSceneMode::Single);
+        scene = engine::SceneManager::LoadSceneNow("Halcyra", engine::LoadSceneMode::Additive);
         EXPECT_NE(scene, nullptr);
         engine::Loop::Step();
         return engine::FindFirstObjectByType<Scene3>();

@@ -224,8 +224,8 @@ TEST_F(OpenSystemOnlineTest, AnEmptyListOpensThePreviousSystemAndDropsTheLastMat
                                        Favourite("Other", "Lost World b"), Favourite("Tau Ceti")});
     Load();
     ASSERT_TRUE(StepUntilOpened());
-    EXPECT_EQ(server.RequestCount(), 1u);
-    EXPECT_EQ(server.Requests()[0].path, "/ObjectInfoV4/Lost World");
+    // The menu under the scene asks for its own start-up data too.
+    EXPECT_EQ(server.RequestsTo("/ObjectInfoV4/Lost World").size(), 1u);
     EXPECT_EQ(OpenedName(), "Sirius");
     EXPECT_EQ(SavedFavouriteNames(),
               (std::vector<std::string>{"Lost World/", "Sirius/", "Tau Ceti/"}));
