@@ -1,19 +1,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
+#include "model/SaveTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/MaintainDistance.h"
+#include "platform/maths/Quaternion.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/Camera.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
+#include "scenes/SectorGlobalsTemplate.h"
 #include "sector/Scene3.h"
 #include "sector/Scene3Globals.h"
 #include "sector/globals/SectorTest.h"
@@ -28,8 +33,13 @@ class Scene3ControllerTest : public SectorTest {
 protected:
     using Scene3 = Orvenna::SectorScene::Scene3;
 
-    Scene3* Load() {
-        engine::SceneManager::LoadSceneNow("Halcyra", engine::LoadSceneMode::Single);
+    // sceneData adds what a test needs to the scene before the controller wakes.
+    Scene3* Load(const std::function<void(engine::Scene&)>& sceneData = {}) {
+        engine::Scene* loaded =
+            engine::SceneManager::LoadSceneNow("Halcyra", engine::LoadSceneMode::Single);
+        if (sceneData) {
+            sceneData(*loaded);
+        }
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->tag = "MainCamera";
         camera->AddComponent<space::Camera>();
@@ -188,6 +198,54 @@ TEST_F(Scene3ControllerTest, AnUnreadableSavedSettingIsLoggedAndTheStartGoesOn) 
     EXPECT_TRUE(log.Contains("Cannot read a saved setting"));
     EXPECT_FALSE(log.Contains("Exception in Scene3.Start"));
     EXPECT_EQ(save::Load<std::string>("PulsarBG"), "sometimes");
+}
+
+TEST_F(Scene3ControllerTest, WithoutTheArrivalWarpTheUiComesBackAfterASecond) {
+    for (bool warp : {false, true}) {
+        SCOPED_TRACE(warp);
+        save::Save("WarpOption", warp);
+        engine::GameObject* canvas = nullptr;
+        Load([&canvas](engine::Scene& scene) {
+            canvas = scenes::BuildSectorGlobals(scene)->MasterCanvas.get();
+            // Hidden while the system is laid out, as the scene opens.
+            canvas->SetActive(false);
+        });
+        ASSERT_NE(canvas, nullptr);
+        engine::Loop::Run(static_cast<int>(0.75 / kStep));
+        EXPECT_FALSE(canvas->activeSelf());
+        engine::Loop::Run(static_cast<int>(0.5 / kStep));
+        EXPECT_EQ(canvas->activeSelf(), !warp);
+    }
+}
+
+TEST_F(Scene3ControllerTest, TheEndOfLoadingTurnsTheControllerToItsResting) {
+    Scene3* controller = Load();
+    controller->LoadingFinished();
+    EXPECT_LT(engine::Quaternion::Angle(controller->transform()->rotation(),
+                                        engine::Quaternion::Euler(-25.0f, 0.0f, 180.0f)),
+              0.01f);
+}
+
+TEST_F(Scene3ControllerTest, ResetBackToSystemNameShowsTheOpenedSystemAgain) {
+    Scene3* controller = Load();
+    auto* label = engine::GameObject::Create("InfoPanelCurrentObject")->AddComponent<ui::Text>();
+    Scene3Globals::InfoPanelCurrentObject = label;
+    ObjectInfo opened;
+    opened.NAME = "Sirius";
+    save::Save("ObjectInfo", opened);
+    label->text = "Sirius B";
+    CommonGlobals::CurrentName = "Sirius B";
+    controller->ResetBackToSystemName();
+    EXPECT_EQ(label->text, "Sirius");
+    EXPECT_EQ(CommonGlobals::CurrentName, "Sirius");
+
+    // A saved value that is no record leaves both as they are.
+    save::Save("ObjectInfo", 42);
+    label->text = "Sirius B";
+    controller->ResetBackToSystemName();
+    EXPECT_EQ(label->text, "Sirius B");
+    EXPECT_EQ(CommonGlobals::CurrentName, "Sirius");
+    EXPECT_TRUE(log.Contains("Cannot read the opened system"));
 }
 
 }  // namespace

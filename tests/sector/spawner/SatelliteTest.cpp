@@ -120,4 +120,27 @@ TEST_F(SatelliteTest, APlanetWithItsOwnKilometreRadiusKeepsIt) {
                 0.3 / 5.0 * (1000.0f + 1315.6f) / 3946.7998f, 1e-6);
 }
 
+TEST_F(SatelliteTest, AMoonWithAHandMadeTemplateWearsItAtItsOwnScale) {
+    auto* halcyra =
+        engine::GameObject::Create("HalcyraGlobals", scene)->AddComponent<HalcyraGlobals>();
+    engine::GameObject* phobos = engine::GameObject::CreateTemplate("Phobos");
+    phobos->transform()->localScale = engine::Vector3(7.0f, 7.0f, 7.0f);
+    engine::GameObject::Create("Crater", phobos->transform());
+    halcyra->CustomMoonPrefabs = {phobos};
+
+    Build({Moon("Phobos", 9376.0f), Moon("Deimos", 23463.0f)}, 20.0f);
+    engine::Transform* holder = Spawned("Phobos")->transform()->GetChild(0);
+    ASSERT_EQ(holder->childCount(), 1);
+    engine::GameObject* model = holder->GetChild(0)->gameObject();
+    EXPECT_EQ(model->transform()->localScale, engine::Vector3::one());
+    ASSERT_EQ(model->transform()->childCount(), 1);
+    EXPECT_EQ(model->transform()->GetChild(0)->gameObject()->name, "Crater");
+    EXPECT_EQ(model->GetComponent<space::Planet>(), nullptr) << "not the generic model";
+
+    // A moon without a template of its name gets the generic model.
+    engine::Transform* generic = Spawned("Deimos")->transform()->GetChild(0);
+    ASSERT_EQ(generic->childCount(), 1);
+    EXPECT_NE(generic->GetChild(0)->gameObject()->GetComponent<space::Planet>(), nullptr);
+}
+
 }  // namespace

@@ -294,6 +294,44 @@ TEST_F(StellarPairTest, AnIntermediatePolarFunnelsFromItsSpinningStar) {
     EXPECT_EQ(Scene3Globals::PairAutoRotateScripts.size(), 3u);
 }
 
+TEST_F(StellarPairTest, ASemiDetachedArcStreamsFromItsTeardropToASmallStar) {
+    LoadSpectralColours();
+    GameObject* root = Build("Semi-detached arc", Body("Donor", "Star", std::string("K")),
+                             Body("B", "White Dwarf"));
+    std::vector<GameObject*> drops = ChildrenNamed(root, "Teardrop(Clone)");
+    std::vector<GameObject*> stars = ChildrenNamed(root, "Star(Clone)");
+    ASSERT_EQ(drops.size(), 1u);
+    ASSERT_EQ(stars.size(), 1u);
+    ExpectAt(drops[0], Vector3(3, 0, 0));
+    ExpectAt(stars[0], Vector3(-3, 0, 0));
+    EXPECT_FLOAT_EQ(stars[0]->transform()->localScale.x, 0.08f);
+    for (GameObject* member : {drops[0], stars[0]}) {
+        EXPECT_EQ(member->GetComponent<input::PitchYawAutoRotate>(), nullptr) << member->name;
+        EXPECT_EQ(member->GetComponent<input::PitchYaw>(), nullptr) << member->name;
+    }
+    // On its own the pair shows the teardrop's mesh, not its sprite.
+    EXPECT_TRUE(Child(drops[0], 0)->GetComponent<space::MeshRenderer>()->rendererEnabled);
+    EXPECT_FALSE(Child(drops[0], 1)->activeSelf());
+
+    GameObject* arc = ChildNamed(Child(drops[0], 0), "Funnel(Clone)");
+    ASSERT_NE(arc, nullptr);
+    ExpectAt(arc, Vector3(-0.38f, 0, 0));
+    auto* nebula = arc->GetComponent<space::StarfieldNebula>();
+    ASSERT_NE(nebula, nullptr);
+    EXPECT_EQ(Scene3Globals::FunnelPulse.get(), nebula);
+    EXPECT_EQ(nebula->color, CommonGlobals::GetColor(std::string("K")));
+    EXPECT_EQ(nebula->size, Vector3(0.4f, 0.01f, 0.4f));
+    EXPECT_EQ(nebula->starCount, 600);
+    EXPECT_FLOAT_EQ(nebula->starRadiusMin, 0.15f);
+    EXPECT_FLOAT_EQ(nebula->starRadiusMax, 0.25f);
+    EXPECT_FLOAT_EQ(nebula->clampSizeMin, 150.0f);
+    EXPECT_TRUE(nebula->pulse);
+    EXPECT_EQ(nebula->sourceTexture, Scene3Globals::Arc);
+    GameObject* light = ChildNamed(drops[0], "Light");
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->GetComponent<space::Light>()->type, space::LightType::Directional);
+}
+
 TEST_F(StellarPairTest, AnUnknownPairTypeBuildsTheRootAlone) {
     GameObject* root = Build("Detached", Body("A", "Star"), Body("B", "Star"));
     ASSERT_NE(root, nullptr);
