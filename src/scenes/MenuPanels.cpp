@@ -44,16 +44,41 @@ engine::GameObject* MakeButton(const std::string& name, engine::Transform* paren
     return object;
 }
 
-// A button that calls action on the component while it lives.
-template <class T>
-ui::Button* BindButton(engine::GameObject* button, T* target, void (*action)(T&)) {
-    auto* click = button->GetComponent<ui::Button>();
-    click->onClick.AddListener([self = engine::Ref<T>(target), action] {
+// A call of action on the component while it lives, for any event's arguments; nothing once
+// the component is gone.
+template <class T, class Action>
+auto WhileAlive(T* target, Action action) {
+    return [self = engine::Ref<T>(target), action](auto&&...) {
         if (T* live = self.get()) {
             action(*live);
         }
-    });
-    return click;
+    };
+}
+
+template <class T, class Action>
+void BindButton(engine::GameObject* button, T* target, Action action) {
+    button->GetComponent<ui::Button>()->onClick.AddListener(WhileAlive(target, action));
+}
+
+// A button named name + "Button" with its label pair showing text; the panel keeps the pair in
+// the two fields.
+template <class T>
+engine::GameObject* MakeLabelledButton(T& panel, engine::Transform* parent, const std::string& name,
+                                       engine::Ref<ui::Text> T::*plain,
+                                       engine::Ref<ui::RichText> T::*rich,
+                                       const std::string& text) {
+    engine::GameObject* button = MakeButton(name + "Button", parent);
+    const LabelPair labels = MakeLabelPair(button->transform(), text);
+    panel.*plain = labels.plain;
+    panel.*rich = labels.rich;
+    return button;
+}
+
+// The panel's view shows on its signal; then action runs on the panel, which is there by then.
+template <class T, class Action>
+void ShowViewThen(T* panel, const char* view, Action action) {
+    ui::Views::BindShow(panel, coresignals::UI, view, view);
+    ui::Signals::Bind(panel, coresignals::UI, view, WhileAlive(panel, action));
 }
 
 // The label of an option as scene data fills it: the text of the setting's value in force.
@@ -155,24 +180,14 @@ Settings* BuildDisplaySettingsPanel(engine::Transform* canvas) {
     engine::GameObject* view = MakeView(SettingsView, canvas);
     auto* panel = view->AddComponent<Settings>();
     for (const Option& option : Options()) {
-        engine::GameObject* button =
-            MakeButton(std::string(option.name) + "Button", view->transform());
-        const LabelPair labels = MakeLabelPair(button->transform(), "");
-        panel->*option.plain = labels.plain;
-        panel->*option.rich = labels.rich;
+        engine::GameObject* button = MakeLabelledButton(*panel, view->transform(), option.name,
+                                                        option.plain, option.rich, "");
         BindButton(button, panel, option.press);
     }
     FillOptionLabels(*panel);
     BuildPageSize(*panel, view->transform());
     panel->ReplayTutorial = MakeButton("ReplayTutorialButton", view->transform());
-    // Bound after the view's own answer, so the panel is there when the check runs.
-    ui::Views::BindShow(panel, coresignals::UI, SettingsView, SettingsView);
-    ui::Signals::Bind(panel, coresignals::UI, SettingsView,
-                      [self = engine::Ref<Settings>(panel)](const std::string&) {
-                          if (Settings* live = self.get()) {
-                              live->CheckTutorial();
-                          }
-                      });
+    ShowViewThen(panel, SettingsView, [](Settings& live) { live.CheckTutorial(); });
     HideUntilShown(view);
     return panel;
 }
@@ -182,30 +197,16 @@ AssetsOnDemand* BuildAssetPackPanel(engine::Transform* canvas) {
     auto* panel = view->AddComponent<AssetsOnDemand>();
     for (const PackButton& entry : kPackButtons) {
         engine::GameObject* button =
-            MakeButton(std::string(entry.pack) + "Button", view->transform());
-        const LabelPair labels =
-            MakeLabelPair(button->transform(), CommonGlobals::CommonStringAt(kDownloadText));
-        panel->*entry.plain = labels.plain;
-        panel->*entry.rich = labels.rich;
-        const std::string pack = entry.pack;
-        button->GetComponent<ui::Button>()->onClick.AddListener(
-            [self = engine::Ref<AssetsOnDemand>(panel), pack] {
-                if (AssetsOnDemand* live = self.get()) {
-                    live->DownloadAsset(pack);
-                }
-            });
+            MakeLabelledButton(*panel, view->transform(), entry.pack, entry.plain, entry.rich,
+                               CommonGlobals::CommonStringAt(kDownloadText));
+        BindButton(button, panel, [pack = std::string(entry.pack)](AssetsOnDemand& live) {
+            live.DownloadAsset(pack);
+        });
     }
-    BindButton(
-        MakeButton("DownloadAllButton", view->transform()), panel,
-        +[](AssetsOnDemand& live) { live.SetFirstTime(); });
-    ui::Views::BindShow(panel, coresignals::UI, DownloadsView, DownloadsView);
+    BindButton(MakeButton("DownloadAllButton", view->transform()), panel,
+               [](AssetsOnDemand& live) { live.SetFirstTime(); });
     // Opening the panel shows what is on the device.
-    ui::Signals::Bind(panel, coresignals::UI, DownloadsView,
-                      [self = engine::Ref<AssetsOnDemand>(panel)](const std::string&) {
-                          if (AssetsOnDemand* live = self.get()) {
-                              live->CheckAssetPack();
-                          }
-                      });
+    ShowViewThen(panel, DownloadsView, [](AssetsOnDemand& live) { live.CheckAssetPack(); });
     HideUntilShown(view);
     return panel;
 }

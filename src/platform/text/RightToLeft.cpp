@@ -9,39 +9,13 @@
 #include <memory>
 #include <optional>
 
+#include "platform/text/Utf16.h"
+
 namespace text {
 
 namespace {
 
 using Utf16 = std::u16string;
-
-Utf16 ToUtf16(std::string_view text) {
-    Utf16 result(text.size(), u'\0');  // never more UTF-16 units than UTF-8 bytes
-    int32_t length = 0;
-    UErrorCode error = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(result.data()),
-                         static_cast<int32_t>(result.size()), &length, text.data(),
-                         static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &error);
-    if (U_FAILURE(error)) {
-        return {};
-    }
-    result.resize(length);
-    return result;
-}
-
-std::string ToUtf8(const Utf16& text) {
-    std::string result(text.size() * 3, '\0');  // at most three bytes per UTF-16 unit
-    int32_t length = 0;
-    UErrorCode error = U_ZERO_ERROR;
-    u_strToUTF8WithSub(result.data(), static_cast<int32_t>(result.size()), &length,
-                       reinterpret_cast<const UChar*>(text.data()),
-                       static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &error);
-    if (U_FAILURE(error)) {
-        return {};
-    }
-    result.resize(length);
-    return result;
-}
 
 const UChar* Units(const Utf16& text) {
     return reinterpret_cast<const UChar*>(text.data());

@@ -25,8 +25,9 @@ std::string ShapeArabic(std::string_view text);
 
 // Each line as a right-to-left paragraph in visual order, mirrored brackets and no directional
 // controls; combining marks (Hebrew points, the Arabic marks shaping leaves as they are) stay
-// after their base letter, where a label that draws left to right expects them. Runs of left-to-right letters keep their order; runs of digits keep theirs only when
-// `keepNumbersLtr` is set, otherwise they are reversed with the letters around them.
+// after their base letter, where a label that draws left to right expects them. Runs of
+// left-to-right letters keep their order; runs of digits keep theirs only when `keepNumbersLtr` is
+// set, otherwise they are reversed with the letters around them.
 std::string ReorderVisual(std::string_view text, bool keepNumbersLtr);
 
 // What the rich label's right-to-left extension shows: a text without right-to-left letters
