@@ -10,8 +10,9 @@ namespace scenes {
 
 // The sector scene "Halcyra", loaded over a main menu whose app singleton it uses: the edition
 // globals with their string tables, the scene globals and their UI, the camera rig, the system
-// spawner, the sector view with its cube, the warp effect, the one-button and tip popups and
-// the controller that opens the system named under "SystemNameToGO" when the scene starts.
+// spawner, the visited-object builder, the sector view with its cube, the warp effect, the
+// one-button and tip popups and the controller that opens the system named under
+// "SystemNameToGO" when the scene starts.
 void BuildHalcyraScene(engine::Scene& scene);
 
 // --- Parts of the scene, also used on their own by tests
