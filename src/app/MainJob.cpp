@@ -1,5 +1,6 @@
 #include "app/MainJob.h"
 
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -21,6 +22,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/input/MaintainDistance.h"
 #include "platform/save/SaveFile.h"
 #include "platform/web/Cipher.h"
 #include "platform/web/Transfers.h"
@@ -31,6 +33,7 @@
 #include "scenes/VisitCall.h"
 #include "scenes/VisitedObjectSummary.h"
 #include "sector/FloatingSpawnerSector.h"
+#include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
 #include "server/DecryptError.h"
 #include "server/ObjectInfoRequest.h"
@@ -52,6 +55,9 @@ constexpr int kLocalDBFrames = 240;
 // The sector scene asks the server for the record and for the cell's list again, each with a
 // 10 s time-out and a few resubmissions on 401.
 constexpr double kSectorSceneSeconds = 45;
+// How near the camera must come to its default distance, relative to it, for the zoom's
+// glide to count as over (it ends exactly there, up to rounding).
+constexpr float kSettledTolerance = 1e-5f;
 // The scene that lays systems out, and the save key it opens the system from.
 constexpr const char* kSectorScene = "Halcyra";
 constexpr const char* kSystemNameToGO = "SystemNameToGO";
@@ -152,6 +158,20 @@ std::optional<ObjectInfo> SavedRecord() {
         engine::Log::Line(failure.what());
         return std::nullopt;
     }
+}
+
+// The arrival is over once the warp has handed the camera back and the zoom has reached the
+// system's default distance.
+bool ArrivalSettled() {
+    if (CommonGlobals::cameraWarping) {
+        return false;
+    }
+    const input::MaintainDistance* camera = Scene3Globals::Scene3MaintainDistance.get();
+    if (camera == nullptr || !save::KeyExists(FloatingSpawnerSystem::DefaultDistanceKey)) {
+        return true;
+    }
+    const float target = save::Load<float>(FloatingSpawnerSystem::DefaultDistanceKey);
+    return std::abs(camera->distance - target) <= kSettledTolerance * std::abs(target);
 }
 
 std::string Quoted(const std::string& text) {
@@ -345,6 +365,11 @@ bool MainJob::OpenInSectorScene() {
     if (!StepUntil([] { return Scene3Globals::objInfo != nullptr; }, deadline)) {
         engine::Log::Line("The sector scene did not lay out " + Quoted(*record->NAME) + " in time");
         return false;
+    }
+    // The arrival warp changes the camera distance, and with it the bodies' scales, for a few
+    // seconds: the printout shows the view it settles on.
+    if (!StepUntil(ArrivalSettled, deadline)) {
+        engine::Log::Line("The arrival at " + Quoted(*record->NAME) + " did not settle in time");
     }
     // The sector view lists the cell around the system; the laid-out bodies stay.
     engine::Ref<FloatingSpawnerSector> view(engine::FindFirstObjectByType<FloatingSpawnerSector>());

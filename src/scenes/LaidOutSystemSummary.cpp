@@ -11,6 +11,7 @@
 #include "platform/space/FloatingOrbit.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/RichText.h"
+#include "scenes/SystemSummary.h"
 #include "sector/FloatingSpawnerSector.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
@@ -62,7 +63,11 @@ ComponentPtr RecordOf(const std::string& name) {
 void AppendBody(std::string& out, space::FloatingObject& body, const space::FloatingPoint* mc) {
     const engine::GameObject& object = *body.gameObject();
     const std::string* kind = CommonGlobals::ObjectTypes.Find(object.name);
-    out.append("  ").append(object.name).append(" [").append(kind ? *kind : "-").append("]");
+    out.append("  ").append(object.name);
+    // A mass centre has no pin, so no kind to tell.
+    if (kind != nullptr) {
+        out.append(" [").append(*kind).append("]");
+    }
     if (mc != nullptr) {
         const engine::Vector3d at = space::FloatingPosition::Vector(mc->position, body.position) /
                                     static_cast<double>(Scene3Globals::AU_TO_Meters);
@@ -73,9 +78,8 @@ void AppendBody(std::string& out, space::FloatingObject& body, const space::Floa
         out.append(", orbit ")
             .append(Number(orbit->radius.meters() / Scene3Globals::AU_TO_Meters))
             .append(" AU");
-        // A record without an axis holds the default period, which says nothing.
         const ComponentPtr record = RecordOf(object.name);
-        if (record && (record->SMAXIS_AU != 0.0f || record->SMAXIS_KM != 0.0f)) {
+        if (record && PeriodIsKnown(*record)) {
             out.append(" every ").append(Number(record->PERIOD_DAYS)).append(" days");
         }
     }

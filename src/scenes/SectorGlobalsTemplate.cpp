@@ -43,6 +43,16 @@ void MakeCaptions(Scene3Globals& globals, engine::Transform* joystick, bool look
     (look ? globals.LookJoystickRichText : globals.MoveJoystickRichText) = rich;
 }
 
+// The animation speed, from a standstill at 0 to the fastest row of the speed table at 100;
+// every move applies it to the system's animations at once.
+ui::Slider* BuildTimeSlider(engine::Transform* parent) {
+    constexpr float kFastest = 100.0f;
+    auto* slider = MakeUi("TimeSlider", parent)->AddComponent<ui::Slider>();
+    slider->SetMaxValue(kFastest);
+    slider->onValueChanged.AddListener([](float) { Scene3Globals::RVScriptsSpeed(); });
+    return slider;
+}
+
 void BuildCanvas(Scene3Globals& globals, engine::Scene& scene) {
     engine::GameObject* canvas = engine::GameObject::Create("MasterCanvas", &scene);
     canvas->AddComponent<ui::RectTransform>();
@@ -77,7 +87,7 @@ void BuildCanvas(Scene3Globals& globals, engine::Scene& scene) {
     globals.LookJoystickTooltip->AddComponent<ui::TooltipTrigger>();
     globals.MoveJoystickTooltip->AddComponent<ui::TooltipTrigger>();
 
-    globals.timeSlider = MakeUi("TimeSlider", root)->AddComponent<ui::Slider>();
+    globals.timeSlider = BuildTimeSlider(root);
     globals.playerTimeSlider =
         MakeHidden(MakeUi("PlayerTimeSlider", root))->AddComponent<ui::Slider>();
     globals.infoPanelCurrentObject =

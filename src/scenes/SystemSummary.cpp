@@ -1,5 +1,6 @@
 #include "scenes/SystemSummary.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/text/NumberFormat.h"
@@ -21,7 +22,23 @@ void AppendValue(std::string& line, std::string_view label, float value, std::st
     line.append(" ").append(unit);
 }
 
-// The parsers give absent sizes the value 1, so the type decides which units a body is told in.
+// A catalogue record marks an unknown mass or radius with 1 and an unknown period with 100;
+// the bodies whose true value is 1 are known by name.
+constexpr float kMissingSize = 1.0f;
+constexpr float kMissingPeriod = 100.0f;
+
+// trueOne names the body whose value may truly be 1; null when none may.
+bool Known(float value, const NullableString& name, const char* trueOne) {
+    if (value == 0.0f) {
+        return false;
+    }
+    if (value != kMissingSize) {
+        return true;
+    }
+    return trueOne != nullptr && name == trueOne;
+}
+
+// The type decides which units a body is told in.
 enum class Scale { Stellar, Planetary, None };
 
 Scale ScaleOf(const NullableString& type) {
@@ -38,31 +55,58 @@ Scale ScaleOf(const NullableString& type) {
     return Scale::Stellar;
 }
 
+// One quantity told in the first unit the record knows it in, as the information panel does.
+struct Reading {
+    float value;
+    const char* trueOne;
+    std::string_view unit;
+};
+
+void AppendFirstKnown(std::string& line, std::string_view label, const NullableString& name,
+                      std::initializer_list<Reading> readings) {
+    for (const Reading& r : readings) {
+        if (Known(r.value, name, r.trueOne)) {
+            AppendValue(line, label, r.value, r.unit);
+            return;
+        }
+    }
+}
+
 void AppendSize(std::string& line, const SystemComponent& body) {
+    const NullableString& name = body.NAME;
     switch (ScaleOf(body.TYPE)) {
         case Scale::Stellar:
-            AppendValue(line, "mass", body.MASS_SOL, "Solar masses");
-            AppendValue(line, "radius", body.RADIUS_SOL, "Solar radii");
+            AppendFirstKnown(line, "mass", name,
+                             {{body.MASS_SOL, "Sun", "Solar masses"},
+                              {body.MASS_JUPITER, nullptr, "Jupiter masses"}});
+            AppendFirstKnown(line, "radius", name,
+                             {{body.RADIUS_SOL, "Sun", "Solar radii"},
+                              {body.RADIUS_JUPITER, nullptr, "Jupiter radii"},
+                              {body.RADIUS_KM, nullptr, "km"}});
             return;
         case Scale::Planetary:
-            AppendValue(line, "mass", body.MASS_EARTH, "Earth masses");
-            AppendValue(line, "radius", body.RADIUS_EARTH, "Earth radii");
+            AppendFirstKnown(line, "mass", name,
+                             {{body.MASS_EARTH, "Earth", "Earth masses"},
+                              {body.MASS_JUPITER, "Jupiter", "Jupiter masses"}});
+            AppendFirstKnown(line, "radius", name,
+                             {{body.RADIUS_EARTH, "Earth", "Earth radii"},
+                              {body.RADIUS_JUPITER, "Jupiter", "Jupiter radii"},
+                              {body.RADIUS_KM, nullptr, "km"}});
             return;
         case Scale::None:
             return;
     }
 }
 
-// The period defaults to 100 days as well: it is told only for a body with a known orbit.
 void AppendOrbit(std::string& line, const SystemComponent& body) {
     if (body.SMAXIS_AU != 0.0f) {
         AppendValue(line, "semi-major axis", body.SMAXIS_AU, "au");
     } else if (body.SMAXIS_KM != 0.0f) {
         AppendValue(line, "semi-major axis", body.SMAXIS_KM, "km");
-    } else {
-        return;
     }
-    AppendValue(line, "period", body.PERIOD_DAYS, "days");
+    if (PeriodIsKnown(body)) {
+        AppendValue(line, "period", body.PERIOD_DAYS, "days");
+    }
 }
 
 void AppendBodies(std::string& out, const NullableList<ComponentPtr>& bodies, int depth);
@@ -89,6 +133,10 @@ void AppendBodies(std::string& out, const NullableList<ComponentPtr>& bodies, in
 }
 
 }  // namespace
+
+bool PeriodIsKnown(const SystemComponent& body) {
+    return body.PERIOD_DAYS != 0.0f && body.PERIOD_DAYS != kMissingPeriod;
+}
 
 const ObjectInfo* FindSystem(const std::vector<ObjectInfo>& systems, const std::string& name) {
     for (const ObjectInfo& system : systems) {

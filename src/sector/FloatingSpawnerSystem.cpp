@@ -353,7 +353,7 @@ void FloatingSpawnerSystem::CreateSystem(std::shared_ptr<ObjectInfo> objInfo) {
     CreateTopLevel(info, mc);
     Scene3Globals::RVScriptsSpeed();
     float distance = DefaultDistance(info);
-    save::Save("SystemDefaultDistance", distance);
+    save::Save(DefaultDistanceKey, distance);
 
     if (HalcyraGlobals::WarpOption) {
         StartCoroutine(CameraWarp(name));

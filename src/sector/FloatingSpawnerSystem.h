@@ -37,6 +37,9 @@
 // arrival warp (...CameraWarp.cpp).
 class FloatingSpawnerSystem : public space::FloatingSpawner {
 public:
+    // The camera distance of the system opened last, which the arrival zooms in to.
+    static constexpr const char* DefaultDistanceKey = "SystemDefaultDistance";
+
     // Massive black holes, quasars, blazars and galactic cores: drawn as a galactic nucleus,
     // with no AU read-out.
     static bool IsGalacticNucleus(const SystemComponent& sc);

@@ -25,6 +25,7 @@
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
 #include "server/GenerateLocalFiles.h"
+#include "server/TextResources.h"
 
 namespace Orvenna::SectorScene {
 
@@ -162,10 +163,12 @@ void Scene3::GetSystemInfo(const std::string& sysname) {
 
 void Scene3::OnSystemInfo(bool ok, const std::string& sysname) {
     gameObject()->SetActive(true);
-    if (!ok) {
-        UseLocalDatabase(sysname);
-    }
+    // A local database that cannot be read ends the opening like any other failure to open,
+    // rather than opening the previous system as if the name had no record.
     try {
+        if (!ok) {
+            UseLocalDatabase(sysname);
+        }
         OpenSavedSystem(sysname);
     } catch (const std::exception& failure) {
         engine::Log::Line(std::string(failure.what()) +
@@ -234,20 +237,17 @@ void Scene3::ShowMissingSystemPopup(const std::string& sysname) {
 
 void Scene3::UseLocalDatabase(const std::string& sysname) {
     if (HalcyraGlobals::firstRunOfLocalDB) {
+        // Only a database file that is not on the device is left to the small one; any other
+        // failure is the opening's.
         try {
             HalcyraGlobals::Instance()->LoadLocalDB();
-        } catch (const std::exception& failure) {
-            engine::Log::Line(std::string("Can't find file") + failure.what());
+        } catch (const TextResourceError& missing) {
+            engine::Log::Line(std::string("Can't find file") + missing.what());
         }
     }
     if (HalcyraGlobals::LocalObjects.empty()) {
-        try {
-            HalcyraGlobals::LocalObjects =
-                GenerateLocalFiles::FromScene().GenerateComponents(kSmallDatabase);
-        } catch (const std::exception& failure) {
-            engine::Log::Line(std::string("Cannot read the small local database: ") +
-                              failure.what());
-        }
+        HalcyraGlobals::LocalObjects =
+            GenerateLocalFiles::FromScene().GenerateComponents(kSmallDatabase);
     }
     for (const ObjectInfo& record : HalcyraGlobals::LocalObjects) {
         if (record.NAME == sysname) {

@@ -52,7 +52,7 @@ public:
     void TriggerGetSystemInfo();
     void GetSystemInfo(const std::string& sysname);
     // Saves the local record named sysname under "ObjectInfo"; without one the saved record
-    // stays.
+    // stays. Throws when the small local database cannot be read.
     void UseLocalDatabase(const std::string& sysname);
     void UpdateDistance();
     // Fills the popup "Generic1ButtonPopup" and keeps it in `popup` without showing it.

@@ -109,6 +109,20 @@ TEST_F(MainJobTest, OfflinePrintsTheSolarSystemFromTheLocalDatabase) {
     EXPECT_THAT(run.out, HasSubstr("\n  Alpha Centauri (Ternary system)"));
 }
 
+TEST_F(MainJobTest, PrintsOnlyValuesTheRecordHoldsAndTheSettledLayout) {
+    const ProcessResult run = RunApp({"--system", "Proxima Centauri"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("Proxima Centauri b (Planet), mass 1.07 Earth masses, "
+                                   "semi-major axis 0.04857 au, period 11.1868 days"));
+    // The catalogue's stand-ins for an unknown mass, radius or period are never told as values.
+    for (const char* placeholder :
+         {" 1 Earth masses", " 1 Earth radii", " 1 Solar masses", " 1 Solar radii", " 100 days"}) {
+        EXPECT_THAT(run.out, Not(HasSubstr(placeholder))) << placeholder;
+    }
+    EXPECT_THAT(run.out, HasSubstr("Laid out: Alpha Centauri"));
+    EXPECT_THAT(run.err, Not(HasSubstr("did not settle")));
+}
+
 TEST_F(MainJobTest, TheGalaxyOnlyEditionPrintsTheRecordWithoutTheSectorScene) {
     const ProcessResult run = RunApp({"--edition", "Orvenna"});
     EXPECT_EQ(run.exitCode, 0);

@@ -2,22 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/BuildSettings.h"
 #include "core/SceneGlobals.h"
+#include "platform/assets/DataDirectory.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Signals.h"
+#include "platform/ui/Slider.h"
 #include "platform/web/Cipher.h"
 #include "scenes/LaidOutSystemSummary.h"
 #include "sector/Scene3Globals.h"
 #include "sector/scene/HalcyraSceneFixture.h"
 #include "server/GenerateLocalFiles.h"
+#include "support/TempDir.h"
 #include "support/platform/ScriptedServer.h"
 
 namespace {
@@ -181,6 +186,77 @@ TEST_F(OpenSystemTest, ProximaCentauriIsLaidOutWithItsPlanetsAndTheCellListed) {
     EXPECT_THAT(summary, HasSubstr("\n  The Solar System ("));
     EXPECT_THAT(summary, HasSubstr("\n  Alpha Centauri ("));
     EXPECT_FALSE(Scene3Globals::SectorNameplates.empty());
+}
+
+TEST_F(OpenSystemTest, NearbyRedAndBrownDwarfsAndTheirCompanionsOpen) {
+    struct Case {
+        const char* system;
+        const char* type;
+        std::vector<const char*> bodies;
+    };
+    const std::vector<Case> cases = {
+        {"Wolf 359", "Single Star", {"Wolf 359"}},
+        {"Luhman 16", "Binary system", {"Luhman 16 A", "Luhman 16 B"}},
+        {"Teegarden's Star", "Single Star", {"Teegarden's Star", "Teegarden's Star b"}},
+        {"Procyon", "Binary system", {"Procyon A", "Procyon B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        scenes::ResetApp();
+        engine::Loop::UseFixedStep(kStep);
+        save::SaveFile::SetDirectory(saveDir.Path());
+        save::DeleteFile();
+        scenes::RegisterAllScenes();
+        save::Save("SystemNameToGO", std::string(c.system));
+        Load();
+        EXPECT_EQ(OpenedName(), c.system);
+        EXPECT_EQ(CommonGlobals::currentObjectInfo->SYSTEMTYPE, c.type);
+        const std::string summary = scenes::LaidOutSystemSummary();
+        for (const char* body : c.bodies) {
+            EXPECT_THAT(summary, HasSubstr(std::string("  ") + body + " [")) << body;
+        }
+        EXPECT_THAT(ShownPopups(), IsEmpty());
+    }
+}
+
+TEST_F(OpenSystemTest, TheTimeSliderStartsAtTheSystemsSpeedAndDrivesTheAnimations) {
+    save::Save("SystemNameToGO", std::string("Sirius"));
+    Load();
+    ASSERT_EQ(OpenedName(), "Sirius");
+    ui::Slider* slider = Scene3Globals::TimeSlider.get();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(Scene3Globals::RVScripts && !Scene3Globals::RVScripts->empty());
+    const auto factor = [] { return Scene3Globals::RVScripts->front()->objectDefaultVelocity; };
+    // A binary opens at 10 on the slider; Sirius's 50-year orbit scales that by 1/100.
+    EXPECT_FLOAT_EQ(slider->value(), 10.0f);
+    EXPECT_FLOAT_EQ(factor(), 0.1f);
+    EXPECT_EQ(Scene3Globals::CurrentOptionText->text, "0.1 x");
+    // A finger drags it to a quarter of its track.
+    slider->SetNormalizedValue(0.25f);
+    EXPECT_FLOAT_EQ(slider->value(), 25.0f);
+    EXPECT_FLOAT_EQ(factor(), 0.25f);
+    EXPECT_EQ(Scene3Globals::CurrentOptionText->text, "0.25 x");
+}
+
+TEST_F(OpenSystemTest, AnUnreadableSmallDatabaseEndsTheOpeningAndKeepsTheFavourites) {
+    SaveOpenedBefore("Tau Ceti");
+    testsupport::TempDir data;
+    std::filesystem::create_directories(data.Path() / "resources");
+    std::ofstream(data.Path() / "resources" / "SmallDB.json") << "[{\"SystemName\": ";
+    assets::DataDirectory::Set(data.Path());
+    engine::Device::internetReachability =
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    save::Save("Favorites", std::vector<Favourites>{Favourite("Sirius")});
+    save::Save("SystemNameToGO", std::string("Sirius"));
+    Scene3* controller = Load();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(log.Contains(kOpeningFailed));
+    EXPECT_FALSE(log.Contains("Can't find file")) << "the file is there, it does not read";
+    // Not taken for a name without record: nothing opened, no favourite dropped, no popup.
+    EXPECT_EQ(OpenedName(), "");
+    EXPECT_EQ(SavedFavouriteNames(), std::vector<std::string>{"Sirius/"});
+    EXPECT_THAT(ShownPopups(), IsEmpty());
+    EXPECT_TRUE(controller->isTrigger);
 }
 
 // Online: the scene asks a local data server for the system.

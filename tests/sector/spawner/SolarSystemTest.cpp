@@ -79,6 +79,37 @@ TEST_F(SolarSystemTest, OpensAsTheHomeSystem) {
     EXPECT_EQ(*CommonGlobals::ObjectTypes.Find("Asteroid belt"), "Debris");
 }
 
+TEST_F(SolarSystemTest, LaysOutEveryPlanetDwarfPlanetAndTheMoonsOfMars) {
+    std::shared_ptr<ObjectInfo> solar = ShippedSolarSystem();
+    ASSERT_NE(solar, nullptr);
+    Open(solar);
+    const std::string planetIcon = "planet, saturn, astronomy, galaxy";
+    std::vector<std::string> planets;
+    for (const std::string& name : SpawnedNames()) {
+        const std::string* icon = CommonGlobals::ObjectTypes.Find(name);
+        if (icon && *icon == planetIcon) {
+            planets.push_back(name);
+        }
+    }
+    EXPECT_EQ(planets.size(), 13u) << "8 planets and 5 dwarf planets";
+    for (const char* dwarf : {"Ceres", "Pluto", "Haumea", "Makemake", "Eris"}) {
+        SCOPED_TRACE(dwarf);
+        engine::GameObject* body = Spawned(dwarf);
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(OrbitOf(body)->parentPoint->gameObject()->name, "Sun");
+    }
+    engine::GameObject* mars = Spawned("Mars");
+    ASSERT_NE(mars, nullptr);
+    for (const char* moon : {"Phobos", "Deimos"}) {
+        SCOPED_TRACE(moon);
+        engine::GameObject* body = Spawned(moon);
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(OrbitOf(body)->parentPoint.get(), mars->GetComponent<space::FloatingObject>());
+        EXPECT_EQ(*CommonGlobals::ObjectTypes.Find(moon), "moon");
+    }
+    EXPECT_NE(Spawned("Charon"), nullptr) << "Pluto's moon comes with it";
+}
+
 TEST_F(SolarSystemTest, ReopeningRebuildsTheSameBodies) {
     std::shared_ptr<ObjectInfo> solar = ShippedSolarSystem();
     ASSERT_NE(solar, nullptr);
