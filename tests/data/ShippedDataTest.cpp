@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "core/CommonGlobals.h"
+#include "model/HalcyraGlobals.h"
 #include "model/ObjectInfo.h"
 #include "model/SystemComponent.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/json/JsonNode.h"
+#include "platform/space/FloatingObject.h"
+#include "platform/space/FloatingPoint.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/SystemSummary.h"
+#include "sector/FloatingSpawnerSystem.h"
+#include "sector/Scene3Globals.h"
 #include "server/GenerateLocalFiles.h"
+#include "support/AppTest.h"
 
 namespace {
 
@@ -194,6 +205,120 @@ TEST(ShippedData, DefaultFavouriteSystemsExist) {
     const int* planets = scenes::FindSystem(local, "TRAPPIST-1")->SYSTEMSUMMARY->Find("Planet");
     ASSERT_NE(planets, nullptr);
     EXPECT_EQ(*planets, 7);
+}
+
+// Every shipped system opened in the sector scene, as a visit to it would.
+class ShippedLayoutTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        HalcyraGlobals::WarpOption = false;
+        scenes::RegisterAllScenes();
+        ASSERT_NE(engine::SceneManager::LoadSceneNow("Halcyra", engine::LoadSceneMode::Single),
+                  nullptr);
+        engine::Loop::Step();
+        spawner = Scene3Globals::SystemSpawner.get();
+        ASSERT_NE(spawner, nullptr);
+    }
+
+    void Open(ObjectInfo& info) {
+        auto record = std::make_shared<ObjectInfo>(info);
+        CommonGlobals::currentObjectInfo = record;
+        spawner->CreateSystem(record);
+    }
+
+    space::FloatingObject* Spawned(const std::string& name) const {
+        for (space::FloatingObject* body : spawner->Instances()) {
+            if (body->gameObject()->name == name) {
+                return body;
+            }
+        }
+        return nullptr;
+    }
+
+    // Where a body sits, in AU from the system's mass-centre point.
+    engine::Vector3d FromCentre(const space::FloatingObject& body) const {
+        return space::FloatingPosition::Vector(Scene3Globals::MC->position, body.position) /
+               static_cast<double>(Scene3Globals::AU_TO_Meters);
+    }
+
+    FloatingSpawnerSystem* spawner = nullptr;
+};
+
+bool IsStarLike(const SystemComponent& c) {
+    if (!c.TYPE || *c.TYPE == "Mass Center" || *c.TYPE == "Natural") {
+        return false;
+    }
+    std::string type = *c.TYPE;
+    std::transform(type.begin(), type.end(), type.begin(), ::tolower);
+    for (const char* kind : {"planet", "disk", "asteroid", "belt"}) {
+        if (type.find(kind) != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CollectStars(const NullableList<ComponentPtr>& list, std::vector<std::string>& names) {
+    if (!list) {
+        return;
+    }
+    for (const ComponentPtr& c : *list) {
+        if (IsStarLike(*c)) {
+            names.push_back(c->NAME.value_or(""));
+        }
+        CollectStars(c->CHILDREN, names);
+    }
+}
+
+TEST_F(ShippedLayoutTest, EverySystemLaysOutItsStarsRoundItsMassCentre) {
+    std::vector<ObjectInfo> systems = ParseDatabase("addressables/LocalDB.json");
+    ASSERT_GT(systems.size(), 1000u);
+    int binaries = 0;
+    for (ObjectInfo& info : systems) {
+        const std::string name = info.NAME.value_or("");
+        SCOPED_TRACE(name);
+        Open(info);
+        if (info.PAIRTYPE && !info.PAIRTYPE->empty() && info.PAIRTYPE != "PCEB") {
+            // A close pair is drawn as one model under a root named after the system.
+            const std::string* kind = CommonGlobals::ObjectTypes.Find(name);
+            EXPECT_TRUE(kind && *kind == "binaryPair") << "the pair was not built";
+            continue;
+        }
+        ASSERT_FALSE(spawner->Instances().empty()) << "nothing was built";
+        std::vector<std::string> stars;
+        CollectStars(info.COMPONENT, stars);
+        for (const std::string& star : stars) {
+            EXPECT_NE(Spawned(star), nullptr) << star << " was not laid out";
+        }
+        if (info.SYSTEMTYPE != "Binary system") {
+            continue;
+        }
+        // The partners, on top beside any circumbinary planets, balance on the mass centre:
+        // m1 r1 + m2 r2 = 0.
+        std::vector<space::FloatingObject*> partners;
+        for (const ComponentPtr& c : *info.COMPONENT) {
+            if (IsStarLike(*c)) {
+                partners.push_back(Spawned(c->NAME.value_or("")));
+            }
+        }
+        ASSERT_EQ(partners.size(), 2u) << "a binary has its two partners on top";
+        space::FloatingObject* first = partners[0];
+        space::FloatingObject* second = partners[1];
+        ASSERT_TRUE(first && second);
+        const auto [m1, m2] = CommonGlobals::GetMasses(*info.COMPONENT);
+        const engine::Vector3d r1 = FromCentre(*first);
+        const engine::Vector3d r2 = FromCentre(*second);
+        const engine::Vector3d balance =
+            r1 * static_cast<double>(m1) + r2 * static_cast<double>(m2);
+        const double separation = (r1 - r2).magnitude();
+        EXPECT_GT(separation, 0.0);
+        EXPECT_LE(balance.magnitude(), 1e-4 * (m1 + m2) * separation)
+            << "the mass centre is off the system's centre";
+        ++binaries;
+    }
+    EXPECT_FALSE(log.Contains("names a pair but has one member"));
+    EXPECT_GT(binaries, 20);
 }
 
 TEST(ShippedData, ComparisonEntriesHoldTheirReferenceBodiesByIndex) {

@@ -37,7 +37,7 @@ const SMALL_RADIUS_PC = 5;
 function buildSystems() {
   const hand = input('systems.json').systems;
   const solarSystem = hand.find((s) => s.name === 'The Solar System');
-  solar.addMoons(solarSystem, options.stellarium, input('moon-orbits.json').orbits);
+  solar.addMoons(solarSystem, options.stellarium, input('moon-orbits.json').orbits, input('moon-masses.json'));
   const replaced = new Set(hand.flatMap((s) => s.hip || []));
   const near = stars.nearbySystems({ stellarium: options.stellarium, celestial: options.celestial,
     maxDistance: LOCAL_RADIUS_PC, maxRelativeError: 0.25 })

@@ -152,7 +152,9 @@ function nearbySystems({ stellarium, celestial, maxDistance, maxRelativeError })
       plx: round(s.plx, 2),
       sp: s.spText,
     }));
-    const comps = stars.length === 1 ? stars
+    // A pair orbits the system's centre by itself; only a wider member needs the pair's own
+    // mass centre to orbit.
+    const comps = stars.length <= 2 ? stars
       : [{ name, type: 'Mass Center', children: stars.slice(0, 2) }, ...stars.slice(2)];
     return { name, dist: round(1000 / primary.plx, 4), ra: primary.ra, dec: primary.dec,
       hip: group.map((s) => s.hip), comps };
