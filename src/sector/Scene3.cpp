@@ -237,8 +237,8 @@ void Scene3::ShowMissingSystemPopup(const std::string& sysname) {
 
 void Scene3::UseLocalDatabase(const std::string& sysname) {
     if (HalcyraGlobals::firstRunOfLocalDB) {
-        // Only a database file that is not on the device is left to the small one; any other
-        // failure is the opening's.
+        // A database file missing from the device leaves the small database to answer; any
+        // other failure ends the opening.
         try {
             HalcyraGlobals::Instance()->LoadLocalDB();
         } catch (const TextResourceError& missing) {

@@ -175,6 +175,43 @@ TEST(ShippedData, SiriusHasAWhiteDwarfCompanion) {
     EXPECT_NEAR(b->MASS_SOL, 1.02f, 0.01f);
 }
 
+TEST(ShippedData, MultipleSystemsAreGroupedAsPublished) {
+    const std::vector<ObjectInfo>& local = LocalDatabase();
+    const std::vector<std::pair<std::string, std::string>> systems = {
+        {"Procyon", "Binary system"},   {"Epsilon Indi", "Ternary system"},
+        {"Kruger 60", "Binary system"}, {"Keid", "Ternary system"},
+        {"Xi Boötis", "Binary system"}, {"Gliese 570", "Quaternary system"},
+        {"Luhman 16", "Binary system"}, {"Luyten 726-8", "Binary system"}};
+    for (const auto& [name, type] : systems) {
+        const ObjectInfo* info = scenes::FindSystem(local, name);
+        ASSERT_NE(info, nullptr) << name;
+        EXPECT_EQ(info->SYSTEMTYPE, type) << name;
+    }
+    // Gliese 570 BC is one system with its primary, not a star of its own farther out.
+    EXPECT_EQ(scenes::FindSystem(local, "HIP 73182"), nullptr);
+    const ObjectInfo* gliese570 = scenes::FindSystem(local, "Gliese 570");
+    EXPECT_NE(FindComponent(gliese570->COMPONENT, "Gliese 570 B"), nullptr);
+    EXPECT_NEAR(gliese570->DISTANCE_PC, 5.91f, 0.01f);
+}
+
+TEST(ShippedData, SolarSystemMoonsCarryTheirMassesAndMarsShowsItsMoons) {
+    const ObjectInfo* sun = scenes::FindSystem(LocalDatabase(), "The Solar System");
+    ASSERT_NE(sun, nullptr);
+    struct Moon {
+        const char* name;
+        float earthMasses;
+    };
+    for (const Moon& m : {Moon{"Phobos", 1.778e-9f}, Moon{"Io", 0.01495f}, Moon{"Titan", 0.02252f},
+                          Moon{"Charon", 2.662e-4f}}) {
+        const SystemComponent* moon = FindComponent(sun->COMPONENT, m.name);
+        ASSERT_NE(moon, nullptr) << m.name;
+        EXPECT_NEAR(moon->MASS_EARTH, m.earthMasses, m.earthMasses * 1e-3f) << m.name;
+    }
+    for (const char* name : {"Phobos", "Deimos"}) {
+        EXPECT_TRUE(FindComponent(sun->COMPONENT, name)->MAIN) << name;
+    }
+}
+
 TEST(ShippedData, DefaultFavouriteSystemsExist) {
     const std::vector<ObjectInfo>& local = LocalDatabase();
     const std::vector<std::pair<std::string, std::string>> favourites = {

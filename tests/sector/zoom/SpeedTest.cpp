@@ -37,7 +37,6 @@ protected:
     void SetUp() override {
         SectorTest::SetUp();
         globals = scenes::BuildSectorGlobals(*scene);
-        globals->timeSlider->SetMaxValue(100.0f);
         engine::Loop::Step();
     }
 
