@@ -67,7 +67,8 @@ long long PhaseDays(const std::string& name) {
     for (const ReferenceDate& date : kReferenceDates) {
         if (name == date.body) {
             sys_days reference = year{date.year} / month{date.month} / day{date.day};
-            duration<double, days::period> span = reference - now;
+            // In seconds: the clock's own ticks overflow for dates centuries away.
+            duration<double, days::period> span = reference - floor<seconds>(now);
             return static_cast<long long>(span.count());
         }
     }

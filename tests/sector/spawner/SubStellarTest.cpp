@@ -85,6 +85,12 @@ TEST_F(SubStellarTest, SolarSystemBodiesStandWhereTheCalendarPutsThem) {
     // Outside the table the day of the year counts: 19 July is day 200.
     EXPECT_FLOAT_EQ(static_cast<float>(OrbitOf(Build(SolarBody("Vesta", 360.0f), sun))->angle),
                     200.0f + 360.0f);
+
+    // Eris's date lies four centuries back, farther than a clock tick count reaches: exactly
+    // 146097 days (and half a day) before noon on 1 January 2000.
+    SetToday(2000, 1, 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(OrbitOf(Build(SolarBody("Eris", 146097.0f), sun))->angle),
+                    360.0f + 360.0f);
 }
 
 TEST_F(SubStellarTest, ABodyWithoutAPeriodTakesPhaseZero) {
