@@ -251,7 +251,7 @@ TEST_F(OpenSystemTest, AnUnreadableSmallDatabaseEndsTheOpeningAndKeepsTheFavouri
     Scene3* controller = Load();
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(log.Contains(kOpeningFailed));
-    EXPECT_FALSE(log.Contains("Can't find file")) << "the file is there, it does not read";
+    EXPECT_TRUE(log.Contains("The JSON document")) << "logged as what it is";
     // Not taken for a name without record: nothing opened, no favourite dropped, no popup.
     EXPECT_EQ(OpenedName(), "");
     EXPECT_EQ(SavedFavouriteNames(), std::vector<std::string>{"Sirius/"});
