@@ -14,6 +14,7 @@
 #include "platform/space/Space.h"
 #include "platform/ui/UiStatics.h"
 #include "platform/web/Transfers.h"
+#include "search/SearchSystem.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3.h"
 #include "sector/Scene3Globals.h"
@@ -39,6 +40,7 @@ void ResetApp() {
     Orvenna::SectorScene::Scene3::ResetStatics();
     HalcyraGlobals::ResetStatics();
     OrvennaGlobals::ResetStatics();
+    Orvenna::SearchSystem::SearchSystem::ResetStatics();
 }
 
 }  // namespace scenes

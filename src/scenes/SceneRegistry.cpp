@@ -3,6 +3,8 @@
 #include "platform/engine/SceneManager.h"
 #include "scenes/HalcyraScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SearchScene.h"
+#include "search/SearchNames.h"
 
 namespace scenes {
 
@@ -17,6 +19,8 @@ void RegisterAllScenes() {
         BuildMainMenu(scene, {.galaxy = true, .sector = true});
     });
     engine::SceneManager::RegisterScene("Halcyra", BuildHalcyraScene);
+    engine::SceneManager::RegisterScene(Orvenna::SearchSystem::Names::SearchScene,
+                                        BuildSearchScene);
 }
 
 }  // namespace scenes

@@ -1,0 +1,29 @@
+#pragma once
+
+// The search's save keys, signals and popups, named once for the search and its scene.
+namespace Orvenna::SearchSystem::Names {
+
+// Save keys besides the page keys of the request ("SearchResults", "SearchResultsCount",
+// "SearchResultsQuery").
+inline constexpr const char* SystemNameToGO = "SystemNameToGO";
+inline constexpr const char* ShowResultsCloseButton = "ShowResultsCloseButton";
+
+// Signal categories and names.
+inline constexpr const char* UI = "UI";
+inline constexpr const char* SceneCategory = "Scene";
+inline constexpr const char* Results = "Results";
+inline constexpr const char* RefreshResults = "RefreshResults";
+inline constexpr const char* NoObj = "NoObj";
+inline constexpr const char* ResetSearch = "ResetSearch";
+inline constexpr const char* HideSpectralTypeClear = "HideSpectralTypeClear";
+inline constexpr const char* Search = "Search";
+inline constexpr const char* StopSearch = "StopSearch";
+
+// Popups shown by name.
+inline constexpr const char* NoObjectsFoundPopup = "NoObjectsFoundPopup";
+inline constexpr const char* Generic1ButtonPopup = "Generic1ButtonPopup";
+
+// The scene that holds the search.
+inline constexpr const char* SearchScene = "Halcyra - Search";
+
+}  // namespace Orvenna::SearchSystem::Names
