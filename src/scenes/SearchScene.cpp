@@ -53,6 +53,12 @@ SearchSystem* BuildSearchController(engine::Scene& scene) {
     }
     search->popup = HiddenPopup(Names::NoObjectsFoundPopup, parent);
     search->popup2 = HiddenPopup(Names::Generic1ButtonPopup, parent);
+    engine::Ref<SearchSystem> pressed(search);
+    search->PreSearch->onClick.AddListener([pressed] {
+        if (pressed) {
+            pressed->Search(0);
+        }
+    });
     Bind(*root, Names::Search, &SearchSystem::TriggerSearch);
     Bind(*root, Names::StopSearch, &SearchSystem::StopSearch);
     return search;
