@@ -90,3 +90,7 @@ endif()
 if(TARGET test_tools_dataserver)
   target_link_libraries(test_tools_dataserver PRIVATE orvenna_dataserver)
 endif()
+# The search's online and offline answers are compared through the local data server.
+if(TARGET test_search)
+  target_link_libraries(test_search PRIVATE orvenna_dataserver)
+endif()

@@ -141,12 +141,15 @@ bool StepUntil(const std::function<bool()>& done, double deadline) {
     return done();
 }
 
-// Loads the shipped system database over frames; false when it did not arrive.
+}  // namespace
+
 bool LoadLocalDatabase() {
     HalcyraGlobals::Instance()->LoadLocalDB();
     return engine::Loop::RunUntil([] { return !HalcyraGlobals::firstRunOfLocalDB; },
                                   kLocalDBFrames);
 }
+
+namespace {
 
 std::optional<ObjectInfo> SavedRecord() {
     try {
@@ -207,6 +210,9 @@ int MainJob::Run() {
         return 2;
     }
     RunStartup();
+    if (options_.search) {
+        return RunSearch();
+    }
     if (!FetchRecord() && !UseLocalRecord()) {
         return 1;
     }

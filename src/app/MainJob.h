@@ -2,10 +2,26 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/ObjectInfo.h"
 
 namespace app {
+
+// The filters of the search panels a user can choose from the command line.
+struct SearchOptions {
+    // The object kind, as a panel chooses it: "Star", "ALLBH", "NSMAG", "BH", "NS", "Planet",
+    // "Moon" or "Disk"; none leaves the default kinds.
+    std::optional<std::string> kind;
+    std::vector<std::string> spectral, systemTypes, planetTypes, zoneClasses, statuses,
+        componentTypes;
+    std::optional<std::string> constellation, catalog, designation, pairType;
+    bool anyMember = false;
+    std::optional<double> eccMin, eccMax;
+    int planetCount = 0;
+    // 1 for the first page.
+    int page = 1;
+};
 
 // What the command line asks of one run.
 struct Options {
@@ -22,6 +38,10 @@ struct Options {
     std::optional<std::string> dump;
     // A body of the system to visit once it is laid out.
     std::optional<std::string> visit;
+    // An object search instead of a system's record: the typed name (empty: by filter only),
+    // the filter chosen as the search panels would, and the page of results to print.
+    std::optional<std::string> search;
+    SearchOptions searchFilter;
 };
 
 // The headless main job: start an edition's main menu, let its start-up work end, open one
@@ -55,6 +75,9 @@ public:
     // Builds the body asked for with --visit as a visit would, and prints what was built; 1
     // when the system holds no body of that name.
     int VisitBody() const;
+    // Runs the search asked for with --search in the search scene, over the data server or
+    // else the local database, and prints the asked page; 1 when nothing was found.
+    int RunSearch();
 
 private:
     bool Online() const;
@@ -65,6 +88,9 @@ private:
 // The system named name, else the system holding a body of that name (a star of a pair, a
 // planet, a moon); null when there is none.
 const ObjectInfo* FindRecord(const std::vector<ObjectInfo>& systems, const std::string& name);
+
+// Loads the shipped system database over frames; false when it did not arrive.
+bool LoadLocalDatabase();
 
 // True when the record is the system named name or holds a body of that name.
 bool RecordAnswers(const ObjectInfo& record, const std::string& name);

@@ -27,6 +27,48 @@ CLI::Validator Check(bool (*valid)(const std::string&), const char* what, const 
         name);
 }
 
+// The object search and the filters of its panels.
+void AddSearchOptions(CLI::App& cli, app::Options& options, CLI::Option* dump) {
+    app::SearchOptions& filter = options.searchFilter;
+    CLI::Option* search =
+        cli.add_option("--search", options.search,
+                       "Search for objects by name (\"\" for the filters alone) and print a "
+                       "page of results, from the data server or else the local database")
+            ->excludes(dump);
+    const auto needsSearch = [&cli, search](CLI::Option* option) { option->needs(search); };
+    needsSearch(cli.add_option("--kind", filter.kind, "Object kind of the search")
+                    ->check(CLI::IsMember(
+                        {"Star", "ALLBH", "NSMAG", "BH", "NS", "Planet", "Moon", "Disk"})));
+    needsSearch(cli.add_option("--spectral", filter.spectral,
+                               "Spectral type code, such as G (repeat for more)"));
+    needsSearch(cli.add_option("--page", filter.page, "Page of results to print, from 1")
+                    ->check(CLI::Range(1, 1000000)));
+    needsSearch(cli.add_option("--system-type", filter.systemTypes,
+                               "System type, such as \"Binary\" (repeat for more)"));
+    needsSearch(cli.add_option("--planet-type", filter.planetTypes,
+                               "Planet type, such as \"Terrestrial\" (repeat for more)"));
+    needsSearch(cli.add_option("--zone-class", filter.zoneClasses,
+                               "Temperature zone: Cold, Warm, Hot or \"Ultra hot\" (repeat)"));
+    needsSearch(cli.add_option("--status", filter.statuses,
+                               "Planet status, such as Confirmed (repeat for more)"));
+    needsSearch(cli.add_option("--component-type", filter.componentTypes,
+                               "Black-hole, neutron-star or disk type (repeat for more)"));
+    needsSearch(
+        cli.add_option("--constellation", filter.constellation, "Constellation of the main star"));
+    needsSearch(cli.add_flag("--any-member", filter.anyMember,
+                             "The constellation may hold any member, not only the main star"));
+    needsSearch(cli.add_option("--catalog", filter.catalog, "Catalogue code, such as HD"));
+    needsSearch(cli.add_option("--designation", filter.designation,
+                               "Designation in the catalogue given with --catalog"));
+    needsSearch(cli.add_option("--pair-type", filter.pairType, "Pair type of a binary"));
+    needsSearch(cli.add_option("--planet-count", filter.planetCount, "Least number of planets")
+                    ->check(CLI::Range(0, 100)));
+    needsSearch(cli.add_option("--ecc-min", filter.eccMin, "Least orbital eccentricity")
+                    ->check(CLI::Range(0.0, 1.0)));
+    needsSearch(cli.add_option("--ecc-max", filter.eccMax, "Greatest orbital eccentricity")
+                    ->check(CLI::Range(0.0, 1.0)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,11 +95,20 @@ int main(int argc, char** argv) {
     cli.add_option("--visit", options.visit,
                    "Body of the system to visit once it is laid out; prints what was built")
         ->excludes(dump);
+    AddSearchOptions(cli, options, dump);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         // Help and version exit 0; every bad flag or value exits 2, whatever its kind.
         return cli.exit(error) == 0 ? 0 : 2;
+    }
+    if (options.search && options.edition == "Orvenna") {
+        std::cerr << "--search needs an edition with star systems (Halcyra or Vantor)\n";
+        return 2;
+    }
+    if (options.search && options.visit) {
+        std::cerr << "--search and --visit cannot be combined\n";
+        return 2;
     }
     // The galaxy edition has no sector scene to visit in.
     if (options.visit && options.edition == "Orvenna") {

@@ -7,6 +7,7 @@
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/save/SaveFile.h"
+#include "platform/text/Case.h"
 #include "search/SearchSystem.h"
 #include "server/SearchRequest.h"
 
@@ -94,11 +95,56 @@ bool SpectralMatches(const ObjectInfo& system, const Values& codes) {
     });
 }
 
+// The name as typed, without the quotes the request adds, in lower case.
+std::string WantedName(const std::string& name) {
+    std::string wanted = text::ToLowerAscii(name);
+    wanted.erase(std::remove(wanted.begin(), wanted.end(), '"'), wanted.end());
+    return wanted;
+}
+
+bool Contains(const NullableString& text, const std::string& wanted) {
+    return text && text::ToLowerAscii(*text).find(wanted) != std::string::npos;
+}
+
+// A catalogue entry reads as its code and designation, such as "GJ 581".
+bool CatalogueNamed(const NullableList<CatalogInfo>& catalogs, const std::string& wanted) {
+    if (!catalogs) {
+        return false;
+    }
+    return std::any_of(catalogs->begin(), catalogs->end(), [&wanted](const CatalogInfo& entry) {
+        return Contains(entry.CAT.value_or("") + " " + entry.DESIGNATION.value_or(""), wanted);
+    });
+}
+
+// A body of the tree, moons included, whose name or catalogue entry holds the name.
+bool AnyBodyNamed(const NullableList<ComponentPtr>& bodies, const std::string& wanted) {
+    if (!bodies) {
+        return false;
+    }
+    return std::any_of(bodies->begin(), bodies->end(), [&wanted](const ComponentPtr& body) {
+        return body &&
+               (Contains(body->NAME, wanted) || CatalogueNamed(body->CATALOGS, wanted) ||
+                AnyBodyNamed(body->CHILDREN, wanted) || AnyBodyNamed(body->MOONCHILDREN, wanted));
+    });
+}
+
+bool NameMatches(const ObjectInfo& system, const std::string& name) {
+    const std::string wanted = WantedName(name);
+    return Contains(system.NAME, wanted) || CatalogueNamed(system.CATALOGS, wanted) ||
+           AnyBodyNamed(system.COMPONENT, wanted);
+}
+
 // Every chosen test must hold, and at least one must be chosen: a search that chose nothing
 // the local data can answer finds nothing.
 bool Admitted(const ObjectInfo& system, const SearchFilter& request,
               const std::vector<BodyFacet>& facets) {
     bool chosen = false;
+    if (request.name) {
+        chosen = true;
+        if (!NameMatches(system, *request.name)) {
+            return false;
+        }
+    }
     if (Set(request.systemType)) {
         chosen = true;
         if (!Holds(request.systemType, system.SYSTEMTYPE)) {

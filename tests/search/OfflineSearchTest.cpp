@@ -37,7 +37,8 @@ constexpr const char* kSystems = R"([
       "ZoneClass":"Hot","SatelliteChildren":[
         {"Name":"Giant b I","Type":"Natural","ZoneClass":"Warm"}]}]}]},
 {"SystemName":"Lonely","SystemType":"Single Star","Distance_pc":30,"SystemSummary":{"Star":1},
- "SpTypes":{"G":1},"SystemComponents":[{"Name":"Lonely A","Type":"Star"}]}
+ "SpTypes":{"G":1},"SystemComponents":[{"Name":"Lonely A","Type":"Star",
+   "Catalogs":[{"Code":"HIP","Designation":"7734"}]}]}
 ])";
 
 class OfflineSearchTest : public ::testing::Test {
@@ -110,9 +111,28 @@ TEST_F(OfflineSearchTest, SystemTestsAllHold) {
 
 TEST_F(OfflineSearchTest, ASearchThatChoseNothingTheLocalDataHoldsFindsNothing) {
     SearchFilter request = Kinds({});
-    request.name = "\"Twin\"";
     request.catalog = "HD";
+    request.constellation = "Lyra";
     EXPECT_THAT(Found(request), IsEmpty());
+}
+
+TEST_F(OfflineSearchTest, NamesAreFoundInSystemsBodiesMoonsAndCatalogues) {
+    struct Case {
+        const char* name;
+        Codes found;
+    };
+    const Case cases[] = {
+        {"\"twin\"", {"Twin"}},        // quoted as the request sends it, any case
+        {"\"Twin Bb\"", {"Twin"}},     // a planet
+        {"\"giant b i\"", {"Giant"}},  // a moon
+        {"HIP 7", {"Lonely"}},         // a catalogue code and designation
+        {"\"Nowhere\"", {}},
+    };
+    for (const Case& c : cases) {
+        SearchFilter request = Kinds({});
+        request.name = c.name;
+        EXPECT_EQ(Found(request), c.found) << c.name;
+    }
 }
 
 TEST_F(OfflineSearchTest, PagesStartAtTheSkipAndHoldAtMostThePageSize) {

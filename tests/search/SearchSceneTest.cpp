@@ -249,10 +249,11 @@ TEST_F(SearchSceneTest, WithoutTheServerTheLocalDatabaseAnswers) {
     EXPECT_EQ(Sent("Results"), 1);
 
     ui::Signals::ClearHistory();
-    Type("Sun");
+    Type("Nowhere");
     PressSearch();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Sent("NoObj"), 1);
+    EXPECT_TRUE(search->popup->activeSelf());
 }
 
 }  // namespace

@@ -42,7 +42,31 @@ struct Facet {
     std::vector<const char*> keys;
 };
 
-// Everything the search request sends that the shipped data can answer.
+// A range of one quantity of a body: the form's bounds and where the record keeps the value.
+struct Range {
+    const char* group;
+    const char* key;
+    std::optional<double> min, max;
+};
+
+// The quantity ranges the form may carry, with the record's group and key of each.
+struct RangeField {
+    const char* min;
+    const char* max;
+    const char* group;
+    const char* key;
+};
+constexpr RangeField kRanges[] = {
+    {"radiusMin", "radiusMax", "PhysicalQuantities", "Radius_earth"},
+    {"massMin", "massMax", "PhysicalQuantities", "Mass_earth"},
+    {"tempMin", "tempMax", "Temperature", "EstimatedTemperature_K"},
+    {"gravityMin", "gravityMax", "PhysicalQuantities", "Gravity_earth"},
+    {"densityMin", "densityMax", "PhysicalQuantities", "Density_gcm3"},
+    {"eccMin", "eccMax", "OrbitalMechanics", "Eccentricity"},
+};
+
+// Everything the search request sends that the shipped data can answer. The records hold no
+// constellation, so "constellation" and "extConst" are not answered.
 struct Filter {
     std::string name;
     std::vector<std::string> summary, spTypes, systemTypes;
@@ -50,10 +74,16 @@ struct Filter {
     std::string catalog, designation;
     std::optional<double> distanceMin, distanceMax;
     int planetCount = 0, diskCount = 0;
+    std::vector<Range> ranges;
+    // "true" or "false" when the tidal lock was chosen.
+    std::optional<bool> tidalLock;
 
     static Filter FromForm(const Form& form) {
         Filter filter;
+        // The app quotes a name it wants matched as typed; here every name is a part to find.
         filter.name = text::ToLowerAscii(form.Get("name").value_or(""));
+        filter.name.erase(std::remove(filter.name.begin(), filter.name.end(), '"'),
+                          filter.name.end());
         filter.summary = form.Array("sysSummary");
         filter.spTypes = form.Array("spTypes");
         filter.systemTypes = form.Array("systemType");
@@ -61,7 +91,7 @@ struct Filter {
             {"componentType", {"Type"}},  {"planetType", {"PlanetType"}},
             {"giantType", {"GiantType"}}, {"terrestrialType", {"TerrestrialType"}},
             {"zoneClass", {"ZoneClass"}}, {"Status", {"Status"}},
-            {"pairType", {"PairType"}},
+            {"pairType", {"PairType"}},   {"planetClass", {"MassClass"}},
         };
         for (const auto& [field, keys] : facets) {
             std::vector<std::string> values = form.Array(field);
@@ -75,6 +105,17 @@ struct Filter {
         filter.distanceMax = Number(form.Get("distanceMax"));
         filter.planetCount = WholeNumber(form.Get("planetCount"), 0);
         filter.diskCount = WholeNumber(form.Get("diskCount"), 0);
+        for (const RangeField& field : kRanges) {
+            Range range{field.group, field.key, Number(form.Get(field.min)),
+                        Number(form.Get(field.max))};
+            if (range.min || range.max) {
+                filter.ranges.push_back(range);
+            }
+        }
+        const std::optional<std::string> tidalLock = form.Get("tidalLock");
+        if (tidalLock == "true" || tidalLock == "false") {
+            filter.tidalLock = *tidalLock == "true";
+        }
         return filter;
     }
 };
@@ -121,7 +162,38 @@ bool MatchesCatalogue(const Json& component, const Filter& filter) {
     return false;
 }
 
+// A body without the quantity is outside every range of it.
+bool InRanges(const Json& body, const std::vector<Range>& ranges) {
+    for (const Range& range : ranges) {
+        const auto group = body.find(range.group);
+        if (group == body.end() || !group->is_object()) {
+            return false;
+        }
+        const auto value = group->find(range.key);
+        if (value == group->end() || !value->is_number()) {
+            return false;
+        }
+        const double number = value->get<double>();
+        if ((range.min && number < *range.min) || (range.max && number > *range.max)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MatchesTidalLock(const Json& body, const std::optional<bool>& tidalLock) {
+    if (!tidalLock) {
+        return true;
+    }
+    const auto lock = body.find("TidalLock");
+    const bool locked = lock != body.end() && lock->is_boolean() && lock->get<bool>();
+    return locked == *tidalLock;
+}
+
 bool MatchesFacets(const Json& component, const Filter& filter) {
+    if (!InRanges(component, filter.ranges) || !MatchesTidalLock(component, filter.tidalLock)) {
+        return false;
+    }
     for (const Facet& facet : filter.facets) {
         bool held = false;
         for (const char* key : facet.keys) {
@@ -135,18 +207,39 @@ bool MatchesFacets(const Json& component, const Filter& filter) {
 }
 
 bool BodyFilters(const Filter& filter) {
-    return !filter.facets.empty() || !filter.catalog.empty() || !filter.designation.empty();
+    return !filter.facets.empty() || !filter.catalog.empty() || !filter.designation.empty() ||
+           !filter.ranges.empty() || filter.tidalLock.has_value();
 }
 
-// The first body, moons included, that holds every body filter; null when none does.
+// The first star, planet or disk that holds every body filter; null when none does. Moons are
+// left out, as the app's own search of the local database leaves them out, so that both find
+// the same systems.
 const Json* MatchingBody(const Json& list, const Filter& filter) {
-    return FindBody(list,
-                    [&filter](const Json& body, bool) { return MatchesFacets(body, filter); });
+    return FindBody(list, [&filter](const Json& body, bool moon) {
+        return !moon && MatchesFacets(body, filter);
+    });
 }
 
+bool Holds(const std::string& text, const std::string& name) {
+    return text::ToLowerAscii(text).find(name) != std::string::npos;
+}
+
+// A body's name, or one of its catalogue entries read as code and designation ("GJ 581").
 bool NameMatches(const Json& list, const std::string& name) {
     const BodyTest named = [&name](const Json& body, bool) {
-        return text::ToLowerAscii(TextAt(body, "Name")).find(name) != std::string::npos;
+        if (Holds(TextAt(body, "Name"), name)) {
+            return true;
+        }
+        const Json* catalogs = ListAt(body, "Catalogs");
+        if (catalogs == nullptr) {
+            return false;
+        }
+        for (const Json& entry : *catalogs) {
+            if (Holds(TextAt(entry, "Code") + " " + TextAt(entry, "Designation"), name)) {
+                return true;
+            }
+        }
+        return false;
     };
     return FindBody(list, named) != nullptr;
 }

@@ -17,9 +17,9 @@ public:
     explicit Search(const Catalogue& catalogue) : catalogue_(catalogue) {}
 
     // "SearchObjectsV4": the page skip .. skip + limit of the systems matching the filter,
-    // with the query id and the total count. Filters the shipped data cannot answer
-    // (radius, mass, temperature, gravity, density, eccentricity, constellation, tidal lock)
-    // are ignored.
+    // with the query id and the total count. Body filters (kinds of body, planet classes,
+    // quantity ranges, tidal lock, catalogue) must all hold on one star, planet or disk; moons
+    // are not searched. The shipped records hold no constellation, so it is not answered.
     Reply Objects(const Form& form);
     // "SearchStringsV4": the count of an earlier query; 404 for a query id never given out.
     Reply Count(const Form& form) const;

@@ -1,0 +1,233 @@
+// The same filters asked of the local data server and of the local database, both over the
+// shipped data, find the same systems.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/BuildSettings.h"
+#include "core/CommonGlobals.h"
+#include "dataserver/Catalogue.h"
+#include "dataserver/DataServer.h"
+#include "model/SaveTypes.h"
+#include "platform/save/SaveFile.h"
+#include "platform/web/Cipher.h"
+#include "search/SearchSystem.h"
+#include "server/SearchRequest.h"
+#include "server/SystemRecordParser.h"
+#include "support/AppTest.h"
+#include "support/platform/StepUntil.h"
+
+namespace {
+
+using Orvenna::SearchSystem::SearchSystem;
+using Names = std::vector<std::string>;
+
+const std::filesystem::path kData = std::filesystem::path(ORVENNA_SOURCE_DIR) / "data";
+
+web::Bytes Bytes(std::size_t count, std::uint8_t seed) {
+    web::Bytes bytes(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(seed + 7 * i);
+    }
+    return bytes;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The local data server over the shipped data, on a free loopback port of its own thread.
+class ShippedDataServer {
+public:
+    ShippedDataServer()
+        : catalogue_(dataserver::Catalogue::Load(kData)),
+          server_(catalogue_, web::Cipher(Key(), Iv())) {
+        server_.Bind(http_);
+        port_ = http_.bind_to_any_port("127.0.0.1");
+        // Bound already: connections wait in the queue until the listener takes them.
+        listener_ = std::thread([this] { http_.listen_after_bind(); });
+    }
+    ~ShippedDataServer() {
+        http_.stop();
+        listener_.join();
+    }
+
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    static web::Bytes Key() { return Bytes(web::Cipher::KeySize, 3); }
+    static web::Bytes Iv() { return Bytes(web::Cipher::IvSize, 41); }
+
+private:
+    dataserver::Catalogue catalogue_;
+    dataserver::DataServer server_;
+    httplib::Server http_;
+    int port_ = 0;
+    std::thread listener_;
+};
+
+class OnlineOfflineAgreementTest : public AppTest {
+protected:
+    static void SetUpTestSuite() {
+        server = std::make_unique<ShippedDataServer>();
+        local = SystemRecordParser::Systems(
+            SystemRecordParser::ParseDocument(ReadText(kData / "addressables" / "LocalDB.json")),
+            SystemRecordParser::Variant::Local);
+    }
+    static void TearDownTestSuite() {
+        server.reset();
+        local.clear();
+    }
+
+    void SetUp() override {
+        AppTest::SetUp();
+        BuildSettings::Set("offline", "false");
+        BuildSettings::Set("server_address", server->BaseUrl());
+        CommonGlobals::SetCipher(ShippedDataServer::Key(), ShippedDataServer::Iv());
+        // One page holds every hit, so that the whole answer is compared.
+        CommonGlobals::searchResultsShown = kPage;
+    }
+
+    // The systems the server finds, page by page, with its total.
+    std::pair<Names, int> Online(const SearchFilter& first) {
+        Names names;
+        int count = 0;
+        for (int skip = 0; skip == 0 || skip < count; skip += kPage) {
+            SearchFilter request = first;
+            request.skip = skip;
+            bool reported = false;
+            bool received = false;
+            CommonGlobals::Instance()->StartCoroutine(CommonGlobals::POSTSearchObjects(
+                server->BaseUrl() + SearchRequest::PagePath, request, [&](bool ok) {
+                    reported = true;
+                    received = ok;
+                }));
+            EXPECT_TRUE(testsupport::StepUntil([&] { return reported; }));
+            EXPECT_TRUE(received);
+            if (!received) {
+                break;
+            }
+            if (skip == 0) {
+                count = save::Load<int>(SearchRequest::CountKey);
+            }
+            for (const SearchResults& hit :
+                 save::Load<std::vector<SearchResults>>(SearchRequest::ResultsKey)) {
+                names.push_back(hit.SYSTEMNAME.value_or(""));
+            }
+        }
+        return {names, count};
+    }
+
+    static Names Offline(const SearchFilter& request) {
+        Names names;
+        for (const ObjectInfo* system : SearchSystem::OfflineMatches(local, request)) {
+            names.push_back(system->NAME.value_or(""));
+        }
+        return names;
+    }
+
+    static constexpr int kPage = 100;
+    // What the user typed in the name input for the case at hand.
+    static inline std::string typedName;
+    static inline std::unique_ptr<ShippedDataServer> server;
+    static inline std::vector<ObjectInfo> local;
+};
+
+TEST_F(OnlineOfflineAgreementTest, TheSameFiltersFindTheSameSystems) {
+    struct Case {
+        const char* what;
+        std::function<void(SearchSystem&)> choose;
+    };
+    const auto named = [](const char* typed) {
+        return [typed](SearchSystem&) { typedName = typed; };
+    };
+    const Case cases[] = {
+        {"a name spelt as a catalogue", named("gliese")},
+        {"a name and a catalogue number", named("GL 825")},
+        {"a name in quotes", named("Centauri")},
+        {"no kind: the default kinds", [](SearchSystem&) {}},
+        {"stars", [](SearchSystem& s) { s.setSystemSummary("Star"); }},
+        {"black holes", [](SearchSystem& s) { s.setSystemSummary("BH"); }},
+        {"all black holes", [](SearchSystem& s) { s.setSystemSummary("ALLBH"); }},
+        {"neutron stars", [](SearchSystem& s) { s.setSystemSummary("NS"); }},
+        {"neutron stars and magnetars", [](SearchSystem& s) { s.setSystemSummary("NSMAG"); }},
+        {"planets", [](SearchSystem& s) { s.setSystemSummary("Planet"); }},
+        {"disks", [](SearchSystem& s) { s.setSystemSummary("Disk"); }},
+        {"moons", [](SearchSystem& s) { s.setSystemSummary("Moon"); }},
+        {"stars of type M",
+         [](SearchSystem& s) {
+             s.setSystemSummary("Star");
+             SearchSystem::CheckBases("M", false);
+         }},
+        {"variable stars of type G or K",
+         [](SearchSystem& s) {
+             s.setSystemSummary("Star");
+             SearchSystem::CheckBases("G", false);
+             SearchSystem::CheckBases("K", false);
+             SearchSystem::systemsummary = {"VariableStar"};
+         }},
+        {"binary stars",
+         [](SearchSystem& s) {
+             s.setSystemSummary("Star");
+             SearchSystem::systemtype = {"Binary system"};
+         }},
+        {"terrestrial planets",
+         [](SearchSystem& s) {
+             s.setSystemSummary("Planet");
+             SearchSystem::planettype = {"Terrestrial"};
+         }},
+        {"warm planets",
+         [](SearchSystem& s) {
+             s.setSystemSummary("Planet");
+             SearchSystem::zoneclass = {"Warm"};
+         }},
+        {"confirmed hot Jupiters",
+         [](SearchSystem& s) {
+             s.setSystemSummary("Planet");
+             SearchSystem::gianttype = {"Hot Jupiter"};
+             SearchSystem::status = {"Confirmed"};
+         }},
+        {"stellar black holes",
+         [](SearchSystem& s) {
+             SearchSystem::blackholetype = {"Stellar black hole"};
+             s.setSystemSummary("BH");
+         }},
+        {"debris disks",
+         [](SearchSystem& s) {
+             s.setSystemSummary("Disk");
+             SearchSystem::disktype = {"Debris disk"};
+         }},
+    };
+    int found = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scenes::ResetApp();
+        SetUp();
+        typedName.clear();
+        SearchSystem* search = SearchSystem::Instance();
+        c.choose(*search);
+        const SearchFilter request =
+            search->BuildRequest(0, SearchSystem::NormalisedName(typedName));
+        const auto [online, count] = Online(request);
+        const Names offline = Offline(request);
+        EXPECT_EQ(online, offline);
+        EXPECT_EQ(count, static_cast<int>(offline.size()));
+        found += offline.empty() ? 0 : 1;
+    }
+    // The shipped data holds no moon kind in its summaries; every other case finds systems.
+    EXPECT_EQ(found, static_cast<int>(std::size(cases)) - 1);
+}
+
+}  // namespace
