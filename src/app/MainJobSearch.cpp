@@ -76,9 +76,9 @@ bool Answered() {
 }
 
 // Steps until the search shows its answer; false when none came in time.
-bool AwaitAnswer(const SearchSystem& search) {
+bool AwaitAnswer(SearchSystem& search) {
     const double deadline = engine::Time::realtimeSinceStartupAsDouble() + kSearchSeconds;
-    const engine::Ref<SearchSystem> alive(const_cast<SearchSystem*>(&search));
+    const engine::Ref<SearchSystem> alive(&search);
     while (!Answered() && engine::Time::realtimeSinceStartupAsDouble() < deadline &&
            !engine::Application::quitRequested() && alive) {
         engine::Loop::Step();
