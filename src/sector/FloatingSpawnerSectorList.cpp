@@ -1,4 +1,3 @@
-#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -18,41 +17,12 @@ namespace {
 
 constexpr int kSectorTimeout = 10;
 
-struct KeyMapping {
-    const char* reply;
-    const char* map;
-};
-
-// The kinds of a system summary the app reads, in the order it reads them, and the key
-// each gets in the record.
-constexpr std::array<KeyMapping, 12> kSummaryKeys = {{{"Star", "Star"},
-                                                      {"VariableStar", "VariableStar"},
-                                                      {"EnvelopedStar", "EnvelopedStar"},
-                                                      {"BH", "BlackHole"},
-                                                      {"SBH", "SBH"},
-                                                      {"NS", "NeutronStar"},
-                                                      {"BD", "BrownDwarf"},
-                                                      {"Magnetar", "Magnetar"},
-                                                      {"Planet", "Planet"},
-                                                      {"Disk", "Disk"},
-                                                      {"Moon", "Moon"},
-                                                      {"Xray", "Xray"}}};
-
-save::OrderedMap<std::string, int> ReadSummary(const json::JsonNode& summary) {
-    save::OrderedMap<std::string, int> counts;
-    for (const KeyMapping& key : kSummaryKeys) {
-        if (summary.HasKey(key.reply)) {
-            counts.Set(key.map, summary[key.reply].AsInt());
-        }
-    }
-    return counts;
-}
-
 // One element of the reply; none when it has no position the sector view could use.
 std::optional<Systems> ReadSystem(const json::JsonNode& element) {
     Systems system;
     if (element.HasKey("SystemSummary")) {
-        system.SYSTEMSUMMARY = ReadSummary(element["SystemSummary"]);
+        system.SYSTEMSUMMARY =
+            SystemRecordParser::SummaryCounts(element["SystemSummary"], &SummaryKind::sectorPlace);
     }
     if (element.HasKey("SpTypes")) {
         system.SPTYPES = SystemRecordParser::SpectralCounts(element["SpTypes"]);

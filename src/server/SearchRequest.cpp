@@ -1,6 +1,5 @@
 #include "server/SearchRequest.h"
 
-#include <array>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -18,22 +17,6 @@
 namespace {
 
 using json::JsonNode;
-
-// Reply key of an object kind and its key in SYSTEMSUMMARY, in the order they are added.
-constexpr std::array<std::pair<const char*, const char*>, 12> SummaryKinds = {{
-    {"Star", "Star"},
-    {"VariableStar", "VariableStar"},
-    {"EnvelopedStar", "EnvelopedStar"},
-    {"BH", "BlackHole"},
-    {"NS", "NeutronStar"},
-    {"BD", "BrownDwarf"},
-    {"Magnetar", "Magnetar"},
-    {"Planet", "Planet"},
-    {"Disk", "Disk"},
-    {"Xray", "Xray"},
-    {"SBH", "SBH"},
-    {"Moon", "Moon"},
-}};
 
 constexpr const char* MassCenter = "Mass Center";
 
@@ -126,17 +109,10 @@ std::vector<std::string> SpTypes(const JsonNode& hit) {
 }
 
 save::OrderedMap<std::string, int> SystemSummary(const JsonNode& hit) {
-    save::OrderedMap<std::string, int> summary;
     if (!hit.HasKey("SystemSummary")) {
-        return summary;
+        return {};
     }
-    const JsonNode counts = hit["SystemSummary"];
-    for (const auto& [replyKey, recordKey] : SummaryKinds) {
-        if (counts.HasKey(replyKey)) {
-            summary.Set(recordKey, counts[replyKey].AsInt());
-        }
-    }
-    return summary;
+    return SystemRecordParser::SummaryCounts(hit["SystemSummary"], &SummaryKind::searchPlace);
 }
 
 int SavedCount(const JsonNode& count) {

@@ -236,34 +236,6 @@ ComponentPtr ParseComponent(const JsonNode& node, Variant variant) {
     return component;
 }
 
-save::OrderedMap<std::string, int> Summary(const JsonNode& summary, Variant variant) {
-    static const std::pair<const char*, const char*> keys[] = {
-        {"Star", "Star"},
-        {"VariableStar", "VariableStar"},
-        {"EnvelopedStar", "EnvelopedStar"},
-        {"BH", "BlackHole"},
-        {"NS", "NeutronStar"},
-        {"BD", "BrownDwarf"},
-        {"Magnetar", "Magnetar"},
-        {"Planet", "Planet"},
-        {"Dwarf Planet", "Dwarf Planet"},
-        {"Disk", "Disk"},
-        {"Moon", "Moon"},
-        {"Xray", "Xray"},
-        {"SBH", "SBH"},
-    };
-    save::OrderedMap<std::string, int> counts;
-    for (const auto& [replyKey, countKey] : keys) {
-        if (variant == Variant::Local && std::string_view(replyKey) == "Moon") {
-            continue;
-        }
-        if (summary.HasKey(replyKey)) {
-            counts.Set(countKey, summary[replyKey].AsInt());
-        }
-    }
-    return counts;
-}
-
 // A system's own "OrbitalMechanics".
 constexpr FieldKey<ObjectInfo> kSystemOrbitKeys[] = {
     {"SMAxis_au", &ObjectInfo::SMAXIS_AU},
@@ -299,6 +271,21 @@ save::OrderedMap<std::string, int> SystemRecordParser::SpectralCounts(const Json
     return counts;
 }
 
+save::OrderedMap<std::string, int> SystemRecordParser::SummaryCounts(const JsonNode& summary,
+                                                                     SummaryPlace place,
+                                                                     Variant variant) {
+    save::OrderedMap<std::string, int> counts;
+    for (const SummaryKind* kind : SummaryKindsIn(place)) {
+        if (variant == Variant::Local && !kind->inLocalRecords) {
+            continue;
+        }
+        if (summary.HasKey(kind->replyKey)) {
+            counts.Set(kind->summaryKey, summary[kind->replyKey].AsInt());
+        }
+    }
+    return counts;
+}
+
 json::JsonNode SystemRecordParser::ParseDocument(std::string_view text) {
     json::JsonParseResult parsed = JsonNode::Parse(text);
     if (!parsed.Ok()) {
@@ -320,7 +307,8 @@ ObjectInfo SystemRecordParser::System(const json::JsonNode& node, Variant varian
     ObjectInfo info;
     info.COMPONENT = Components(node["SystemComponents"], variant);
     if (node.HasKey("SystemSummary")) {
-        info.SYSTEMSUMMARY = Summary(node["SystemSummary"], variant);
+        info.SYSTEMSUMMARY = SystemRecordParser::SummaryCounts(node["SystemSummary"],
+                                                               &SummaryKind::recordPlace, variant);
     }
     if (node.HasKey("SpTypes")) {
         info.SPTYPES = SystemRecordParser::SpectralCounts(node["SpTypes"]);

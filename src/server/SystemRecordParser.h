@@ -6,6 +6,7 @@
 
 #include "model/CatalogInfo.h"
 #include "model/ObjectInfo.h"
+#include "model/SummaryKinds.h"
 #include "model/SystemComponent.h"
 #include "platform/json/JsonNode.h"
 
@@ -24,6 +25,12 @@ public:
     // The counts of a "SpTypes" object for the codes above, in their order; other codes are
     // left out.
     static save::OrderedMap<std::string, int> SpectralCounts(const json::JsonNode& types);
+
+    // The counts of a "SystemSummary" object for the kinds one reader takes, in its order,
+    // under their summary keys; the local variant leaves out what only the data server counts.
+    static save::OrderedMap<std::string, int> SummaryCounts(const json::JsonNode& summary,
+                                                            SummaryPlace place,
+                                                            Variant variant = Variant::Server);
 
     // Parses document text; JsonReadError when it is not JSON or nests too deep.
     static json::JsonNode ParseDocument(std::string_view text);

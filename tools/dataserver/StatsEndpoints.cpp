@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dataserver/StoredRecord.h"
+#include "model/SummaryKinds.h"
 #include "platform/engine/Application.h"
 
 namespace dataserver {
@@ -70,19 +71,10 @@ struct Tallies {
     std::map<std::string, Tally> breakdowns;
 };
 
-// The summary codes of a stored record as the statistics name them.
+// The summary codes of a stored record as the statistics name them: the stellar kinds only.
 std::string StellarKind(const std::string& code) {
-    static const std::map<std::string, std::string> kinds = {{"Star", "Star"},
-                                                             {"VariableStar", "VariableStar"},
-                                                             {"EnvelopedStar", "EnvelopedStar"},
-                                                             {"BH", "BlackHole"},
-                                                             {"SBH", "SBH"},
-                                                             {"NS", "NeutronStar"},
-                                                             {"BD", "BrownDwarf"},
-                                                             {"Magnetar", "Magnetar"},
-                                                             {"Xray", "Xray"}};
-    const auto found = kinds.find(code);
-    return found == kinds.end() ? std::string() : found->second;
+    const SummaryKind* kind = SummaryKindOfReplyKey(code);
+    return kind != nullptr && kind->stellar ? kind->summaryKey : std::string();
 }
 
 class StatisticsBuilder {
