@@ -20,13 +20,14 @@ constexpr std::array<std::string_view, 26> kPlainText = {
     "te",    "th", "ru", "be", "bn", "uk", "bg", "kk", "ky", "mk", "mn", "sr", "tg"};
 
 // Left-aligned rich labels turn right-aligned; the vertical flag stays.
+namespace Align = ui::TextAlignment;
 constexpr std::array<std::pair<int, int>, 6> kMirroredAlignments = {{
-    {257, 260},
-    {513, 516},
-    {1025, 1028},
-    {2049, 2052},
-    {4097, 4100},
-    {8193, 8196},
+    {Align::Top | Align::Left, Align::Top | Align::Right},
+    {Align::Middle | Align::Left, Align::Middle | Align::Right},
+    {Align::Bottom | Align::Left, Align::Bottom | Align::Right},
+    {Align::Baseline | Align::Left, Align::Baseline | Align::Right},
+    {Align::Midline | Align::Left, Align::Midline | Align::Right},
+    {Align::Capline | Align::Left, Align::Capline | Align::Right},
 }};
 
 template <std::size_t N>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "LabelsTest.h"
 #include "core/PrefabCheckLanguage.h"
@@ -57,21 +58,18 @@ TEST_F(RightToLeftTest, OnlyLeftAlignmentsAreMirrored) {
         int before;
         int after;
     };
-    const Case cases[] = {
-        {257, 260},
-        {513, 516},
-        {1025, 1028},
-        {2049, 2052},
-        {4097, 4100},
-        {8193, 8196},
-        {Align::TopCenter, Align::TopCenter},
-        {Align::MiddleCenter, Align::MiddleCenter},
-        {Align::TopRight, Align::TopRight},
-        {Align::MiddleRight, Align::MiddleRight},
-        {Align::Left, Align::Left},  // no vertical flag
-        {Align::Top | Align::Justified, Align::Top | Align::Justified},
-        {Align::Middle | Align::Flush, Align::Middle | Align::Flush},
-    };
+    std::vector<Case> cases;
+    // A left alignment at any vertical position becomes the right one at the same position.
+    for (int vertical : {Align::Top, Align::Middle, Align::Bottom, Align::Baseline, Align::Midline,
+                         Align::Capline}) {
+        cases.push_back({vertical | Align::Left, vertical | Align::Right});
+    }
+    // Any other stays.
+    for (int other : {Align::TopCenter, Align::MiddleCenter, Align::TopRight, Align::MiddleRight,
+                      Align::Left,  // no vertical flag
+                      Align::Top | Align::Justified, Align::Middle | Align::Flush}) {
+        cases.push_back({other, other});
+    }
     for (const char* language : {"ar", "yi"}) {
         CommonGlobals::language = language;
         for (const Case& c : cases) {

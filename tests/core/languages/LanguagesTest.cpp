@@ -265,7 +265,8 @@ TEST_F(LanguagesRunTest, ALaterChangeSupersedesTheRunningOne) {
     ASSERT_TRUE(StepUntil([this] { return TranslationRequests() == 1; }));
     languages->ChgLang("de");
     ASSERT_TRUE(StepUntil([this] { return globals->CommonStrings[0] == "Stern"; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // The superseded request has ended, answered or aborted, before the strings are read.
+    ASSERT_TRUE(StepUntil([] { return web::Transfers::InFlight() == 0; }));
     Settle();
     EXPECT_EQ(globals->CommonStrings[0], "Stern");
     EXPECT_EQ(CommonGlobals::language, "de");

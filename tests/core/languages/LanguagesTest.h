@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/BuildSettings.h"
@@ -19,6 +18,7 @@
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
 #include "platform/web/Cipher.h"
+#include "platform/web/Transfers.h"
 #include "support/AppTest.h"
 #include "support/platform/ScriptedServer.h"
 #include "support/platform/StepUntil.h"
@@ -48,11 +48,6 @@ protected:
                                    "tests/core/languages/fixture");
         // Unscripted language lists answer with a short list, so that no test waits on it.
         server.ScriptPrefix("/GoogleLanguages/", {Reply(200, LanguageList())});
-    }
-
-    void TearDown() override {
-        AppTest::TearDown();
-        assets::DataDirectory::ResetStatics();
     }
 
     static std::string LanguageList() {
@@ -86,11 +81,12 @@ protected:
         return testsupport::StepUntil(condition);
     }
 
-    // Steps a few frames with pauses: long enough for a request that should not come.
+    // Steps a few frames, each until no request is in flight: a request that should not come
+    // would be sent and answered within them.
     static void Settle(int frames = 20) {
         for (int i = 0; i < frames; ++i) {
             engine::Loop::Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            EXPECT_TRUE(StepUntil([] { return web::Transfers::InFlight() == 0; }));
         }
     }
 
