@@ -55,17 +55,3 @@ std::string CommonGlobals::ObjectInfoAddress(const std::string& objectName) {
 std::vector<ComponentPtr> CommonGlobals::component(const json::JsonNode& node) {
     return SystemRecordParser::Components(node, SystemRecordParser::Variant::Server);
 }
-
-void CommonGlobals::ResetStatics() {
-    Singleton::ResetStatics();
-    serverDown = false;
-    ResetLanguageStatics();
-    ResetNomenclatorStatics();
-    ResetStartupStatics();
-    ObjectTypes.Clear();
-    ResetAssetPackStatics();
-    ResetSearchStatics();
-    key.clear();
-    iv.clear();
-    cipherLoaded = false;
-}

@@ -21,12 +21,14 @@
 #include "model/ObjectInfo.h"
 #include "model/PlanetClass.h"
 #include "model/RecordTypes.h"
+#include "model/SaveTranslations.h"
 #include "model/Singleton.h"
 #include "model/StarClassRecords.h"
 #include "model/SystemComponent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/ResettableAtomic.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/json/JsonNode.h"
@@ -64,29 +66,150 @@ public:
     // --- Constants
     static constexpr float PI = 3.1415927f;
 
+    struct EditionTables {
+        bool galaxy = false;
+        bool sector = false;
+    };
+    // The saved translation pairs, decoded once for as long as the stored value stays the same.
+    struct TranslationCache {
+        bool filled = false;
+        std::uint64_t revision = 0;
+        std::vector<SaveTranslations> pairs;
+    };
+
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        bool serverDown = false;
+        web::Bytes key;
+        web::Bytes iv;
+        save::OrderedMap<std::string, std::string> ObjectTypes;
+        bool downloadedExtraTextures = false;
+        std::string language = "en";
+        NullableList<GoogleLanguages> languageDDList;
+        int scene = 0;
+        int DistanceType = 0;
+        int TemperatureType = 0;
+        int UnitSystem = 0;
+        int showAllStarNames = 1;
+        int searchResultsShown = 10;
+        std::vector<DBStats> StellarObjects;
+        std::vector<DBStats> SpTypes;
+        std::vector<DBStats> PairTypes;
+        std::vector<DBStats> InterstellarGas;
+        std::vector<DBStats> Clusters;
+        std::vector<DBStats> Planets;
+        std::vector<DBStats> PlanetStatus;
+        std::vector<DBStats> PlanetTypes;
+        std::vector<DBStats> PlanetsYearly;
+        std::vector<DBStats> BlackHoles;
+        std::vector<DBStats> CircumstellarDisks;
+        std::vector<DBStats> Exomoons;
+        std::vector<DBStats> ExomoonStatus;
+        std::vector<DBStats> ExomoonsYearly;
+        std::vector<DBStats> SystemTypes;
+        std::vector<DBStats> MagnetarTypes;
+        std::vector<DBStats> EnvelopedStarTypes;
+        std::vector<DBStats> StarTypes;
+        std::vector<DBStats> VariableStarTypes;
+        std::vector<DBStats> NeutronStarTypes;
+        NullableString ultraHighInterstitial;
+        NullableString highInterstitial;
+        NullableString mediumInterstitial;
+        std::vector<DefaultInfo> diskTypes;
+        std::vector<DefaultInfo> blackholeTypes;
+        std::vector<DefaultInfo> simbadTypes;
+        std::vector<DefaultInfo> planetTypes;
+        std::vector<DefaultInfo> planetStatuses;
+        std::vector<DefaultInfo> planetSubTypes;
+        std::vector<DefaultInfo> spectralInfos;
+        std::vector<DefaultInfo> systemTypes;
+        std::vector<DefaultInfo> galacticStructures;
+        std::vector<DefaultInfo> catalogs;
+        std::vector<DefaultInfo> pulsarTypes;
+        std::vector<DefaultInfo> yerkesClasses;
+        std::vector<DefaultInfo> zoneClasses;
+        std::vector<DefaultInfo> discMethods;
+        std::vector<DefaultInfo> facilities;
+        std::vector<Constellation> constellations;
+        std::vector<PlanetClass> planetClasses;
+        std::vector<GalaxyType> GalaxyTypes;
+        std::vector<SpectralClass> spectralClasses;
+        std::vector<std::string> AudioTracks{"Orbit LOOP"};
+        int invertedAxis = 1;
+        int gravity = 1;
+        std::int64_t mass = 1'000'000'000'000;
+        float sensitivity = 0.5f;
+        bool weather = true;
+        bool showTwistRoll = true;
+        bool switchJoysticks = false;
+        bool multipleFlags = false;
+        int deviceMemory = 2000;
+        float deviceMemoryDivider = 1.0f;
+        float iOSMemoryParameter = 1.0f;
+        bool lowRes = false;
+        bool isHighEndDevice = false;
+        int currentSkip = 0;
+        std::shared_ptr<web::WebRequest> SearchWebRequest;
+        bool timeForAd = false;
+        bool requestAd = false;
+        bool itsRatingTime = false;
+        NullableString CurrentName;
+        std::shared_ptr<ObjectInfo> currentObjectInfo;
+        bool duringTutorial = false;
+        bool cameraWarping = false;
+        bool isShieldOnInMenu = false;
+        bool isShipHiddenFromShipMenu = false;
+        bool areLightsOnFromMenu = false;
+        bool downloadedMusicTracks = false;
+        bool downloadedFreeCharacters = false;
+        bool downloadedAlienCharacters = false;
+        bool downloadedFreeCorvette = false;
+        bool downloadedDragonFrigate = false;
+        bool downloadedExtraTerrainObjects = false;
+        save::OrderedMap<std::string, std::string> cachedAssetPaths;
+        float currentFrameTime = 0.0f;
+        engine::RoutineHandle coroutine;
+        engine::RoutineHandle musicCoroutine;
+        engine::Ref<MobileJoystick> lookJoystick;
+        engine::Ref<MobileJoystick> moveJoystick;
+        NullableList<engine::Ref<space::FloatingTarget>> FloatingTargets;
+        std::vector<engine::Ref<space::GravitySource>> GravitySources;
+        engine::Ref<engine::GameObject> SceneShipParent;
+        engine::Ref<engine::GameObject> CurrentSpaceShip;
+        engine::Ref<engine::GameObject> ship;
+        engine::ResettableAtomic<services::AnalyticsApp*> app{nullptr};
+        std::vector<std::string> visitedPlanets;
+        std::vector<Countries> CountryList;
+        std::vector<std::pair<std::string, std::string>> CurrentPlanetTypes;
+        std::function<EditionTables()> editionTables;
+        std::vector<std::string> sysTypes = DefaultSysTypes();
+        TranslationCache translationCache;
+        bool cipherLoaded = false;
+    };
+    static Statics statics;
+
     // --- Data server
     // A request ended in a connection error and none has completed since.
-    static inline bool serverDown = false;
+    static inline bool& serverDown = statics.serverDown;
     // The reply cipher's key (32 bytes) and vector (16 bytes), from the build settings.
     // Never logged.
-    static inline web::Bytes key;
-    static inline web::Bytes iv;
+    static inline web::Bytes& key = statics.key;
+    static inline web::Bytes& iv = statics.iv;
 
     // --- Scene objects
     // Name of each body built in the current scene to the name of its pin icon; the first
     // icon given to a name stays.
-    static inline save::OrderedMap<std::string, std::string> ObjectTypes;
+    static inline save::OrderedMap<std::string, std::string>& ObjectTypes = statics.ObjectTypes;
 
     // --- Asset packs
     // The pack finished downloading during this run.
-    static inline bool downloadedExtraTextures = false;
+    static inline bool& downloadedExtraTextures = statics.downloadedExtraTextures;
     // The other six flags and cachedAssetPaths are with the run state below.
     // Whether the pack's content can be loaded now; asks the store only when this run has
     // neither downloaded nor found the pack.
     static bool CheckAssetPack(const std::string& assetPackName);
     // The downloaded flag of one of the seven optional packs; null for any other name.
     static bool* DownloadedFlag(const std::string& packName);
-    static void ResetAssetPackStatics();
 
     // --- Set in scene data
     // The parser of the app's own JSON databases.
@@ -94,22 +217,22 @@ public:
 
     // --- Languages and display settings
     // The UI language: a code of the translation service.
-    static inline std::string language = "en";
+    static inline std::string& language = statics.language;
     // The languages offered in the language list; none until a list is read or saved.
-    static inline NullableList<GoogleLanguages> languageDDList;
+    static inline NullableList<GoogleLanguages>& languageDDList = statics.languageDDList;
     // The common UI string table, by fixed index; filled in scene data in English and
     // replaced by its translation.
     std::vector<std::string> CommonStrings;
     // Edition: 0 galaxy view, 1 star systems and sectors, 2 both.
-    static inline int scene = 0;
-    static inline int DistanceType = 0;
+    static inline int& scene = statics.scene;
+    static inline int& DistanceType = statics.DistanceType;
     // 0 kelvin, 1 Celsius, 2 Fahrenheit.
-    static inline int TemperatureType = 0;
-    static inline int UnitSystem = 0;
+    static inline int& TemperatureType = statics.TemperatureType;
+    static inline int& UnitSystem = statics.UnitSystem;
     // Which star names are shown, 0 to 2.
-    static inline int showAllStarNames = 1;
+    static inline int& showAllStarNames = statics.showAllStarNames;
     // Search results per page.
-    static inline int searchResultsShown = 10;
+    static inline int& searchResultsShown = statics.searchResultsShown;
     // Posts a query text ("&q=" before each string) to uri for translation into
     // targetLanguage and saves the pairs; a name marks image captions.
     static engine::Routine POSTTranslations(std::string uri, std::string targetLanguage,
@@ -117,7 +240,6 @@ public:
                                             RequestCallback action);
     // Fetches the languages offered, named in `language`, into languageDDList.
     static engine::Routine GETGoogleLanguages(std::string language, RequestCallback action);
-    static void ResetLanguageStatics();
 
     void Awake() override;
 
@@ -138,21 +260,35 @@ public:
 
     // --- Statistics and nomenclator download
     // Database statistics for the charts, refilled from every statistics reply.
-    static inline std::vector<DBStats> StellarObjects, SpTypes, PairTypes, InterstellarGas,
-        Clusters, Planets, PlanetStatus, PlanetTypes, PlanetsYearly, BlackHoles, CircumstellarDisks,
-        Exomoons, ExomoonStatus, ExomoonsYearly, SystemTypes, MagnetarTypes, EnvelopedStarTypes,
-        StarTypes, VariableStarTypes, NeutronStarTypes;
+    static inline std::vector<DBStats>& StellarObjects = statics.StellarObjects;
+    static inline std::vector<DBStats>& SpTypes = statics.SpTypes;
+    static inline std::vector<DBStats>& PairTypes = statics.PairTypes;
+    static inline std::vector<DBStats>& InterstellarGas = statics.InterstellarGas;
+    static inline std::vector<DBStats>& Clusters = statics.Clusters;
+    static inline std::vector<DBStats>& Planets = statics.Planets;
+    static inline std::vector<DBStats>& PlanetStatus = statics.PlanetStatus;
+    static inline std::vector<DBStats>& PlanetTypes = statics.PlanetTypes;
+    static inline std::vector<DBStats>& PlanetsYearly = statics.PlanetsYearly;
+    static inline std::vector<DBStats>& BlackHoles = statics.BlackHoles;
+    static inline std::vector<DBStats>& CircumstellarDisks = statics.CircumstellarDisks;
+    static inline std::vector<DBStats>& Exomoons = statics.Exomoons;
+    static inline std::vector<DBStats>& ExomoonStatus = statics.ExomoonStatus;
+    static inline std::vector<DBStats>& ExomoonsYearly = statics.ExomoonsYearly;
+    static inline std::vector<DBStats>& SystemTypes = statics.SystemTypes;
+    static inline std::vector<DBStats>& MagnetarTypes = statics.MagnetarTypes;
+    static inline std::vector<DBStats>& EnvelopedStarTypes = statics.EnvelopedStarTypes;
+    static inline std::vector<DBStats>& StarTypes = statics.StarTypes;
+    static inline std::vector<DBStats>& VariableStarTypes = statics.VariableStarTypes;
+    static inline std::vector<DBStats>& NeutronStarTypes = statics.NeutronStarTypes;
     // Interstitial ad unit identifiers of the three floor tiers; none until set.
-    static inline NullableString ultraHighInterstitial, highInterstitial, mediumInterstitial;
+    static inline NullableString& ultraHighInterstitial = statics.ultraHighInterstitial;
+    static inline NullableString& highInterstitial = statics.highInterstitial;
+    static inline NullableString& mediumInterstitial = statics.mediumInterstitial;
     // Common prefix of the build's ad unit identifiers (scene data).
     std::string adUnitPrefix;
     // Which edition string tables the scene carries; the edition globals answer. Without an
     // answer neither is there, and no nomenclators are requested.
-    struct EditionTables {
-        bool galaxy = false;
-        bool sector = false;
-    };
-    static inline std::function<EditionTables()> editionTables;
+    static inline std::function<EditionTables()>& editionTables = statics.editionTables;
 
     // Starts the statistics request on this component and returns at once; the nomenclator
     // store is rebuilt when it ends, whatever the outcome.
@@ -176,13 +312,25 @@ public:
 
     // --- Nomenclator store
     // The reference lists, rebuilt from the saved nomenclator text by CheckNomenclators.
-    static inline std::vector<DefaultInfo> diskTypes, blackholeTypes, simbadTypes, planetTypes,
-        planetStatuses, planetSubTypes, spectralInfos, systemTypes, galacticStructures, catalogs,
-        pulsarTypes, yerkesClasses, zoneClasses, discMethods, facilities;
-    static inline std::vector<Constellation> constellations;
-    static inline std::vector<PlanetClass> planetClasses;
-    static inline std::vector<GalaxyType> GalaxyTypes;
-    static inline std::vector<SpectralClass> spectralClasses;
+    static inline std::vector<DefaultInfo>& diskTypes = statics.diskTypes;
+    static inline std::vector<DefaultInfo>& blackholeTypes = statics.blackholeTypes;
+    static inline std::vector<DefaultInfo>& simbadTypes = statics.simbadTypes;
+    static inline std::vector<DefaultInfo>& planetTypes = statics.planetTypes;
+    static inline std::vector<DefaultInfo>& planetStatuses = statics.planetStatuses;
+    static inline std::vector<DefaultInfo>& planetSubTypes = statics.planetSubTypes;
+    static inline std::vector<DefaultInfo>& spectralInfos = statics.spectralInfos;
+    static inline std::vector<DefaultInfo>& systemTypes = statics.systemTypes;
+    static inline std::vector<DefaultInfo>& galacticStructures = statics.galacticStructures;
+    static inline std::vector<DefaultInfo>& catalogs = statics.catalogs;
+    static inline std::vector<DefaultInfo>& pulsarTypes = statics.pulsarTypes;
+    static inline std::vector<DefaultInfo>& yerkesClasses = statics.yerkesClasses;
+    static inline std::vector<DefaultInfo>& zoneClasses = statics.zoneClasses;
+    static inline std::vector<DefaultInfo>& discMethods = statics.discMethods;
+    static inline std::vector<DefaultInfo>& facilities = statics.facilities;
+    static inline std::vector<Constellation>& constellations = statics.constellations;
+    static inline std::vector<PlanetClass>& planetClasses = statics.planetClasses;
+    static inline std::vector<GalaxyType>& GalaxyTypes = statics.GalaxyTypes;
+    static inline std::vector<SpectralClass>& spectralClasses = statics.spectralClasses;
     // Rebuilds the lists from the text saved under "Nomenclators" and saves twelve of them.
     // Without that key nothing changes. A text that is not a JSON array logs the parse line
     // and throws JsonReadError, leaving the lists as they were.
@@ -211,7 +359,6 @@ public:
     static NullableString GetStringTranslation(const NullableString& name);
     // The first object-type entry of that exact name.
     static std::optional<DefaultInfo> GetSimbadType(const NullableString& name);
-    static void ResetNomenclatorStatics();
 
     // --- Start-up, device class, frame limiter, gravity, analytics
     // Set in scene data.
@@ -230,70 +377,77 @@ public:
     std::vector<engine::Ref<services::AudioSource>> Musicsources;
 
     // Settings, restored by the Parts that save them.
-    static inline std::vector<std::string> AudioTracks{"Orbit LOOP"};
-    static inline int invertedAxis = 1;
+    static inline std::vector<std::string>& AudioTracks = statics.AudioTracks;
+    static inline int& invertedAxis = statics.invertedAxis;
     // Gravity level 0 (off) to 3, and the mass it gives a plain gravity source.
-    static inline int gravity = 1;
+    static inline int& gravity = statics.gravity;
     // Level 2's mass, not level 1's: only a saved level other than 1 changes it.
-    static inline std::int64_t mass = 1'000'000'000'000;
-    static inline float sensitivity = 0.5f;
-    static inline bool weather = true;
-    static inline bool showTwistRoll = true;
-    static inline bool switchJoysticks = false;
-    static inline bool multipleFlags = false;
+    static inline std::int64_t& mass = statics.mass;
+    static inline float& sensitivity = statics.sensitivity;
+    static inline bool& weather = statics.weather;
+    static inline bool& showTwistRoll = statics.showTwistRoll;
+    static inline bool& switchJoysticks = statics.switchJoysticks;
+    static inline bool& multipleFlags = statics.multipleFlags;
 
     // Device class; replaced at start-up.
-    static inline int deviceMemory = 2000;  // MB
+    static inline int& deviceMemory = statics.deviceMemory;  // MB
     // Analytics starts and sends events only above this device memory (MB).
     static constexpr int AnalyticsMemoryMB = 3500;
-    static inline float deviceMemoryDivider = 1.0f;
-    static inline float iOSMemoryParameter = 1.0f;
+    static inline float& deviceMemoryDivider = statics.deviceMemoryDivider;
+    static inline float& iOSMemoryParameter = statics.iOSMemoryParameter;
     // Both only ever go from false to true.
-    static inline bool lowRes = false;
-    static inline bool isHighEndDevice = false;
+    static inline bool& lowRes = statics.lowRes;
+    static inline bool& isHighEndDevice = statics.isHighEndDevice;
 
     // Search paging and ad pacing.
-    static inline int currentSkip = 0;
+    static inline int& currentSkip = statics.currentSkip;
     // The search in flight, kept so that it can be aborted.
-    static inline std::shared_ptr<web::WebRequest> SearchWebRequest;
-    static inline bool timeForAd = false;
-    static inline bool requestAd = false;
-    static inline bool itsRatingTime = false;
+    static inline std::shared_ptr<web::WebRequest>& SearchWebRequest = statics.SearchWebRequest;
+    static inline bool& timeForAd = statics.timeForAd;
+    static inline bool& requestAd = statics.requestAd;
+    static inline bool& itsRatingTime = statics.itsRatingTime;
 
     // Run state and shared handles.
-    static inline NullableString CurrentName;
-    static inline std::shared_ptr<ObjectInfo> currentObjectInfo;
-    static inline bool duringTutorial = false;
-    static inline bool cameraWarping = false;
-    static inline bool isShieldOnInMenu = false;
-    static inline bool isShipHiddenFromShipMenu = false;
-    static inline bool areLightsOnFromMenu = false;
-    static inline bool downloadedMusicTracks = false;
-    static inline bool downloadedFreeCharacters = false;
-    static inline bool downloadedAlienCharacters = false;
-    static inline bool downloadedFreeCorvette = false;
-    static inline bool downloadedDragonFrigate = false;
-    static inline bool downloadedExtraTerrainObjects = false;
+    static inline NullableString& CurrentName = statics.CurrentName;
+    static inline std::shared_ptr<ObjectInfo>& currentObjectInfo = statics.currentObjectInfo;
+    static inline bool& duringTutorial = statics.duringTutorial;
+    static inline bool& cameraWarping = statics.cameraWarping;
+    static inline bool& isShieldOnInMenu = statics.isShieldOnInMenu;
+    static inline bool& isShipHiddenFromShipMenu = statics.isShipHiddenFromShipMenu;
+    static inline bool& areLightsOnFromMenu = statics.areLightsOnFromMenu;
+    static inline bool& downloadedMusicTracks = statics.downloadedMusicTracks;
+    static inline bool& downloadedFreeCharacters = statics.downloadedFreeCharacters;
+    static inline bool& downloadedAlienCharacters = statics.downloadedAlienCharacters;
+    static inline bool& downloadedFreeCorvette = statics.downloadedFreeCorvette;
+    static inline bool& downloadedDragonFrigate = statics.downloadedDragonFrigate;
+    static inline bool& downloadedExtraTerrainObjects = statics.downloadedExtraTerrainObjects;
     // Asset pack name to its path on the device.
-    static inline save::OrderedMap<std::string, std::string> cachedAssetPaths;
+    static inline save::OrderedMap<std::string, std::string>& cachedAssetPaths =
+        statics.cachedAssetPaths;
     // The frame limiter's target for the end of this frame, in real seconds since start.
-    static inline float currentFrameTime = 0.0f;
+    static inline float& currentFrameTime = statics.currentFrameTime;
     // The running frame limiter, so that a new frame rate can replace it.
-    static inline engine::RoutineHandle coroutine;
-    static inline engine::RoutineHandle musicCoroutine;
-    static inline engine::Ref<MobileJoystick> lookJoystick, moveJoystick;
-    static inline NullableList<engine::Ref<space::FloatingTarget>> FloatingTargets;
+    static inline engine::RoutineHandle& coroutine = statics.coroutine;
+    static inline engine::RoutineHandle& musicCoroutine = statics.musicCoroutine;
+    static inline engine::Ref<MobileJoystick>& lookJoystick = statics.lookJoystick;
+    static inline engine::Ref<MobileJoystick>& moveJoystick = statics.moveJoystick;
+    static inline NullableList<engine::Ref<space::FloatingTarget>>& FloatingTargets =
+        statics.FloatingTargets;
     // Every gravity source the scene builders registered; destroyed ones are skipped.
-    static inline std::vector<engine::Ref<space::GravitySource>> GravitySources;
-    static inline engine::Ref<engine::GameObject> SceneShipParent, CurrentSpaceShip, ship;
+    static inline std::vector<engine::Ref<space::GravitySource>>& GravitySources =
+        statics.GravitySources;
+    static inline engine::Ref<engine::GameObject>& SceneShipParent = statics.SceneShipParent;
+    static inline engine::Ref<engine::GameObject>& CurrentSpaceShip = statics.CurrentSpaceShip;
+    static inline engine::Ref<engine::GameObject>& ship = statics.ship;
     // Set once the analytics dependency check has passed; the SDK may answer off the main
     // thread.
-    static inline std::atomic<services::AnalyticsApp*> app{nullptr};
-    static inline std::vector<std::string> visitedPlanets;
-    static inline std::vector<Countries> CountryList;
-    static inline std::vector<std::pair<std::string, std::string>> CurrentPlanetTypes;
+    static inline std::atomic<services::AnalyticsApp*>& app = statics.app;
+    static inline std::vector<std::string>& visitedPlanets = statics.visitedPlanets;
+    static inline std::vector<Countries>& CountryList = statics.CountryList;
+    static inline std::vector<std::pair<std::string, std::string>>& CurrentPlanetTypes =
+        statics.CurrentPlanetTypes;
     // System-type names by number of members.
-    static std::vector<std::string> sysTypes;
+    static inline std::vector<std::string>& sysTypes = statics.sysTypes;
 
     // The start-up sequence of every main-menu scene.
     void Start() override;
@@ -318,7 +472,6 @@ public:
     static void ShowInterstitialIfTime();
     // Binds "Scene"/"SetGravity" and "Scene"/"ToggleGravity" to this component.
     void BindGravitySignals();
-    static void ResetStartupStatics();
 
 private:
     void StartFrameLimiter();
@@ -430,14 +583,19 @@ public:
                                                 WikiCallback action);
     static engine::Routine GETWikiPageIntro(std::string pageTitle, std::string language, bool found,
                                             int excontinue, WikiCallback action);
-    static void ResetSearchStatics();
 
     // Back to the run's defaults; the key and vector are taken from the build settings
     // again on their next use.
-    static void ResetStatics();
+    static void ResetStatics() {
+        Singleton::ResetStatics();
+        statics = Statics{};
+    }
 
 private:
+    static std::vector<std::string> DefaultSysTypes();
     static std::string GetYerkesDescription(const NullableString& code);
     static void LoadCipher();
-    static inline bool cipherLoaded = false;
+    static inline bool& cipherLoaded = statics.cipherLoaded;
 };
+
+inline CommonGlobals::Statics CommonGlobals::statics;

@@ -68,14 +68,3 @@ bool* CommonGlobals::DownloadedFlag(const std::string& packName) {
     }
     return nullptr;
 }
-
-void CommonGlobals::ResetAssetPackStatics() {
-    downloadedMusicTracks = false;
-    downloadedFreeCharacters = false;
-    downloadedFreeCorvette = false;
-    downloadedExtraTextures = false;
-    downloadedExtraTerrainObjects = false;
-    downloadedAlienCharacters = false;
-    downloadedDragonFrigate = false;
-    cachedAssetPaths.Clear();
-}

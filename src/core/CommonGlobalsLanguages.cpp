@@ -14,14 +14,3 @@ engine::Routine CommonGlobals::POSTTranslations(std::string uri, std::string tar
 engine::Routine CommonGlobals::GETGoogleLanguages(std::string language, RequestCallback action) {
     return LanguageListRequest::Run(std::move(language), std::move(action));
 }
-
-void CommonGlobals::ResetLanguageStatics() {
-    language = "en";
-    languageDDList.reset();
-    scene = 0;
-    DistanceType = 0;
-    TemperatureType = 0;
-    UnitSystem = 0;
-    showAllStarNames = 1;
-    searchResultsShown = 10;
-}

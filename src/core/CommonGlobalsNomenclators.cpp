@@ -19,18 +19,6 @@ namespace {
 
 constexpr const char* kSavedTranslationsKey = "SavedTranslations";
 
-// The saved translation pairs, decoded once for as long as the stored value stays the same.
-struct TranslationCache {
-    bool filled = false;
-    std::uint64_t revision = 0;
-    std::vector<SaveTranslations> pairs;
-};
-
-TranslationCache& Cache() {
-    static TranslationCache cache;
-    return cache;
-}
-
 void SetLists(NomenclatorSet set) {
     CommonGlobals::diskTypes = std::move(set.diskTypes);
     CommonGlobals::blackholeTypes = std::move(set.blackholeTypes);
@@ -133,12 +121,12 @@ std::optional<std::string> CutBeforeQualifier(const std::string& text) {
 
 // The saved pairs are read again only when a save file has changed since the last read.
 const std::vector<SaveTranslations>& SavedPairs() {
-    TranslationCache& cache = Cache();
+    CommonGlobals::TranslationCache& cache = CommonGlobals::statics.translationCache;
     const std::uint64_t revision = save::SaveFile::Revision();
     if (cache.filled && cache.revision == revision) {
         return cache.pairs;
     }
-    cache = TranslationCache{};
+    cache = CommonGlobals::TranslationCache{};
     cache.filled = true;
     cache.revision = revision;
     try {
@@ -267,21 +255,4 @@ std::optional<DefaultInfo> CommonGlobals::GetSimbadType(const NullableString& na
         }
     }
     return std::nullopt;
-}
-
-void CommonGlobals::ResetNomenclatorStatics() {
-    SetLists(NomenclatorSet{});
-    for (std::vector<DBStats>* list :
-         {&StellarObjects,     &SpTypes,        &PairTypes,          &InterstellarGas,
-          &Clusters,           &Planets,        &PlanetStatus,       &PlanetTypes,
-          &PlanetsYearly,      &BlackHoles,     &CircumstellarDisks, &Exomoons,
-          &ExomoonStatus,      &ExomoonsYearly, &SystemTypes,        &MagnetarTypes,
-          &EnvelopedStarTypes, &StarTypes,      &VariableStarTypes,  &NeutronStarTypes}) {
-        list->clear();
-    }
-    ultraHighInterstitial.reset();
-    highInterstitial.reset();
-    mediumInterstitial.reset();
-    editionTables = nullptr;
-    Cache() = TranslationCache{};
 }

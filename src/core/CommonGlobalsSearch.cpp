@@ -17,7 +17,3 @@ engine::Routine CommonGlobals::POSTSearchString(std::string uri, NullableString 
 void CommonGlobals::AbortSearchWebRequest() {
     SearchRequest::Abort();
 }
-
-void CommonGlobals::ResetSearchStatics() {
-    SearchRequest::ResetStatics();
-}

@@ -5,7 +5,6 @@
 
 #include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
-#include "core/FrameClock.h"
 #include "core/SavedSetting.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Application.h"
@@ -23,11 +22,6 @@ namespace {
 constexpr int kHighFrameRateMemoryMB = 2200;
 constexpr const char* kNoPurposeConsented = "00000000000";
 constexpr const char* kPersonalisedAdsProperty = "allow_personalized_ads";
-
-std::vector<std::string> DefaultSysTypes() {
-    return {"Single Star",    "Binary system", "Ternary system",   "Quaternary system",
-            "Quinary system", "Senary system", "Septenary system", "Single Planet"};
-}
 
 bool SavedKeyExists(const std::string& key) {
     try {
@@ -148,7 +142,10 @@ bool IsHighEndDevice() {
 
 }  // namespace
 
-std::vector<std::string> CommonGlobals::sysTypes = DefaultSysTypes();
+std::vector<std::string> CommonGlobals::DefaultSysTypes() {
+    return {"Single Star",    "Binary system", "Ternary system",   "Quaternary system",
+            "Quinary system", "Senary system", "Septenary system", "Single Planet"};
+}
 
 void CommonGlobals::Start() {
     deviceMemory = engine::Device::systemMemorySize;
@@ -215,50 +212,4 @@ void CommonGlobals::InitLandscapeSupport() {
     engine::Screen::autorotateToPortraitUpsideDown = allowed;
     engine::Screen::autorotateToLandscapeLeft = allowed;
     engine::Screen::autorotateToLandscapeRight = allowed;
-}
-
-void CommonGlobals::ResetStartupStatics() {
-    AudioTracks = {"Orbit LOOP"};
-    invertedAxis = 1;
-    gravity = 1;
-    mass = 1'000'000'000'000;
-    sensitivity = 0.5f;
-    weather = true;
-    showTwistRoll = true;
-    switchJoysticks = false;
-    multipleFlags = false;
-    deviceMemory = 2000;
-    deviceMemoryDivider = 1.0f;
-    iOSMemoryParameter = 1.0f;
-    lowRes = false;
-    isHighEndDevice = false;
-    currentSkip = 0;
-    SearchWebRequest.reset();
-    timeForAd = false;
-    requestAd = false;
-    itsRatingTime = false;
-    CurrentName.reset();
-    currentObjectInfo.reset();
-    duringTutorial = false;
-    cameraWarping = false;
-    isShieldOnInMenu = false;
-    isShipHiddenFromShipMenu = false;
-    areLightsOnFromMenu = false;
-    // The asset-pack flags and paths are ResetAssetPackStatics' part.
-    currentFrameTime = 0.0f;
-    coroutine = {};
-    musicCoroutine = {};
-    lookJoystick = nullptr;
-    moveJoystick = nullptr;
-    FloatingTargets.reset();
-    GravitySources.clear();
-    SceneShipParent = nullptr;
-    CurrentSpaceShip = nullptr;
-    ship = nullptr;
-    app = nullptr;
-    visitedPlanets.clear();
-    CountryList.clear();
-    CurrentPlanetTypes.clear();
-    sysTypes = DefaultSysTypes();
-    FrameClock::ResetStatics();
 }

@@ -275,31 +275,3 @@ engine::TexturePtr HalcyraGlobals::FindTextureMap(const std::string& name,
     }
     return nullptr;
 }
-
-void HalcyraGlobals::ResetStatics() {
-    Singleton::ResetStatics();
-    showPulsarBG = true;
-    showSystemBG = true;
-    WarpFlashOption = true;
-    WarpOption = true;
-    useTerrainPlanets = true;
-    firstRunOfLocalDB = true;
-    isInsideJovian = false;
-    spawnRocks = true;
-    underwaterHaze = true;
-    surfaceClouds = true;
-    invincible = false;
-    jovianDust = true;
-    planetLog.clear();
-    ComparisonItems.clear();
-    LocalObjects.clear();
-    AutocompleteList.clear();
-    ParentScale = 0.0f;
-    ParentSize = 0.0f;
-    TerrestrialScale = 100000.0f;
-    terrainDetail = 1.0f;
-    triangleSize = 1.0f;
-    GraphicsProfile = 1;
-    terrainResolution = 64;
-    localDBLoad_ = {};
-}

@@ -35,34 +35,63 @@ public:
     engine::TexturePtr genericTexture;
     std::vector<engine::Ref<engine::GameObject>> CustomMoonPrefabs;
 
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        bool showPulsarBG = true;
+        bool showSystemBG = true;
+        bool WarpFlashOption = true;
+        bool WarpOption = true;
+        bool useTerrainPlanets = true;
+        bool firstRunOfLocalDB = true;
+        bool isInsideJovian = false;
+        bool spawnRocks = true;
+        bool underwaterHaze = true;
+        bool surfaceClouds = true;
+        bool invincible = false;
+        bool jovianDust = true;
+        std::vector<PlanetLog> planetLog;
+        std::vector<ObjectInfo> ComparisonItems;
+        std::vector<ObjectInfo> LocalObjects;
+        std::vector<AutocompleteItem> AutocompleteList;
+        float ParentScale = 0.0f;
+        float ParentSize = 0.0f;
+        float TerrestrialScale = 100000.0f;
+        float terrainDetail = 1.0f;
+        float triangleSize = 1.0f;
+        int GraphicsProfile = 1;
+        int terrainResolution = 64;
+        engine::RoutineHandle localDBLoad_;
+    };
+    static Statics statics;
+
     // --- Settings
-    static inline bool showPulsarBG = true;
-    static inline bool showSystemBG = true;
-    static inline bool WarpFlashOption = true;
-    static inline bool WarpOption = true;
-    static inline bool useTerrainPlanets = true;
-    static inline bool firstRunOfLocalDB = true;
-    static inline bool isInsideJovian = false;
-    static inline bool spawnRocks = true;
-    static inline bool underwaterHaze = true;
-    static inline bool surfaceClouds = true;
-    static inline bool invincible = false;
-    static inline bool jovianDust = true;
+    static inline bool& showPulsarBG = statics.showPulsarBG;
+    static inline bool& showSystemBG = statics.showSystemBG;
+    static inline bool& WarpFlashOption = statics.WarpFlashOption;
+    static inline bool& WarpOption = statics.WarpOption;
+    static inline bool& useTerrainPlanets = statics.useTerrainPlanets;
+    static inline bool& firstRunOfLocalDB = statics.firstRunOfLocalDB;
+    static inline bool& isInsideJovian = statics.isInsideJovian;
+    static inline bool& spawnRocks = statics.spawnRocks;
+    static inline bool& underwaterHaze = statics.underwaterHaze;
+    static inline bool& surfaceClouds = statics.surfaceClouds;
+    static inline bool& invincible = statics.invincible;
+    static inline bool& jovianDust = statics.jovianDust;
 
     // --- Databases and logs; writers replace a list, except planetLog, filled in place
-    static inline std::vector<PlanetLog> planetLog;
-    static inline std::vector<ObjectInfo> ComparisonItems;
-    static inline std::vector<ObjectInfo> LocalObjects;
-    static inline std::vector<AutocompleteItem> AutocompleteList;
+    static inline std::vector<PlanetLog>& planetLog = statics.planetLog;
+    static inline std::vector<ObjectInfo>& ComparisonItems = statics.ComparisonItems;
+    static inline std::vector<ObjectInfo>& LocalObjects = statics.LocalObjects;
+    static inline std::vector<AutocompleteItem>& AutocompleteList = statics.AutocompleteList;
 
     // --- Scales and terrain quality
-    static inline float ParentScale = 0.0f;
-    static inline float ParentSize = 0.0f;
-    static inline float TerrestrialScale = 100000.0f;
-    static inline float terrainDetail = 1.0f;
-    static inline float triangleSize = 1.0f;
-    static inline int GraphicsProfile = 1;
-    static inline int terrainResolution = 64;
+    static inline float& ParentScale = statics.ParentScale;
+    static inline float& ParentSize = statics.ParentSize;
+    static inline float& TerrestrialScale = statics.TerrestrialScale;
+    static inline float& terrainDetail = statics.terrainDetail;
+    static inline float& triangleSize = statics.triangleSize;
+    static inline int& GraphicsProfile = statics.GraphicsProfile;
+    static inline int& terrainResolution = statics.terrainResolution;
 
     // Reads the comparison bodies each time a scene holding the component starts.
     void Start() override;
@@ -95,7 +124,10 @@ public:
     static engine::TexturePtr FindTextureMap(const std::string& name,
                                              const std::vector<engine::TexturePtr>& list);
 
-    static void ResetStatics();
+    static void ResetStatics() {
+        Singleton::ResetStatics();
+        statics = Statics{};
+    }
 
 private:
     static engine::Routine LoadTextureReference(std::vector<std::string> labels,
@@ -104,8 +136,10 @@ private:
                                                 std::optional<std::string> matValue);
 
     // The local database load on its way, so that asking again does not parse it twice.
-    static inline engine::RoutineHandle localDBLoad_;
+    static inline engine::RoutineHandle& localDBLoad_ = statics.localDBLoad_;
 };
+
+inline HalcyraGlobals::Statics HalcyraGlobals::statics;
 
 template <class T, class U, class V>
 engine::Routine HalcyraGlobals::LoadReference(std::vector<std::string> labels,

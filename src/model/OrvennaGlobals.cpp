@@ -84,9 +84,3 @@ void OrvennaGlobals::setSprites(GalacticObject& galObj) {
         }
     }
 }
-
-void OrvennaGlobals::ResetStatics() {
-    Singleton::ResetStatics();
-    GalacticObjects.reset();
-    bloomEffect = false;
-}

@@ -28,9 +28,16 @@ public:
     engine::Ref<engine::GameObject> SuperMassiveBlackHolePrefab;
     engine::Ref<engine::GameObject> AndromedaPrefab;
 
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        NullableList<GalacticObject> GalacticObjects;
+        bool bloomEffect = false;
+    };
+    static Statics statics;
+
     // Absent until the first LoadLocalDB.
-    static inline NullableList<GalacticObject> GalacticObjects;
-    static inline bool bloomEffect = false;
+    static inline NullableList<GalacticObject>& GalacticObjects = statics.GalacticObjects;
+    static inline bool& bloomEffect = statics.bloomEffect;
 
     // Parses the galactic structures again and replaces GalacticObjects. A document that
     // does not parse raises its error and keeps the previous list, or leaves an empty one
@@ -49,5 +56,10 @@ public:
     // Gives the object the image of its last image name found in its type's atlases.
     static void setSprites(GalacticObject& galObj);
 
-    static void ResetStatics();
+    static void ResetStatics() {
+        Singleton::ResetStatics();
+        statics = Statics{};
+    }
 };
+
+inline OrvennaGlobals::Statics OrvennaGlobals::statics;

@@ -2,6 +2,7 @@
 
 #include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
+#include "core/FrameClock.h"
 #include "core/Languages.h"
 #include "model/HalcyraGlobals.h"
 #include "model/OrvennaGlobals.h"
@@ -18,6 +19,8 @@
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3.h"
 #include "sector/Scene3Globals.h"
+#include "sector/Scene3GlobalsLinks.h"
+#include "server/SearchRequest.h"
 
 namespace scenes {
 
@@ -34,8 +37,11 @@ void ResetApp() {
     save::SaveFile::SetLogger([](const std::string& line) { engine::Log::Line(line); });
     BuildSettings::ResetStatics();
     CommonGlobals::ResetStatics();
+    FrameClock::ResetStatics();
+    SearchRequest::ResetStatics();
     Languages::ResetStatics();
     Scene3Globals::ResetStatics();
+    Scene3GlobalsLinks::ResetStatics();
     FloatingSpawnerSystem::ResetStatics();
     Orvenna::SectorScene::Scene3::ResetStatics();
     HalcyraGlobals::ResetStatics();

@@ -326,9 +326,4 @@ engine::Routine Scene3::DelayedUI() {
     }
 }
 
-void Scene3::ResetStatics() {
-    fibo = 2;
-    fiboMinus1 = 1;
-}
-
 }  // namespace Orvenna::SectorScene

@@ -40,9 +40,16 @@ public:
     bool isTrigger = false;
     bool sendSignalOnce = false;
 
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        int fibo = 2;
+        int fiboMinus1 = 1;
+    };
+    static Statics statics;
+
     // The current ad threshold in minutes and the one before; they carry on across scenes.
-    static inline int fibo = 2;
-    static inline int fiboMinus1 = 1;
+    static inline int& fibo = statics.fibo;
+    static inline int& fiboMinus1 = statics.fiboMinus1;
 
     void Awake() override;
     void Start() override;
@@ -63,7 +70,7 @@ public:
     engine::Routine DelayedUI();
     void GetNextFibonacci();
 
-    static void ResetStatics();
+    static void ResetStatics() { statics = Statics{}; }
 
 private:
     void OnSystemInfo(bool ok, const std::string& sysname);
@@ -71,5 +78,7 @@ private:
     void RemoveMissingFavourite(const std::string& sysname);
     void ShowMissingSystemPopup(const std::string& sysname);
 };
+
+inline Scene3::Statics Scene3::statics;
 
 }  // namespace Orvenna::SectorScene

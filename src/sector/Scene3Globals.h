@@ -60,104 +60,205 @@ public:
     static constexpr const char* NebulaPulse = "_Pulse";
     static constexpr const char* NebulaPulseSpeed = "_PulseSpeed";
 
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        engine::Ref<engine::GameObject> Scene3;
+        engine::Ref<engine::GameObject> ExitSystemButton;
+        engine::Ref<engine::GameObject> Background;
+        engine::Ref<engine::GameObject> RichBillboardText;
+        engine::Ref<engine::GameObject> BlackHolePrefab;
+        engine::Ref<engine::GameObject> BeltPrefab;
+        engine::Ref<engine::GameObject> PCEBPrefab;
+        engine::Ref<engine::GameObject> DefaultFemalePrefab;
+        engine::Ref<engine::GameObject> TeardropPrefab;
+        engine::Ref<engine::GameObject> FunnelPrefab;
+        engine::Ref<engine::GameObject> MagnetarPrefab;
+        engine::Ref<engine::GameObject> PulsarPrefab;
+        engine::Ref<engine::GameObject> PulsarJetPrefab;
+        engine::Ref<engine::GameObject> TextAbovePrefab;
+        engine::Ref<engine::GameObject> AlienScreamPrefab;
+        engine::Ref<engine::GameObject> MaleScreamPrefab;
+        engine::Ref<engine::GameObject> FemaleScreamPrefab;
+        engine::Ref<engine::GameObject> CyborgScreamPrefab;
+        engine::Ref<ui::Image> OuterCore;
+        engine::TexturePtr Arc;
+        engine::TexturePtr PCEBcolorless;
+        engine::Ref<ui::Slider> TimeSlider;
+        engine::Ref<ui::Slider> PlayerTimeSlider;
+        engine::Ref<ui::Text> InfoPanelCurrentObject;
+        engine::Ref<space::FloatingPoint> MC;
+        engine::Ref<input::MaintainDistance> Scene3MaintainDistance;
+        engine::Ref<ui::Text> CurrentOptionText;
+        engine::SpritePtr UnknownStarSprite;
+        engine::SpritePtr DefaultStarSprite;
+        engine::SpritePtr LdwarfStarSprite;
+        engine::SpritePtr YdwarfStarSprite;
+        engine::Ref<FloatingSpawnerSystem> SystemSpawner;
+        engine::Ref<Orvenna::SectorScene::Create3DSystemComponent> Create3DComponentScript;
+        NullableList<engine::Ref<engine::GameObject>> OrbitTrails;
+        NullableList<engine::Ref<engine::GameObject>> Billboards;
+        RefList<engine::GameObject> AllMoons;
+        RefList<engine::GameObject> RocketVisuals;
+        RefList<engine::GameObject> RocketStarVisuals;
+        RefList<engine::GameObject> SectorNameplates;
+        RefList<engine::GameObject> SystemNameplates;
+        NullableList<engine::Ref<engine::GameObject>> SystemLights;
+        RefList<engine::GameObject> BinaryPairs;
+        NullableList<::Systems> Systems;
+        NullableList<engine::Ref<space::Light>> Lights;
+        RefList<engine::Component> FlightModeTexts;
+        RefList<space::SimpleBelt> BeltScripts;
+        RefList<input::PitchYawAutoRotate> PairAutoRotateScripts;
+        NullableList<engine::Ref<space::FloatingOrbit>> FloatingOrbits;
+        RefList<space::FloatingOrbit> SubStellarOrbits;
+        NullableList<engine::Ref<RadialVelocitySine>> RVScripts;
+        RefList<space::FloatingScaler> StellarObjectFloatingScalers;
+        NullableList<engine::Ref<ui::Text>> directions;
+        std::vector<std::string> TemporaryTrails;
+        std::vector<std::string> TemporaryMoonRV;
+        engine::Ref<engine::GameObject> Scene2;
+        engine::Ref<engine::GameObject> PCEB;
+        engine::Ref<engine::GameObject> Player;
+        engine::Ref<engine::GameObject> JovianStarfield;
+        engine::Ref<engine::GameObject> go;
+        engine::Ref<space::StarfieldNebula> FunnelPulse;
+        save::OrderedMap<std::string, engine::Color> SystemSpectrum;
+        std::shared_ptr<ObjectInfo> objInfo;
+        engine::MaterialPtr RingMat;
+        engine::Ref<engine::Transform> JovianParent;
+        int sectorX = 0;
+        int sectorY = 0;
+        int sectorZ = 0;
+        int maxNoAsteroids = 10000;
+        int inverseOrbit = 1;
+        engine::Vector3 displacement = engine::Vector3::zero();
+        engine::Vector3 GravityDirection = engine::Vector3::zero();
+        bool isSolCenter = false;
+        bool isWarpingAfterSolCenter = false;
+        bool subSystemEntered = false;
+        bool warpingToPlanet = false;
+        bool showLandingButton = false;
+        bool showPlayerButton = false;
+        bool isUIShown = true;
+        bool isTidalLock = false;
+        bool isLightOn = false;
+        bool isPlanetWithAtmosphere = false;
+        bool isSwimming = false;
+        bool isLavaWorld = false;
+        bool isJovianCore = false;
+        bool isFlagPlaced = false;
+        float topSystemPeriod = 0.0f;
+        float oblateMedian = 1000000.0f;
+        std::optional<engine::ScreenOrientation> currentOrientation;
+    };
+    static Statics statics;
+
     // --- Published at scene start from the instance fields below
-    static inline engine::Ref<engine::GameObject> Scene3;
-    static inline engine::Ref<engine::GameObject> ExitSystemButton;
-    static inline engine::Ref<engine::GameObject> Background;
-    static inline engine::Ref<engine::GameObject> RichBillboardText;
-    static inline engine::Ref<engine::GameObject> BlackHolePrefab;
-    static inline engine::Ref<engine::GameObject> BeltPrefab;
-    static inline engine::Ref<engine::GameObject> PCEBPrefab;
-    static inline engine::Ref<engine::GameObject> DefaultFemalePrefab;
-    static inline engine::Ref<engine::GameObject> TeardropPrefab;
-    static inline engine::Ref<engine::GameObject> FunnelPrefab;
-    static inline engine::Ref<engine::GameObject> MagnetarPrefab;
-    static inline engine::Ref<engine::GameObject> PulsarPrefab;
-    static inline engine::Ref<engine::GameObject> PulsarJetPrefab;
-    static inline engine::Ref<engine::GameObject> TextAbovePrefab;
-    static inline engine::Ref<engine::GameObject> AlienScreamPrefab;
-    static inline engine::Ref<engine::GameObject> MaleScreamPrefab;
-    static inline engine::Ref<engine::GameObject> FemaleScreamPrefab;
-    static inline engine::Ref<engine::GameObject> CyborgScreamPrefab;
-    static inline engine::Ref<ui::Image> OuterCore;
-    static inline engine::TexturePtr Arc;
-    static inline engine::TexturePtr PCEBcolorless;
-    static inline engine::Ref<ui::Slider> TimeSlider;
-    static inline engine::Ref<ui::Slider> PlayerTimeSlider;
-    static inline engine::Ref<ui::Text> InfoPanelCurrentObject;
-    static inline engine::Ref<space::FloatingPoint> MC;
-    static inline engine::Ref<input::MaintainDistance> Scene3MaintainDistance;
-    static inline engine::Ref<ui::Text> CurrentOptionText;
-    static inline engine::SpritePtr UnknownStarSprite;
-    static inline engine::SpritePtr DefaultStarSprite;
-    static inline engine::SpritePtr LdwarfStarSprite;
-    static inline engine::SpritePtr YdwarfStarSprite;
-    static inline engine::Ref<FloatingSpawnerSystem> SystemSpawner;
-    static inline engine::Ref<Orvenna::SectorScene::Create3DSystemComponent>
-        Create3DComponentScript;
+    static inline engine::Ref<engine::GameObject>& Scene3 = statics.Scene3;
+    static inline engine::Ref<engine::GameObject>& ExitSystemButton = statics.ExitSystemButton;
+    static inline engine::Ref<engine::GameObject>& Background = statics.Background;
+    static inline engine::Ref<engine::GameObject>& RichBillboardText = statics.RichBillboardText;
+    static inline engine::Ref<engine::GameObject>& BlackHolePrefab = statics.BlackHolePrefab;
+    static inline engine::Ref<engine::GameObject>& BeltPrefab = statics.BeltPrefab;
+    static inline engine::Ref<engine::GameObject>& PCEBPrefab = statics.PCEBPrefab;
+    static inline engine::Ref<engine::GameObject>& DefaultFemalePrefab =
+        statics.DefaultFemalePrefab;
+    static inline engine::Ref<engine::GameObject>& TeardropPrefab = statics.TeardropPrefab;
+    static inline engine::Ref<engine::GameObject>& FunnelPrefab = statics.FunnelPrefab;
+    static inline engine::Ref<engine::GameObject>& MagnetarPrefab = statics.MagnetarPrefab;
+    static inline engine::Ref<engine::GameObject>& PulsarPrefab = statics.PulsarPrefab;
+    static inline engine::Ref<engine::GameObject>& PulsarJetPrefab = statics.PulsarJetPrefab;
+    static inline engine::Ref<engine::GameObject>& TextAbovePrefab = statics.TextAbovePrefab;
+    static inline engine::Ref<engine::GameObject>& AlienScreamPrefab = statics.AlienScreamPrefab;
+    static inline engine::Ref<engine::GameObject>& MaleScreamPrefab = statics.MaleScreamPrefab;
+    static inline engine::Ref<engine::GameObject>& FemaleScreamPrefab = statics.FemaleScreamPrefab;
+    static inline engine::Ref<engine::GameObject>& CyborgScreamPrefab = statics.CyborgScreamPrefab;
+    static inline engine::Ref<ui::Image>& OuterCore = statics.OuterCore;
+    static inline engine::TexturePtr& Arc = statics.Arc;
+    static inline engine::TexturePtr& PCEBcolorless = statics.PCEBcolorless;
+    static inline engine::Ref<ui::Slider>& TimeSlider = statics.TimeSlider;
+    static inline engine::Ref<ui::Slider>& PlayerTimeSlider = statics.PlayerTimeSlider;
+    static inline engine::Ref<ui::Text>& InfoPanelCurrentObject = statics.InfoPanelCurrentObject;
+    static inline engine::Ref<space::FloatingPoint>& MC = statics.MC;
+    static inline engine::Ref<input::MaintainDistance>& Scene3MaintainDistance =
+        statics.Scene3MaintainDistance;
+    static inline engine::Ref<ui::Text>& CurrentOptionText = statics.CurrentOptionText;
+    static inline engine::SpritePtr& UnknownStarSprite = statics.UnknownStarSprite;
+    static inline engine::SpritePtr& DefaultStarSprite = statics.DefaultStarSprite;
+    static inline engine::SpritePtr& LdwarfStarSprite = statics.LdwarfStarSprite;
+    static inline engine::SpritePtr& YdwarfStarSprite = statics.YdwarfStarSprite;
+    static inline engine::Ref<FloatingSpawnerSystem>& SystemSpawner = statics.SystemSpawner;
+    static inline engine::Ref<Orvenna::SectorScene::Create3DSystemComponent>&
+        Create3DComponentScript = statics.Create3DComponentScript;
 
     // --- Lists (nullopt: no list until a spawner creates one)
-    static inline NullableList<engine::Ref<engine::GameObject>> OrbitTrails;
-    static inline NullableList<engine::Ref<engine::GameObject>> Billboards;
-    static inline RefList<engine::GameObject> AllMoons;
-    static inline RefList<engine::GameObject> RocketVisuals;
-    static inline RefList<engine::GameObject> RocketStarVisuals;
-    static inline RefList<engine::GameObject> SectorNameplates;
-    static inline RefList<engine::GameObject> SystemNameplates;
-    static inline NullableList<engine::Ref<engine::GameObject>> SystemLights;
-    static inline RefList<engine::GameObject> BinaryPairs;
-    static inline NullableList<::Systems> Systems;
-    static inline NullableList<engine::Ref<space::Light>> Lights;
+    static inline NullableList<engine::Ref<engine::GameObject>>& OrbitTrails = statics.OrbitTrails;
+    static inline NullableList<engine::Ref<engine::GameObject>>& Billboards = statics.Billboards;
+    static inline RefList<engine::GameObject>& AllMoons = statics.AllMoons;
+    static inline RefList<engine::GameObject>& RocketVisuals = statics.RocketVisuals;
+    static inline RefList<engine::GameObject>& RocketStarVisuals = statics.RocketStarVisuals;
+    static inline RefList<engine::GameObject>& SectorNameplates = statics.SectorNameplates;
+    static inline RefList<engine::GameObject>& SystemNameplates = statics.SystemNameplates;
+    static inline NullableList<engine::Ref<engine::GameObject>>& SystemLights =
+        statics.SystemLights;
+    static inline RefList<engine::GameObject>& BinaryPairs = statics.BinaryPairs;
+    static inline NullableList<::Systems>& Systems = statics.Systems;
+    static inline NullableList<engine::Ref<space::Light>>& Lights = statics.Lights;
     // The 3D labels of flight mode; any label component, shown and hidden with its object.
-    static inline RefList<engine::Component> FlightModeTexts;
-    static inline RefList<space::SimpleBelt> BeltScripts;
-    static inline RefList<input::PitchYawAutoRotate> PairAutoRotateScripts;
-    static inline NullableList<engine::Ref<space::FloatingOrbit>> FloatingOrbits;
-    static inline RefList<space::FloatingOrbit> SubStellarOrbits;
-    static inline NullableList<engine::Ref<RadialVelocitySine>> RVScripts;
-    static inline RefList<space::FloatingScaler> StellarObjectFloatingScalers;
-    static inline NullableList<engine::Ref<ui::Text>> directions;
-    static inline std::vector<std::string> TemporaryTrails;
-    static inline std::vector<std::string> TemporaryMoonRV;
+    static inline RefList<engine::Component>& FlightModeTexts = statics.FlightModeTexts;
+    static inline RefList<space::SimpleBelt>& BeltScripts = statics.BeltScripts;
+    static inline RefList<input::PitchYawAutoRotate>& PairAutoRotateScripts =
+        statics.PairAutoRotateScripts;
+    static inline NullableList<engine::Ref<space::FloatingOrbit>>& FloatingOrbits =
+        statics.FloatingOrbits;
+    static inline RefList<space::FloatingOrbit>& SubStellarOrbits = statics.SubStellarOrbits;
+    static inline NullableList<engine::Ref<RadialVelocitySine>>& RVScripts = statics.RVScripts;
+    static inline RefList<space::FloatingScaler>& StellarObjectFloatingScalers =
+        statics.StellarObjectFloatingScalers;
+    static inline NullableList<engine::Ref<ui::Text>>& directions = statics.directions;
+    static inline std::vector<std::string>& TemporaryTrails = statics.TemporaryTrails;
+    static inline std::vector<std::string>& TemporaryMoonRV = statics.TemporaryMoonRV;
 
     // --- Scene objects and records
-    static inline engine::Ref<engine::GameObject> Scene2;
-    static inline engine::Ref<engine::GameObject> PCEB;
-    static inline engine::Ref<engine::GameObject> Player;
-    static inline engine::Ref<engine::GameObject> JovianStarfield;
-    static inline engine::Ref<engine::GameObject> go;
-    static inline engine::Ref<space::StarfieldNebula> FunnelPulse;
-    static inline save::OrderedMap<std::string, engine::Color> SystemSpectrum;
-    static inline std::shared_ptr<ObjectInfo> objInfo;
-    static inline engine::MaterialPtr RingMat;
-    static inline engine::Ref<engine::Transform> JovianParent;
+    static inline engine::Ref<engine::GameObject>& Scene2 = statics.Scene2;
+    static inline engine::Ref<engine::GameObject>& PCEB = statics.PCEB;
+    static inline engine::Ref<engine::GameObject>& Player = statics.Player;
+    static inline engine::Ref<engine::GameObject>& JovianStarfield = statics.JovianStarfield;
+    static inline engine::Ref<engine::GameObject>& go = statics.go;
+    static inline engine::Ref<space::StarfieldNebula>& FunnelPulse = statics.FunnelPulse;
+    static inline save::OrderedMap<std::string, engine::Color>& SystemSpectrum =
+        statics.SystemSpectrum;
+    static inline std::shared_ptr<ObjectInfo>& objInfo = statics.objInfo;
+    static inline engine::MaterialPtr& RingMat = statics.RingMat;
+    static inline engine::Ref<engine::Transform>& JovianParent = statics.JovianParent;
 
     // --- Values and flags
-    static inline int sectorX = 0;
-    static inline int sectorY = 0;
-    static inline int sectorZ = 0;
-    static inline int maxNoAsteroids = 10000;
-    static inline int inverseOrbit = 1;
-    static inline engine::Vector3 displacement = engine::Vector3::zero();
-    static inline engine::Vector3 GravityDirection = engine::Vector3::zero();
-    static inline bool isSolCenter = false;
-    static inline bool isWarpingAfterSolCenter = false;
-    static inline bool subSystemEntered = false;
-    static inline bool warpingToPlanet = false;
-    static inline bool showLandingButton = false;
-    static inline bool showPlayerButton = false;
-    static inline bool isUIShown = true;
-    static inline bool isTidalLock = false;
-    static inline bool isLightOn = false;
-    static inline bool isPlanetWithAtmosphere = false;
-    static inline bool isSwimming = false;
-    static inline bool isLavaWorld = false;
-    static inline bool isJovianCore = false;
-    static inline bool isFlagPlaced = false;
-    static inline float topSystemPeriod = 0.0f;
-    static inline float oblateMedian = 1000000.0f;
+    static inline int& sectorX = statics.sectorX;
+    static inline int& sectorY = statics.sectorY;
+    static inline int& sectorZ = statics.sectorZ;
+    static inline int& maxNoAsteroids = statics.maxNoAsteroids;
+    static inline int& inverseOrbit = statics.inverseOrbit;
+    static inline engine::Vector3& displacement = statics.displacement;
+    static inline engine::Vector3& GravityDirection = statics.GravityDirection;
+    static inline bool& isSolCenter = statics.isSolCenter;
+    static inline bool& isWarpingAfterSolCenter = statics.isWarpingAfterSolCenter;
+    static inline bool& subSystemEntered = statics.subSystemEntered;
+    static inline bool& warpingToPlanet = statics.warpingToPlanet;
+    static inline bool& showLandingButton = statics.showLandingButton;
+    static inline bool& showPlayerButton = statics.showPlayerButton;
+    static inline bool& isUIShown = statics.isUIShown;
+    static inline bool& isTidalLock = statics.isTidalLock;
+    static inline bool& isLightOn = statics.isLightOn;
+    static inline bool& isPlanetWithAtmosphere = statics.isPlanetWithAtmosphere;
+    static inline bool& isSwimming = statics.isSwimming;
+    static inline bool& isLavaWorld = statics.isLavaWorld;
+    static inline bool& isJovianCore = statics.isJovianCore;
+    static inline bool& isFlagPlaced = statics.isFlagPlaced;
+    static inline float& topSystemPeriod = statics.topSystemPeriod;
+    static inline float& oblateMedian = statics.oblateMedian;
     // None until the target pin records one.
-    static inline std::optional<engine::ScreenOrientation> currentOrientation;
+    static inline std::optional<engine::ScreenOrientation>& currentOrientation =
+        statics.currentOrientation;
 
     // --- Scene data: the editor fields published above
     engine::Ref<engine::GameObject> scene3;
@@ -306,7 +407,10 @@ public:
     static void calculateDirections();
 
     // Every static back to its default (statics are otherwise set once per run).
-    static void ResetStatics();
+    static void ResetStatics() {
+        Singleton<Scene3Globals>::ResetStatics();
+        statics = Statics{};
+    }
 
 private:
     void PublishReferences();
@@ -321,3 +425,5 @@ private:
     engine::Routine ShowSpaceShipRoutine();
     engine::Routine WarpOutRoutine();
 };
+
+inline Scene3Globals::Statics Scene3Globals::statics;

@@ -12,8 +12,3 @@ void Scene3GlobalsLinks::SetJoysticks(engine::Component* look, engine::Component
     lookJoystick_ = look;
     moveJoystick_ = move;
 }
-
-void Scene3GlobalsLinks::ResetStatics() {
-    lookJoystick_ = nullptr;
-    moveJoystick_ = nullptr;
-}

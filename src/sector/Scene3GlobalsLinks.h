@@ -12,9 +12,18 @@ public:
     static engine::Component* moveJoystick();
     static void SetJoysticks(engine::Component* look, engine::Component* move);
 
-    static void ResetStatics();
+    static void ResetStatics() { statics = Statics{}; }
 
 private:
-    static inline engine::Ref<engine::Component> lookJoystick_;
-    static inline engine::Ref<engine::Component> moveJoystick_;
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        engine::Ref<engine::Component> lookJoystick_;
+        engine::Ref<engine::Component> moveJoystick_;
+    };
+    static Statics statics;
+
+    static inline engine::Ref<engine::Component>& lookJoystick_ = statics.lookJoystick_;
+    static inline engine::Ref<engine::Component>& moveJoystick_ = statics.moveJoystick_;
 };
+
+inline Scene3GlobalsLinks::Statics Scene3GlobalsLinks::statics;

@@ -7,21 +7,22 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "support/AppTest.h"
 #include "support/TempDir.h"
 
 namespace {
 
 // A data directory of the test's own, with the settings file it writes.
-class BuildSettingsTest : public ::testing::Test {
+class BuildSettingsTest : public AppTest {
 protected:
     void SetUp() override {
+        AppTest::SetUp();
         setenv("ORVENNA_DATA_DIR", dir.Path().c_str(), 1);
-        BuildSettings::ResetStatics();
     }
     void TearDown() override {
         unsetenv("ORVENNA_DATA_DIR");
         unsetenv("ORVENNA_SERVER_ADDRESS");
-        BuildSettings::ResetStatics();
+        AppTest::TearDown();
     }
 
     void Write(const std::string& text) {

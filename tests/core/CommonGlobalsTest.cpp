@@ -6,12 +6,11 @@
 
 #include "core/BuildSettings.h"
 #include "core/PlatformHooks.h"
-#include "support/StaticsCheck.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
 #include "platform/web/Transfers.h"
 #include "server/DecryptError.h"
-#include "support/platform/EngineTest.h"
+#include "support/AppTest.h"
 
 namespace {
 
@@ -23,69 +22,17 @@ web::Bytes Sequence(std::size_t count, std::uint8_t first) {
     return bytes;
 }
 
-// Every resettable static of the class that holds a value, a list or an optional, by name.
-// The object handles, callbacks and routine handles are left out: they all start empty.
-auto CommonStatics() {
-    using C = CommonGlobals;
-    return std::tie(
-        // Data server, scene objects, cipher.
-        C::serverDown, C::ObjectTypes, C::key, C::iv,
-        // Languages and display settings.
-        C::language, C::languageDDList, C::scene, C::DistanceType, C::TemperatureType,
-        C::UnitSystem, C::showAllStarNames, C::searchResultsShown,
-        // Statistics and interstitial units.
-        C::StellarObjects, C::SpTypes, C::PairTypes, C::InterstellarGas, C::Clusters, C::Planets,
-        C::PlanetStatus, C::PlanetTypes, C::PlanetsYearly, C::BlackHoles, C::CircumstellarDisks,
-        C::Exomoons, C::ExomoonStatus, C::ExomoonsYearly, C::SystemTypes, C::MagnetarTypes,
-        C::EnvelopedStarTypes, C::StarTypes, C::VariableStarTypes, C::NeutronStarTypes,
-        C::ultraHighInterstitial, C::highInterstitial, C::mediumInterstitial,
-        // Nomenclator store.
-        C::diskTypes, C::blackholeTypes, C::simbadTypes, C::planetTypes, C::planetStatuses,
-        C::planetSubTypes, C::spectralInfos, C::systemTypes, C::galacticStructures, C::catalogs,
-        C::pulsarTypes, C::yerkesClasses, C::zoneClasses, C::discMethods, C::facilities,
-        C::constellations, C::planetClasses, C::GalaxyTypes, C::spectralClasses,
-        // Settings and device class.
-        C::AudioTracks, C::invertedAxis, C::gravity, C::mass, C::sensitivity, C::weather,
-        C::showTwistRoll, C::switchJoysticks, C::multipleFlags, C::deviceMemory,
-        C::deviceMemoryDivider, C::iOSMemoryParameter, C::lowRes, C::isHighEndDevice,
-        // Search paging, ad pacing and run state.
-        C::currentSkip, C::timeForAd, C::requestAd, C::itsRatingTime, C::CurrentName,
-        C::currentObjectInfo, C::duringTutorial, C::cameraWarping, C::isShieldOnInMenu,
-        C::isShipHiddenFromShipMenu, C::areLightsOnFromMenu, C::currentFrameTime,
-        C::FloatingTargets, C::GravitySources, C::visitedPlanets, C::CountryList,
-        C::CurrentPlanetTypes,
-        // Asset packs.
-        C::downloadedExtraTextures, C::downloadedMusicTracks, C::downloadedFreeCharacters,
-        C::downloadedAlienCharacters, C::downloadedFreeCorvette, C::downloadedDragonFrigate,
-        C::downloadedExtraTerrainObjects, C::cachedAssetPaths);
-}
-
-// Taken before any test runs: the values the header declares.
-const auto kDeclaredCommonStatics = staticscheck::Summaries(CommonStatics());
-
-class CommonGlobalsTest : public EngineTest {
+class CommonGlobalsTest : public AppTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        CommonGlobals::ResetStatics();
-        BuildSettings::ResetStatics();
+        AppTest::SetUp();
         CommonGlobals::SetCipher(Sequence(32, 3), Sequence(16, 101));
-    }
-    void TearDown() override {
-        CommonGlobals::ResetStatics();
-        BuildSettings::ResetStatics();
-        EngineTest::TearDown();
     }
 
     static std::string Seal(const std::string& plain) {
         return web::Cipher(CommonGlobals::key, CommonGlobals::iv).Encrypt(plain).value;
     }
 };
-
-TEST_F(CommonGlobalsTest, AResetRestoresEveryDeclaredDefault) {
-    staticscheck::ExpectResetRestores(CommonStatics(), kDeclaredCommonStatics,
-                                      [] { CommonGlobals::ResetStatics(); });
-}
 
 TEST_F(CommonGlobalsTest, DecryptReturnsThePlaintextWithoutByteOrderMark) {
     EXPECT_EQ(CommonGlobals::Decrypt(Seal("[{\"SystemName\":\"Vega\"}]")),

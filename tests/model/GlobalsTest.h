@@ -31,10 +31,6 @@ protected:
         CommonGlobals::deviceMemory = 4096;
         CommonGlobals::app = services::Analytics::DefaultInstance();
     }
-    void TearDown() override {
-        AppTest::TearDown();
-        assets::DataDirectory::ResetStatics();
-    }
 
     static std::filesystem::path FixtureDir() {
         return std::filesystem::path(ORVENNA_SOURCE_DIR) / "tests/model/fixtures";

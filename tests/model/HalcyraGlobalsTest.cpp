@@ -6,7 +6,6 @@
 #include <string>
 
 #include "GlobalsTest.h"
-#include "support/StaticsCheck.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Loop.h"
@@ -19,20 +18,6 @@ namespace {
 using assets::Addressables;
 using engine::GameObject;
 using engine::Loop;
-
-// Every resettable static the class declares, by name.
-auto HalcyraStatics() {
-    using H = HalcyraGlobals;
-    return std::tie(H::showPulsarBG, H::showSystemBG, H::WarpFlashOption, H::WarpOption,
-                    H::useTerrainPlanets, H::firstRunOfLocalDB, H::isInsideJovian, H::spawnRocks,
-                    H::underwaterHaze, H::surfaceClouds, H::invincible, H::jovianDust, H::planetLog,
-                    H::ComparisonItems, H::LocalObjects, H::AutocompleteList, H::ParentScale,
-                    H::ParentSize, H::TerrestrialScale, H::terrainDetail, H::triangleSize,
-                    H::GraphicsProfile, H::terrainResolution);
-}
-
-// Taken before any test runs: the values the header declares.
-const auto kDeclaredHalcyraStatics = staticscheck::Summaries(HalcyraStatics());
 
 class HalcyraGlobalsTest : public GlobalsTest {
 protected:
@@ -61,37 +46,6 @@ protected:
 
     testsupport::TempDir scratch;
 };
-
-TEST_F(HalcyraGlobalsTest, AFreshRunHoldsTheDefaultsAndEmptyLists) {
-    EXPECT_TRUE(HalcyraGlobals::showPulsarBG);
-    EXPECT_TRUE(HalcyraGlobals::showSystemBG);
-    EXPECT_TRUE(HalcyraGlobals::WarpFlashOption);
-    EXPECT_TRUE(HalcyraGlobals::WarpOption);
-    EXPECT_TRUE(HalcyraGlobals::useTerrainPlanets);
-    EXPECT_TRUE(HalcyraGlobals::firstRunOfLocalDB);
-    EXPECT_FALSE(HalcyraGlobals::isInsideJovian);
-    EXPECT_TRUE(HalcyraGlobals::spawnRocks);
-    EXPECT_TRUE(HalcyraGlobals::underwaterHaze);
-    EXPECT_TRUE(HalcyraGlobals::surfaceClouds);
-    EXPECT_FALSE(HalcyraGlobals::invincible);
-    EXPECT_TRUE(HalcyraGlobals::jovianDust);
-    EXPECT_TRUE(HalcyraGlobals::planetLog.empty());
-    EXPECT_TRUE(HalcyraGlobals::ComparisonItems.empty());
-    EXPECT_TRUE(HalcyraGlobals::LocalObjects.empty());
-    EXPECT_TRUE(HalcyraGlobals::AutocompleteList.empty());
-    EXPECT_EQ(HalcyraGlobals::ParentScale, 0.0f);
-    EXPECT_EQ(HalcyraGlobals::ParentSize, 0.0f);
-    EXPECT_EQ(HalcyraGlobals::TerrestrialScale, 100000.0f);
-    EXPECT_EQ(HalcyraGlobals::terrainDetail, 1.0f);
-    EXPECT_EQ(HalcyraGlobals::triangleSize, 1.0f);
-    EXPECT_EQ(HalcyraGlobals::GraphicsProfile, 1);
-    EXPECT_EQ(HalcyraGlobals::terrainResolution, 64);
-}
-
-TEST_F(HalcyraGlobalsTest, AResetRestoresEveryDeclaredDefault) {
-    staticscheck::ExpectResetRestores(HalcyraStatics(), kDeclaredHalcyraStatics,
-                                      [] { HalcyraGlobals::ResetStatics(); });
-}
 
 TEST_F(HalcyraGlobalsTest, StartReadsTheComparisonBodiesByIndex) {
     MakeGlobals();

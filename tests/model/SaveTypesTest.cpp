@@ -9,6 +9,7 @@
 
 #include "model/RecordCompare.h"
 #include "model/RecordFixtures.h"
+#include "support/AppTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string FirstDifference(const std::vector<T>& loaded, const T& original) {
     return "";
 }
 
-class SaveTypesTest : public ::testing::Test {
+class SaveTypesTest : public AppTest {
 public:
     template <class T>
     std::string RoundTrip(const T& value) {
@@ -36,10 +37,9 @@ public:
 
 protected:
     void SetUp() override {
-        SaveFile::ResetStatics();
+        AppTest::SetUp();
         SaveFile::SetDirectory(dir_.Path());
     }
-    void TearDown() override { SaveFile::ResetStatics(); }
 
     // Saves the value in the default and in a named file, closes both, and loads each back.
     template <class T>

@@ -1,27 +1,109 @@
+#include "scenes/AppReset.h"
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/CommonGlobals.h"
+#include "model/HalcyraGlobals.h"
+#include "model/OrvennaGlobals.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
-#include "scenes/AppReset.h"
+#include "sector/Scene3.h"
+#include "sector/Scene3Globals.h"
 #include "support/AppTest.h"
+#include "support/StaticsCheck.h"
 
 namespace {
 
+// One class's statics: a few fields of each kind it holds, moved away from their defaults and
+// then compared with a freshly made struct of statics.
+struct StaticsCase {
+    std::string name;
+    std::function<void()> perturb;
+    std::function<void()> expectFresh;
+};
+
+// Whether a field holds what a freshly made struct holds, as far as a reset must restore it.
+template <class C, class Field>
+bool IsFresh(Field C::Statics::*field) {
+    const typename C::Statics fresh{};
+    return staticscheck::Summary(C::statics.*field) == staticscheck::Summary(fresh.*field);
+}
+
+template <class C, class... Field>
+StaticsCase Of(std::string name, Field C::Statics::*... fields) {
+    return {name,
+            [=] {
+                (staticscheck::Perturb(C::statics.*fields), ...);
+                const bool moved[] = {!IsFresh<C>(fields)...};
+                for (bool each : moved) {
+                    EXPECT_TRUE(each) << name << ": a field did not move";
+                }
+            },
+            [=] {
+                const bool fresh[] = {IsFresh<C>(fields)...};
+                for (bool each : fresh) {
+                    EXPECT_TRUE(each) << name << ": a field is not back at its default";
+                }
+            }};
+}
+
+std::vector<StaticsCase> Cases() {
+    using C = CommonGlobals::Statics;
+    using H = HalcyraGlobals::Statics;
+    using O = OrvennaGlobals::Statics;
+    using S = Scene3Globals::Statics;
+    using Orvenna::SectorScene::Scene3;
+    return {
+        Of<CommonGlobals>("CommonGlobals", &C::serverDown, &C::language, &C::languageDDList,
+                          &C::StellarObjects, &C::mass, &C::sensitivity, &C::AudioTracks,
+                          &C::sysTypes, &C::cachedAssetPaths, &C::currentObjectInfo,
+                          &C::cipherLoaded),
+        Of<HalcyraGlobals>("HalcyraGlobals", &H::showPulsarBG, &H::invincible, &H::planetLog,
+                           &H::TerrestrialScale, &H::terrainResolution),
+        Of<OrvennaGlobals>("OrvennaGlobals", &O::GalacticObjects, &O::bloomEffect),
+        Of<Scene3Globals>("Scene3Globals", &S::OrbitTrails, &S::AllMoons, &S::SystemSpectrum,
+                          &S::maxNoAsteroids, &S::displacement, &S::isUIShown, &S::oblateMedian,
+                          &S::currentOrientation),
+        Of<Scene3>("Scene3", &Scene3::Statics::fibo, &Scene3::Statics::fiboMinus1),
+        Of<engine::Device>("Device", &engine::Device::Statics::systemMemorySize,
+                           &engine::Device::Statics::locale),
+        Of<engine::Screen>("Screen", &engine::Screen::Statics::width,
+                           &engine::Screen::Statics::autorotateToPortrait),
+        Of<engine::Application>("Application", &engine::Application::Statics::targetFrameRate,
+                                &engine::Application::Statics::version),
+        Of<engine::QualitySettings>("QualitySettings",
+                                    &engine::QualitySettings::Statics::vSyncCount),
+    };
+}
+
 class AppResetTest : public AppTest {};
+
+TEST_F(AppResetTest, PutsEveryClassStaticsBackToAFreshStruct) {
+    const std::vector<StaticsCase> cases = Cases();
+    for (const StaticsCase& each : cases) {
+        each.perturb();
+    }
+    scenes::ResetApp();
+    for (const StaticsCase& each : cases) {
+        each.expectFresh();
+    }
+}
 
 TEST_F(AppResetTest, LeavesNoSceneSignalOrSingletonBehind) {
     engine::GameObject::Create("Leftover");
     CommonGlobals::Instance();
     ui::Signals::Send("General", "Anything");
-    CommonGlobals::serverDown = true;
     scenes::ResetApp();
     EXPECT_EQ(engine::SceneManager::sceneCount(), 0);
     EXPECT_TRUE(ui::Signals::History().empty());
-    EXPECT_FALSE(CommonGlobals::serverDown);
     EXPECT_FALSE(CommonGlobals::HasInstance());
 }
 

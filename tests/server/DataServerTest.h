@@ -17,38 +17,23 @@
 #include "platform/ui/Signals.h"
 #include "platform/web/Cipher.h"
 #include "platform/web/Transfers.h"
+#include "support/AppTest.h"
 #include "support/TempDir.h"
-#include "support/platform/EngineTest.h"
 #include "support/platform/ScriptedServer.h"
 #include "support/platform/StepUntil.h"
 
 // A local data server, an online build pointed at it, a cipher key of the test's own, a
 // save directory of its own, and the signals and reports the app sent.
-class DataServerTest : public EngineTest {
+class DataServerTest : public AppTest {
 protected:
     using Signal = std::tuple<std::string, std::string, std::string>;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        ResetApp();
-        save::SaveFile::SetDirectory(saveDir.Path());
+        AppTest::SetUp();
         BuildSettings::Set("offline", "false");
         BuildSettings::Set("server_address", server.BaseUrl());
         CommonGlobals::SetCipher(TestBytes(web::Cipher::KeySize, 7),
                                  TestBytes(web::Cipher::IvSize, 91));
-    }
-
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetApp();
-        save::SaveFile::ResetStatics();
-    }
-
-    static void ResetApp() {
-        CommonGlobals::ResetStatics();
-        BuildSettings::ResetStatics();
-        ui::Signals::ResetStatics();
-        web::Transfers::ResetStatics();
     }
 
     // Analytics events are recorded from here on, as on a device that may send them.
@@ -110,7 +95,6 @@ protected:
         return sent;
     }
 
-    testsupport::TempDir saveDir;
     fixtures::ScriptedServer server;
     std::vector<bool> reports;
 };

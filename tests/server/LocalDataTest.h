@@ -17,10 +17,6 @@ protected:
                                    "tests/server/fixtures");
         parser = engine::GameObject::Create("LocalDB")->AddComponent<GenerateLocalFiles>();
     }
-    void TearDown() override {
-        AppTest::TearDown();
-        assets::DataDirectory::ResetStatics();
-    }
 
     GenerateLocalFiles* parser = nullptr;
 };

@@ -1,19 +1,13 @@
 #pragma once
 
-// Checks that a class's ResetStatics puts back the values its header declares. The test
-// names the statics once, as a tuple of references; a snapshot taken at static
-// initialisation (before any test runs, after the header's own initialisers) holds the
-// declared values, so the defaults are not written out a third time.
+// Moves a static field away from what it holds and sums up what a reset must restore, so
+// that a reset test can compare the fields with a freshly made struct of statics without
+// writing the defaults out again.
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <type_traits>
-#include <utility>
-
-#include <gtest/gtest.h>
 
 namespace staticscheck {
 
@@ -71,47 +65,6 @@ void Perturb(T& value) {
     } else {
         value.emplace_back();
     }
-}
-
-template <class Tuple>
-auto Summaries(const Tuple& fields) {
-    return std::apply([](const auto&... field) { return std::make_tuple(Summary(field)...); },
-                      fields);
-}
-
-template <class Tuple>
-void PerturbAll(Tuple& fields) {
-    std::apply([](auto&... field) { (Perturb(field), ...); }, fields);
-}
-
-// Each entry of actual against expected, naming the entry that differs by its place in the
-// list.
-template <class Tuple, std::size_t... I>
-void ExpectEachEqual(const Tuple& actual, const Tuple& expected, std::index_sequence<I...>) {
-    const auto check = [](const auto& a, const auto& b, std::size_t index) {
-        EXPECT_EQ(a, b) << "static #" << index << " is not back at its declared value";
-    };
-    (check(std::get<I>(actual), std::get<I>(expected), I), ...);
-}
-
-template <class Tuple, std::size_t... I>
-void ExpectEachDiffers(const Tuple& actual, const Tuple& expected, std::index_sequence<I...>) {
-    const auto check = [](const auto& a, const auto& b, std::size_t index) {
-        EXPECT_NE(a, b) << "static #" << index << " did not change";
-    };
-    (check(std::get<I>(actual), std::get<I>(expected), I), ...);
-}
-
-// Changes every listed static, checks that each moved, resets, and checks that each is back
-// at its declared value.
-template <class Fields, class Declared, class Reset>
-void ExpectResetRestores(Fields fields, const Declared& declared, Reset reset) {
-    constexpr auto indices = std::make_index_sequence<std::tuple_size_v<Declared>>{};
-    const Declared before = Summaries(fields);
-    PerturbAll(fields);
-    ExpectEachDiffers(Summaries(fields), before, indices);
-    reset();
-    ExpectEachEqual(Summaries(fields), declared, indices);
 }
 
 }  // namespace staticscheck

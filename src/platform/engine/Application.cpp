@@ -17,12 +17,4 @@ void Application::SetFocused(bool focused) {
         [](Component& component, bool value) { component.OnApplicationFocus(value); }, focused);
 }
 
-void Application::ResetStatics() {
-    targetFrameRate = -1;
-    version = "1.0.0";
-    focused_ = true;
-    paused_ = false;
-    quitRequested_ = false;
-}
-
 }  // namespace engine

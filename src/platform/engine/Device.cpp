@@ -57,27 +57,4 @@ void Device::ReadLocale() {
     }
 }
 
-void Device::ResetStatics() {
-    systemMemorySize = 8192;
-    graphicsMemorySize = 4096;
-    processorCount = 8;
-    deviceModel = "Linux PC";
-    locale = "en-US";
-    autoRotationAllowed = true;
-    internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-    preferences.clear();
-}
-
-void Screen::ResetStatics() {
-    width = 1080;
-    height = 1920;
-    dpi = 420;
-    orientation = ScreenOrientation::Portrait;
-    autorotateToPortrait = true;
-    autorotateToPortraitUpsideDown = true;
-    autorotateToLandscapeLeft = true;
-    autorotateToLandscapeRight = true;
-    sleepTimeout = SystemSetting;
-}
-
 }  // namespace engine

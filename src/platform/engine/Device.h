@@ -24,18 +24,31 @@ enum class NetworkReachability {
 // at start; tests set them.
 class Device {
 public:
-    static inline int systemMemorySize = 8192;    // MB
-    static inline int graphicsMemorySize = 4096;  // MB
-    static inline int processorCount = 8;
-    static inline std::string deviceModel = "Linux PC";
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        int systemMemorySize = 8192;
+        int graphicsMemorySize = 4096;
+        int processorCount = 8;
+        std::string deviceModel = "Linux PC";
+        std::string locale = "en-US";
+        bool autoRotationAllowed = true;
+        NetworkReachability internetReachability =
+            NetworkReachability::ReachableViaLocalAreaNetwork;
+        std::map<std::string, std::string> preferences;
+    };
+    static Statics statics;
+
+    static inline int& systemMemorySize = statics.systemMemorySize;      // MB
+    static inline int& graphicsMemorySize = statics.graphicsMemorySize;  // MB
+    static inline int& processorCount = statics.processorCount;
+    static inline std::string& deviceModel = statics.deviceModel;
     // The operating system's locale, as language-REGION ("en-US").
-    static inline std::string locale = "en-US";
+    static inline std::string& locale = statics.locale;
     // Whether the operating system lets the screen rotate on its own.
-    static inline bool autoRotationAllowed = true;
-    static inline NetworkReachability internetReachability =
-        NetworkReachability::ReachableViaLocalAreaNetwork;
+    static inline bool& autoRotationAllowed = statics.autoRotationAllowed;
+    static inline NetworkReachability& internetReachability = statics.internetReachability;
     // The application's preferences as the operating system keeps them, by key.
-    static inline std::map<std::string, std::string> preferences;
+    static inline std::map<std::string, std::string>& preferences = statics.preferences;
 
     static std::optional<std::string> GetPreference(const std::string& key);
     // Reads memory, cores and locale from this machine.
@@ -44,8 +57,10 @@ public:
     // (LC_ALL, then LC_MESSAGES, then LANG; the first one set and not empty wins), written
     // language-REGION ("de_DE.UTF-8" is "de-DE"); the C and POSIX locales leave it as it is.
     static void ReadLocale();
-    static void ResetStatics();
+    static void ResetStatics() { statics = Statics{}; }
 };
+
+inline Device::Statics Device::statics;
 
 // The screen: size, orientation and what the app allows it to rotate to.
 class Screen {
@@ -53,18 +68,34 @@ public:
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;
 
-    static inline int width = 1080;
-    static inline int height = 1920;
-    static inline float dpi = 420;
-    static inline ScreenOrientation orientation = ScreenOrientation::Portrait;
-    static inline bool autorotateToPortrait = true;
-    static inline bool autorotateToPortraitUpsideDown = true;
-    static inline bool autorotateToLandscapeLeft = true;
-    static inline bool autorotateToLandscapeRight = true;
-    static inline int sleepTimeout = SystemSetting;
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        int width = 1080;
+        int height = 1920;
+        float dpi = 420;
+        ScreenOrientation orientation = ScreenOrientation::Portrait;
+        bool autorotateToPortrait = true;
+        bool autorotateToPortraitUpsideDown = true;
+        bool autorotateToLandscapeLeft = true;
+        bool autorotateToLandscapeRight = true;
+        int sleepTimeout = SystemSetting;
+    };
+    static Statics statics;
+
+    static inline int& width = statics.width;
+    static inline int& height = statics.height;
+    static inline float& dpi = statics.dpi;
+    static inline ScreenOrientation& orientation = statics.orientation;
+    static inline bool& autorotateToPortrait = statics.autorotateToPortrait;
+    static inline bool& autorotateToPortraitUpsideDown = statics.autorotateToPortraitUpsideDown;
+    static inline bool& autorotateToLandscapeLeft = statics.autorotateToLandscapeLeft;
+    static inline bool& autorotateToLandscapeRight = statics.autorotateToLandscapeRight;
+    static inline int& sleepTimeout = statics.sleepTimeout;
 
     static bool IsLandscape() { return width > height; }
-    static void ResetStatics();
+    static void ResetStatics() { statics = Statics{}; }
 };
+
+inline Screen::Statics Screen::statics;
 
 }  // namespace engine

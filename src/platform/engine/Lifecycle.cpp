@@ -340,11 +340,7 @@ std::vector<Component*> Lifecycle::AllComponents() {
 }
 
 void Lifecycle::ResetStatics() {
-    S().components.clear();
-    S().deferred.clear();
-    S().deferDepth = 0;
-    S().destroys.clear();
-    S().startsPending = false;
+    S() = State();
 }
 
 }  // namespace engine

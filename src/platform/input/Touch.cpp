@@ -224,16 +224,4 @@ void Touch::BeginFrame() {
     }
 }
 
-void Touch::ResetStatics() {
-    fingers_.clear();
-    pending_.clear();
-    keys_.clear();
-    guiTest_ = nullptr;
-    pendingWheel_ = 0.0f;
-    wheel_ = 0.0f;
-    mouse = MouseStatics{};
-    OnFingerDown.RemoveAllListeners();
-    OnFingerUp.RemoveAllListeners();
-}
-
 }  // namespace input

@@ -44,6 +44,29 @@ struct MouseStatics {
 // during the frame. A finger lifted in one frame is gone in the next.
 class Touch {
 public:
+    using GuiTest = std::function<bool(engine::Vector2 screenPosition, int layerMask)>;
+
+private:
+    struct Pending {
+        enum class Kind { Press, Move, Release } kind;
+        int id;
+        engine::Vector2 position;
+    };
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        std::map<int, Finger> fingers_;
+        std::vector<Pending> pending_;
+        std::set<KeyCode> keys_;
+        GuiTest guiTest_;
+        float pendingWheel_ = 0.0f;
+        float wheel_ = 0.0f;
+        Event<const Finger&> OnFingerDown;
+        Event<const Finger&> OnFingerUp;
+        MouseStatics mouse;
+    };
+    static Statics statics;
+
+public:
     static void PressFinger(int id, engine::Vector2 screenPosition);
     static void MoveFinger(int id, engine::Vector2 screenPosition);
     static void ReleaseFinger(int id);
@@ -58,8 +81,8 @@ public:
     // bottom-left) and which buttons are held (0 primary, 1 secondary, 2 middle). Like
     // keys, changes take effect at once. Positions that are not numbers and other button
     // numbers are refused.
-    static inline MouseStatics mouse;
-    static inline bool& mousePresent = mouse.mousePresent;
+    static inline MouseStatics& mouse = statics.mouse;
+    static inline bool& mousePresent = statics.mouse.mousePresent;
     static void SetMousePosition(engine::Vector2 screenPosition);
     static engine::Vector2 MousePosition() { return mouse.position; }
     static void PressMouseButton(int button);
@@ -75,14 +98,13 @@ public:
     static std::vector<Finger> GetFingers(bool ignoreStartedOverGui, int requiredCount = 0);
 
     // The UI decides what lies under a point; without a hook nothing does.
-    using GuiTest = std::function<bool(engine::Vector2 screenPosition, int layerMask)>;
     static void SetPointOverGuiHook(GuiTest test) { guiTest_ = std::move(test); }
     static bool PointOverGui(engine::Vector2 screenPosition, int layerMask = -1);
     // Layers the gesture code treats as UI by default (the UI layer, 5).
     static constexpr int DefaultGuiLayers = 1 << 5;
 
-    static inline Event<const Finger&> OnFingerDown;
-    static inline Event<const Finger&> OnFingerUp;
+    static inline Event<const Finger&>& OnFingerDown = statics.OnFingerDown;
+    static inline Event<const Finger&>& OnFingerUp = statics.OnFingerUp;
 
     // Two-finger gestures of this frame.
     static engine::Vector2 GetScreenCenter(const std::vector<Finger>& fingers);
@@ -98,24 +120,23 @@ public:
     // Applies what was fed since the last frame; the frame loop calls it before
     // Update once the hub has been used.
     static void BeginFrame();
-    static void ResetStatics();
+    // Never called from inside a listener.
+    static void ResetStatics() { statics = Statics{}; }
 
 private:
-    struct Pending {
-        enum class Kind { Press, Move, Release } kind;
-        int id;
-        engine::Vector2 position;
-    };
     static void EnsureHook();
     static void Apply(const Pending& change);
 
-    static inline std::map<int, Finger> fingers_;
-    static inline std::vector<Pending> pending_;
-    static inline std::set<KeyCode> keys_;
-    static inline GuiTest guiTest_;
-    static inline float pendingWheel_ = 0.0f;
-    static inline float wheel_ = 0.0f;
+    static inline std::map<int, Finger>& fingers_ = statics.fingers_;
+    static inline std::vector<Pending>& pending_ = statics.pending_;
+    static inline std::set<KeyCode>& keys_ = statics.keys_;
+    static inline GuiTest& guiTest_ = statics.guiTest_;
+    static inline float& pendingWheel_ = statics.pendingWheel_;
+    static inline float& wheel_ = statics.wheel_;
+    // The loop keeps its hook across resets.
     static inline bool hooked_ = false;
 };
+
+inline Touch::Statics Touch::statics;
 
 }  // namespace input

@@ -10,7 +10,6 @@ namespace {
 
 // The app may set the user property from the SDK's start-up continuation thread.
 struct State {
-    std::mutex mutex;
     std::vector<AnalyticsEvent> events;
     std::map<std::string, std::string> properties;
     bool collectionEnabled = true;
@@ -19,6 +18,12 @@ struct State {
 State& S() {
     static auto* state = new State();
     return *state;
+}
+
+// Apart from the state, so that a reset can assign a fresh one under the lock.
+std::mutex& Mutex() {
+    static auto* mutex = new std::mutex();
+    return *mutex;
 }
 
 }  // namespace
@@ -31,7 +36,7 @@ AnalyticsApp* Analytics::DefaultInstance() {
 void Analytics::LogEvent(const std::string& name, const std::string& parameter,
                          const std::string& value) {
     ServiceCalls::Record("Analytics", "LogEvent", {name, parameter, value});
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(Mutex());
     if (S().collectionEnabled) {
         S().events.push_back({name, parameter, value});
     }
@@ -39,24 +44,24 @@ void Analytics::LogEvent(const std::string& name, const std::string& parameter,
 
 void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
     ServiceCalls::Record("Analytics", "SetUserProperty", {name, value});
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(Mutex());
     S().properties[name] = value;
 }
 
 void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
     ServiceCalls::Record("Analytics", "SetAnalyticsCollectionEnabled",
                          {enabled ? "true" : "false"});
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(Mutex());
     S().collectionEnabled = enabled;
 }
 
 std::vector<AnalyticsEvent> Analytics::Events() {
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(Mutex());
     return S().events;
 }
 
 std::optional<std::string> Analytics::UserProperty(const std::string& name) {
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(Mutex());
     auto found = S().properties.find(name);
     if (found == S().properties.end()) {
         return std::nullopt;
@@ -65,15 +70,13 @@ std::optional<std::string> Analytics::UserProperty(const std::string& name) {
 }
 
 bool Analytics::collectionEnabled() {
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(Mutex());
     return S().collectionEnabled;
 }
 
 void Analytics::ResetStatics() {
-    std::lock_guard lock(S().mutex);
-    S().events.clear();
-    S().properties.clear();
-    S().collectionEnabled = true;
+    std::lock_guard lock(Mutex());
+    S() = State();
 }
 
 }  // namespace services

@@ -9,7 +9,6 @@ namespace {
 
 // SDK continuations may record from another thread.
 struct State {
-    std::mutex mutex;
     std::vector<ServiceCall> calls;
     bool echo = false;
 };
@@ -19,12 +18,18 @@ State& S() {
     return *state;
 }
 
+// Apart from the state, so that a reset can assign a fresh one under the lock.
+std::mutex& Mutex() {
+    static auto* mutex = new std::mutex();
+    return *mutex;
+}
+
 }  // namespace
 
 void ServiceCalls::Record(std::string service, std::string call, std::vector<std::string> args) {
     std::string line;
     {
-        std::lock_guard lock(S().mutex);
+        std::lock_guard lock(Mutex());
         if (S().echo) {
             line = service + "." + call + "(";
             for (size_t i = 0; i < args.size(); ++i) {
@@ -40,12 +45,12 @@ void ServiceCalls::Record(std::string service, std::string call, std::vector<std
 }
 
 std::vector<ServiceCall> ServiceCalls::All() {
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(Mutex());
     return S().calls;
 }
 
 std::vector<ServiceCall> ServiceCalls::Of(std::string_view service) {
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(Mutex());
     std::vector<ServiceCall> found;
     for (const auto& call : S().calls) {
         if (call.service == service) {
@@ -56,7 +61,7 @@ std::vector<ServiceCall> ServiceCalls::Of(std::string_view service) {
 }
 
 size_t ServiceCalls::Count(std::string_view service, std::string_view call) {
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(Mutex());
     size_t count = 0;
     for (const auto& recorded : S().calls) {
         count += recorded.service == service && recorded.call == call;
@@ -65,14 +70,13 @@ size_t ServiceCalls::Count(std::string_view service, std::string_view call) {
 }
 
 void ServiceCalls::SetEcho(bool on) {
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(Mutex());
     S().echo = on;
 }
 
 void ServiceCalls::ResetStatics() {
-    std::lock_guard lock(S().mutex);
-    S().calls.clear();
-    S().echo = false;
+    std::lock_guard lock(Mutex());
+    S() = State();
 }
 
 }  // namespace services

@@ -72,8 +72,7 @@ BindingId Popups::BindShow(engine::Component* owner, const std::string& category
 }
 
 void Popups::ResetStatics() {
-    S().templates.clear();
-    S().container = nullptr;
+    S() = State();
 }
 
 }  // namespace ui

@@ -172,9 +172,10 @@ void Signals::ResetStatics() {
     for (auto& binding : S().bindings) {
         binding->removed = true;
     }
-    S().bindings.clear();
-    S().history.clear();
-    S().depth = 0;
+    // Ids keep counting, so that a handle kept from before the reset names no new binding.
+    const BindingId lastId = S().lastId;
+    S() = State();
+    S().lastId = lastId;
 }
 
 }  // namespace ui

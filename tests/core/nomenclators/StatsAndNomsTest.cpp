@@ -54,11 +54,6 @@ protected:
         SetEdition(true, true);
     }
 
-    void TearDown() override {
-        DataServerTest::TearDown();
-        assets::DataDirectory::ResetStatics();
-    }
-
     static void SetEdition(bool galaxy, bool sector) {
         CommonGlobals::editionTables = [galaxy, sector] {
             return CommonGlobals::EditionTables{galaxy, sector};

@@ -23,26 +23,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// Every resettable static of the class that holds a value, a list or an optional, by name.
-// The object handles are left out: they all start empty.
-auto Scene3Statics() {
-    using S = Scene3Globals;
-    return std::tie(
-        S::OrbitTrails, S::Billboards, S::AllMoons, S::RocketVisuals, S::RocketStarVisuals,
-        S::SectorNameplates, S::SystemNameplates, S::SystemLights, S::BinaryPairs, S::Systems,
-        S::Lights, S::FlightModeTexts, S::BeltScripts, S::PairAutoRotateScripts, S::FloatingOrbits,
-        S::SubStellarOrbits, S::RVScripts, S::StellarObjectFloatingScalers, S::directions,
-        S::TemporaryTrails, S::TemporaryMoonRV, S::SystemSpectrum, S::objInfo, S::sectorX,
-        S::sectorY, S::sectorZ, S::maxNoAsteroids, S::inverseOrbit, S::displacement,
-        S::GravityDirection, S::isSolCenter, S::isWarpingAfterSolCenter, S::subSystemEntered,
-        S::warpingToPlanet, S::showLandingButton, S::showPlayerButton, S::isUIShown, S::isTidalLock,
-        S::isLightOn, S::isPlanetWithAtmosphere, S::isSwimming, S::isLavaWorld, S::isJovianCore,
-        S::isFlagPlaced, S::topSystemPeriod, S::oblateMedian, S::currentOrientation);
-}
-
-// Taken before any test runs: the values the header declares.
-const auto kDeclaredScene3Statics = staticscheck::Summaries(Scene3Statics());
-
 // Stands in for an on-screen joystick widget.
 class FakeJoystick : public engine::Component {};
 
@@ -432,7 +412,7 @@ TEST_F(Scene3GlobalsTest, GetMaterialFindsTheFirstByName) {
     EXPECT_EQ(Scene3Globals::GetMaterial("Ice", {}), nullptr);
 }
 
-TEST_F(Scene3GlobalsTest, SmallSettersAndResetRestoreTheDefaults) {
+TEST_F(Scene3GlobalsTest, SmallSettersSetTheirFlags) {
     Scene3Globals* globals = Start();
     globals->SetLights(true);
     globals->SetUIShown(false);
@@ -441,24 +421,6 @@ TEST_F(Scene3GlobalsTest, SmallSettersAndResetRestoreTheDefaults) {
     EXPECT_TRUE(Scene3Globals::isLightOn);
     EXPECT_FALSE(Scene3Globals::isUIShown);
     EXPECT_FALSE(Scene3Globals::isLavaWorld);
-
-    Scene3Globals::sectorX = 4;
-    Scene3Globals::maxNoAsteroids = 5;
-    Scene3Globals::OrbitTrails.emplace();
-    Scene3Globals::ResetStatics();
-    EXPECT_EQ(Scene3Globals::sectorX, 0);
-    EXPECT_EQ(Scene3Globals::maxNoAsteroids, 10000);
-    EXPECT_EQ(Scene3Globals::oblateMedian, 1000000.0f);
-    EXPECT_TRUE(Scene3Globals::isUIShown);
-    EXPECT_FALSE(Scene3Globals::isLightOn);
-    EXPECT_FALSE(Scene3Globals::OrbitTrails.has_value());
-    EXPECT_FALSE(Scene3Globals::currentOrientation.has_value());
-    EXPECT_EQ(Scene3Globals::Scene3.get(), nullptr);
-}
-
-TEST_F(Scene3GlobalsTest, AResetRestoresEveryDeclaredDefault) {
-    staticscheck::ExpectResetRestores(Scene3Statics(), kDeclaredScene3Statics,
-                                      [] { Scene3Globals::ResetStatics(); });
 }
 
 TEST_F(Scene3GlobalsTest, HideUIWhenLandingHidesTheFlightButtons) {

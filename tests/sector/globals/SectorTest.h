@@ -12,16 +12,9 @@ class SectorTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        // The edition settings the sector scene reads start from their defaults too.
-        HalcyraGlobals::ResetStatics();
         engine::SceneManager::RegisterScene("Halcyra", [](engine::Scene&) {});
         scene = engine::SceneManager::LoadSceneNow("Halcyra", engine::LoadSceneMode::Single);
         ASSERT_NE(scene, nullptr);
-    }
-
-    void TearDown() override {
-        AppTest::TearDown();
-        HalcyraGlobals::ResetStatics();
     }
 
     // Frames until the condition holds, counting the frame that makes it hold; -1 when it does
