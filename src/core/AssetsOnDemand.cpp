@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/CommonGlobals.h"
+#include "model/AppSignals.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -115,7 +116,7 @@ void AssetsOnDemand::CheckDownloadStatus(const assets::AssetPackState* state) {
     }
     SetButtonText(state->name, CommonGlobals::CommonStringAt(kPresentText));
     if (state->name == "MusicTracks") {
-        ui::Signals::Send("Audio", "TriggerAudioLoad");
+        ui::Signals::Send(appsignals::TriggerAudioLoad);
     }
 }
 

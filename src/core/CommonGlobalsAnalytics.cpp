@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CommonGlobals.h"
+#include "model/AppSignals.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Signals.h"
 
@@ -44,5 +45,5 @@ void CommonGlobals::ShowInterstitialIfTime() {
         return;
     }
     LogAnalyticsEvent("CommonGlobals", "ShowInterstitialIfTime", "true");
-    ui::Signals::Send("General", "ShowInterstitialIfTime");
+    ui::Signals::Send(appsignals::ShowInterstitialIfTime);
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/CommonGlobals.h"
+#include "model/AppSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/space/GravitySource.h"
@@ -71,8 +72,8 @@ void CommonGlobals::SetMassForGravity(bool toggle) {
 }
 
 void CommonGlobals::BindGravitySignals() {
-    ui::Signals::Bind(this, "Scene", "SetGravity",
+    ui::Signals::Bind(this, appsignals::SetGravity,
                       [](const std::string&) { SetMassForGravity(true); });
-    ui::Signals::Bind(this, "Scene", "ToggleGravity",
+    ui::Signals::Bind(this, appsignals::ToggleGravity,
                       [](const std::string&) { SetMassForGravity(false); });
 }

@@ -7,6 +7,7 @@
 #include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/StringTables.h"
+#include "model/AppSignals.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
@@ -183,7 +184,7 @@ engine::Routine CommonGlobals::POSTDBstatsV3(std::string uri, std::string langua
         const JsonNode stats = N[0];
         save::Save("GStructVerServer", stats["GalacticStructuresVersion"].AsInt());
         SaveEditionVersion(stats);
-        ui::Signals::Send("General", "VersionCheck", "");
+        ui::Signals::Send(appsignals::VersionCheck, "");
         FillStatistics(N);
 
         const int serverVersion = stats["NomenclatorVersion"].AsInt();
@@ -242,8 +243,8 @@ void CommonGlobals::DeleteVersion() {
 }
 
 void CommonGlobals::BindStatsAndNomsSignals() {
-    ui::Signals::Bind(this, "General", "TriggerGetStatsAndNoms",
+    ui::Signals::Bind(this, appsignals::TriggerGetStatsAndNoms,
                       [this](const std::string&) { GetStatsAndNoms(false); });
-    ui::Signals::Bind(this, "General", "TriggerGetOnlyNoms",
+    ui::Signals::Bind(this, appsignals::TriggerGetOnlyNoms,
                       [this](const std::string&) { GetStatsAndNoms(true); });
 }

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/BuildSettings.h"
-#include "core/CoreSignals.h"
+#include "model/AppSignals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
@@ -17,9 +17,6 @@
 #include "server/TranslationRequest.h"
 
 namespace {
-
-using coresignals::General;
-using coresignals::SetTranslatedStrings;
 
 // Device languages that are not translated at first start.
 constexpr std::array<std::string_view, 6> kNotTranslatedAtStart = {"am", "bo", "he",
@@ -76,7 +73,7 @@ void Languages::ChooseLanguage() {
         if (save::KeyExists(LanguageKey)) {
             CommonGlobals::language = save::Load<std::string>(LanguageKey);
             if (CommonGlobals::language == "en") {
-                ui::Signals::Send(General, SetTranslatedStrings);
+                ui::Signals::Send(appsignals::SetTranslatedStrings);
             }
             return;
         }
@@ -88,7 +85,7 @@ void Languages::ChooseLanguage() {
             return;
         }
         save::Save(LanguageKey, CommonGlobals::language);
-        ui::Signals::Send(General, SetTranslatedStrings);
+        ui::Signals::Send(appsignals::SetTranslatedStrings);
     } catch (const std::exception& failure) {
         LogFailure("Cannot choose the language: ", failure);
         save::Save(LanguageKey, std::string("en"));
@@ -185,7 +182,7 @@ void Languages::TakeSavedTables(StringTables::Group group) {
 }
 
 void Languages::Start() {
-    ui::Signals::Send(General, "TriggerGetStatsAndNoms");
+    ui::Signals::Send(appsignals::TriggerGetStatsAndNoms);
     if (CommonGlobals::language != "en" && AnyStale()) {
         StartChangeLanguage(CommonGlobals::language);
     }
@@ -207,7 +204,7 @@ void Languages::ChgLang(std::string lang) {
     save::Save(LanguageKey, std::string("en"));
     CommonGlobals::language = "en";
     GetGoogleLanguages("en");
-    ui::Signals::Send(General, SetTranslatedStrings);
+    ui::Signals::Send(appsignals::SetTranslatedStrings);
 }
 
 void Languages::ChgLangNoParams() {
@@ -362,7 +359,7 @@ void Languages::OnPartialTranslation(int run, std::string lang, bool received) {
         return;
     }
     if (!received) {
-        ui::Signals::Send(General, "NoInternet");
+        ui::Signals::Send(appsignals::NoInternet);
         CommonGlobals::language = LanguageAfterFailure(lang);
         save::Save(LanguageKey, CommonGlobals::language);
         return;
@@ -390,7 +387,7 @@ void Languages::OnFullTranslation(int run, std::string lang, bool received) {
     save::Save(SavedTranslationsKey, savedTranslations);
     CheckTranslations(savedTranslations, true);
     if (CommonGlobals::language != "en") {
-        ui::Signals::Send(General, "TriggerGetOnlyNoms");
+        ui::Signals::Send(appsignals::TriggerGetOnlyNoms);
     }
 }
 
@@ -439,7 +436,7 @@ void Languages::CheckTranslations(const std::vector<SaveTranslations>& pairs, bo
         save::Save(StringTables::Keys[table], copies[table]);
     }
     if (withSignal) {
-        ui::Signals::Send(General, SetTranslatedStrings);
+        ui::Signals::Send(appsignals::SetTranslatedStrings);
     }
     CheckTextsLeftToRight();
 }

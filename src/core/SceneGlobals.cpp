@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/CommonGlobals.h"
-#include "core/CoreSignals.h"
+#include "model/AppSignals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -166,14 +166,14 @@ void SceneGlobals::Back() {
 }
 
 void SceneGlobals::GoToMainMenu() {
-    ui::Signals::Send(coresignals::UI, "MainMenu");
+    ui::Signals::Send(appsignals::MainMenu);
 }
 
 void SceneGlobals::JumpTo(const std::string& name) {
-    ui::Signals::Send(coresignals::UI, name);
+    ui::Signals::Send(appsignals::UI, name);
 }
 
 void SceneGlobals::BindSignals() {
-    ui::Signals::Bind(this, coresignals::General, coresignals::SetTranslatedStrings,
+    ui::Signals::Bind(this, appsignals::SetTranslatedStrings,
                       [this](const std::string&) { ResetStrings(); });
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/CommonGlobals.h"
+#include "model/AppSignals.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/services/InterstitialAd.h"
@@ -30,9 +31,9 @@ bool Ready(const std::shared_ptr<services::InterstitialAd>& ad) {
 }  // namespace
 
 void Ads::Awake() {
-    ui::Signals::Bind(this, "General", "RequestInterstitial",
+    ui::Signals::Bind(this, appsignals::RequestInterstitial,
                       [this](const std::string&) { RequestInterstitial(); });
-    ui::Signals::Bind(this, "General", "ShowInterstitialIfTime",
+    ui::Signals::Bind(this, appsignals::ShowInterstitialIfTime,
                       [this](const std::string&) { ShowInterstitialAd(); });
 }
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "core/CommonGlobals.h"
-#include "core/CoreSignals.h"
+#include "model/AppSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Image.h"
@@ -77,8 +77,8 @@ engine::GameObject* MakeLabelledButton(T& panel, engine::Transform* parent, cons
 // The panel's view shows on its signal; then action runs on the panel, which is there by then.
 template <class T, class Action>
 void ShowViewThen(T* panel, const char* view, Action action) {
-    ui::Views::BindShow(panel, coresignals::UI, view, view);
-    ui::Signals::Bind(panel, coresignals::UI, view, WhileAlive(panel, action));
+    ui::Views::BindShow(panel, appsignals::UI, view, view);
+    ui::Signals::Bind(panel, appsignals::UI, view, WhileAlive(panel, action));
 }
 
 // The label of an option as scene data fills it: the text of the setting's value in force.
@@ -213,7 +213,7 @@ AssetsOnDemand* BuildAssetPackPanel(engine::Transform* canvas) {
 
 LanguagesListAdapter* BuildLanguageMenu(engine::Transform* canvas) {
     engine::GameObject* view = MakeView(LanguagesView, canvas);
-    ui::Views::BindShow(view->GetComponent<ui::View>(), coresignals::UI, LanguagesView,
+    ui::Views::BindShow(view->GetComponent<ui::View>(), appsignals::UI, LanguagesView,
                         LanguagesView);
     auto* content = MakeUi("Content", view->transform())->AddComponent<ui::RectTransform>();
     auto* list = MakeUi("LanguageList", view->transform())->AddComponent<LanguagesListAdapter>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "builder/CopyMaterial.h"
+#include "model/AppSignals.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/Color.h"
@@ -74,7 +75,7 @@ void BuildStarLight(engine::GameObject* root) {
     light->AddComponent<space::LightPointer>();
     light->AddComponent<space::LightIntensity>();
     light->AddComponent<ui::SignalListener>(
-        "Scene", "ActivateLight", [](ui::SignalListener& listener, const std::string&) {
+        appsignals::ActivateLight, [](ui::SignalListener& listener, const std::string&) {
             if (auto* own = listener.GetComponent<space::Light>()) {
                 own->SetEnabled(true);
             }
@@ -151,11 +152,11 @@ engine::GameObject* BuildSystemBodyTemplate() {
     root->AddComponent<space::FloatingObject>();
     root->AddComponent<space::FloatingTarget>();
     root->AddComponent<space::FloatingScaler>();
-    root->AddComponent<ui::SignalListener>("Scene", "ShowBillboard",
+    root->AddComponent<ui::SignalListener>(appsignals::ShowBillboard,
                                            [](ui::SignalListener& listener, const std::string&) {
                                                SetChildActive(listener, "Billboard", true);
                                            });
-    root->AddComponent<ui::SignalListener>("Scene", "HideBillboard",
+    root->AddComponent<ui::SignalListener>(appsignals::HideBillboard,
                                            [](ui::SignalListener& listener, const std::string&) {
                                                SetChildActive(listener, "Billboard", false);
                                            });

@@ -7,6 +7,7 @@
 #include "platform/space/Camera.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
+#include "sector/SectorKeys.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ engine::Routine FloatingSpawnerSystem::CameraWarp(std::string name) {
         SetExitButton();
     }
     // A planet to go on to keeps the shield up until the warp to it has started.
-    if (!save::KeyExists("ObjectNameToGO")) {
+    if (!save::KeyExists(sectorkeys::ObjectNameToGO)) {
         SetShown(FakeShield.get(), false);
     }
     for (const engine::Ref<engine::Component>& gesture : switchedOff) {

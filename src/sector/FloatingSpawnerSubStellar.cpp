@@ -25,6 +25,7 @@
 #include "platform/ui/RichText.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
+#include "server/ObjectInfoRequest.h"
 
 namespace {
 
@@ -185,11 +186,11 @@ void CreateBelt(const SystemComponent& sc, engine::GameObject* parentObject,
 bool InsideTightMultipleSystem(space::FloatingObject* parentPoint) {
     auto* parentScaler = parentPoint->GetComponent<space::FloatingScaler>();
     if (parentScaler == nullptr || parentScaler->range.value >= 1.0 ||
-        !save::KeyExists("ObjectInfo")) {
+        !save::KeyExists(ObjectInfoRequest::SaveKey)) {
         return false;
     }
     try {
-        ObjectInfo saved = save::Load<ObjectInfo>("ObjectInfo");
+        ObjectInfo saved = save::Load<ObjectInfo>(ObjectInfoRequest::SaveKey);
         return saved.SYSTEMTYPE != "Single Star";
     } catch (const save::LoadError& error) {
         engine::Log::Line(std::string("FloatingSpawnerSystem: ") + error.what());

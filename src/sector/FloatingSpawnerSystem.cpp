@@ -7,6 +7,7 @@
 
 #include "core/CommonGlobals.h"
 #include "extras/ContentFitterRefresh.h"
+#include "model/AppSignals.h"
 #include "model/Favourites.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "sector/Scene3Globals.h"
+#include "sector/SectorKeys.h"
 
 namespace {
 
@@ -363,8 +365,8 @@ void FloatingSpawnerSystem::CreateSystem(std::shared_ptr<ObjectInfo> objInfo) {
         }
         Scene3Globals::ZoomToPos(from, distance);
     } else {
-        if (save::KeyExists("ObjectNameToGO")) {
-            ui::Signals::Send("Scene", "WarpToPlanet");
+        if (save::KeyExists(sectorkeys::ObjectNameToGO)) {
+            ui::Signals::Send(appsignals::WarpToPlanet);
         }
         if (!CommonGlobals::duringTutorial) {
             SetExitButton();
@@ -375,9 +377,9 @@ void FloatingSpawnerSystem::CreateSystem(std::shared_ptr<ObjectInfo> objInfo) {
     if (auto* target = mcObject->GetComponent<space::FloatingTarget>()) {
         engine::Destroy(target);
     }
-    ui::Signals::Send("UI", "JumpToScene3");
+    ui::Signals::Send(appsignals::JumpToScene3);
     if (CommonGlobals::duringTutorial) {
-        ui::Signals::Send("Tutorial", "Create3DArrow");
+        ui::Signals::Send(appsignals::Create3DArrow);
     } else if (ui::Slider* slider = Scene3Globals::TimeSlider.get()) {
         bool hasPeriods = !StartsWith(info.SYSTEMTYPE, "Single") || first->CHILDREN.has_value();
         slider->gameObject()->SetActive(hasPeriods);
@@ -520,7 +522,7 @@ void FloatingSpawnerSystem::ResetScene() {
 
     const std::shared_ptr<ObjectInfo>& current = CommonGlobals::currentObjectInfo;
     if (current && current->NAME != kSolarSystem) {
-        ui::Signals::Send("Scene", "GenerateBackground");
+        ui::Signals::Send(appsignals::GenerateBackground);
     }
 
     SetShown(Scene3Globals::Scene2.get(), false);

@@ -8,6 +8,7 @@
 
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
+#include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Device.h"
@@ -24,7 +25,9 @@
 #include "platform/ui/Signals.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
+#include "sector/SectorKeys.h"
 #include "server/GenerateLocalFiles.h"
+#include "server/ObjectInfoRequest.h"
 #include "server/TextResources.h"
 
 namespace Orvenna::SectorScene {
@@ -32,8 +35,6 @@ namespace Orvenna::SectorScene {
 namespace {
 
 constexpr const char* kSystemNameKey = "SystemNameToGO";
-constexpr const char* kObjectNameKey = "ObjectNameToGO";
-constexpr const char* kObjectInfoKey = "ObjectInfo";
 constexpr const char* kFavoritesKey = "Favorites";
 constexpr const char* kPopupName = "Generic1ButtonPopup";
 constexpr const char* kSmallDatabase = "SmallDB";
@@ -69,9 +70,9 @@ void SetActive(engine::Component* component, bool active) {
 }  // namespace
 
 void Scene3::Awake() {
-    ui::Signals::Bind(this, "Scene", "TriggerGetSystemInfo",
+    ui::Signals::Bind(this, appsignals::TriggerGetSystemInfo,
                       [this](const std::string&) { TriggerGetSystemInfo(); });
-    ui::Signals::Bind(this, "UI", "UpdateDistance",
+    ui::Signals::Bind(this, appsignals::UpdateDistance,
                       [this](const std::string&) { UpdateDistance(); });
 }
 
@@ -94,8 +95,8 @@ void Scene3::Update() {
     }
     time += engine::Time::deltaTime() / 60.0f;
     if (!sendOnce) {
-        if (!save::KeyExists("rating2")) {
-            ui::Signals::Send("General", "RequestRating");
+        if (!save::KeyExists(sectorkeys::Rating2)) {
+            ui::Signals::Send(appsignals::RequestRating);
         }
         sendOnce = true;
     }
@@ -107,7 +108,7 @@ void Scene3::Update() {
         return;
     }
     if (time + kAdRequestLead > static_cast<float>(fibo) && !CommonGlobals::requestAd) {
-        ui::Signals::Send("General", "RequestInterstitial");
+        ui::Signals::Send(appsignals::RequestInterstitial);
         CommonGlobals::requestAd = true;
     }
 }
@@ -129,7 +130,7 @@ void Scene3::TriggerGetSystemInfo() {
         if (engine::GameObject* starfield = Scene3Globals::Instance()->Starfield.get()) {
             starfield->SetActive(true);
         }
-        ui::Signals::Send("Scene", "Warp");
+        ui::Signals::Send(appsignals::Warp);
     }
     std::string sysname = DefaultSystem;
     if (save::KeyExists(kSystemNameKey)) {
@@ -180,7 +181,7 @@ void Scene3::OnSystemInfo(bool ok, const std::string& sysname) {
 
 void Scene3::OpenSavedSystem(const std::string& sysname) {
     CommonGlobals::currentObjectInfo =
-        std::make_shared<ObjectInfo>(save::Load<ObjectInfo>(kObjectInfoKey));
+        std::make_shared<ObjectInfo>(save::Load<ObjectInfo>(ObjectInfoRequest::SaveKey));
     FloatingSpawnerSystem* spawner = Scene3Globals::SystemSpawner.get();
     if (spawner == nullptr) {
         throw std::runtime_error("The sector scene has no system spawner");
@@ -208,8 +209,8 @@ void Scene3::RemoveMissingFavourite(const std::string& sysname) {
         Favorites = save::Load<std::vector<Favourites>>(kFavoritesKey);
     }
     std::optional<std::string> objectName;
-    if (save::KeyExists(kObjectNameKey)) {
-        objectName = save::Load<std::string>(kObjectNameKey);
+    if (save::KeyExists(sectorkeys::ObjectNameToGO)) {
+        objectName = save::Load<std::string>(sectorkeys::ObjectNameToGO);
     }
     std::optional<std::size_t> kept;
     for (std::size_t i = 0; i < Favorites.size(); ++i) {
@@ -251,7 +252,7 @@ void Scene3::UseLocalDatabase(const std::string& sysname) {
     }
     for (const ObjectInfo& record : HalcyraGlobals::LocalObjects) {
         if (record.NAME == sysname) {
-            save::Save(kObjectInfoKey, record);
+            save::Save(ObjectInfoRequest::SaveKey, record);
         }
     }
 }
@@ -266,7 +267,7 @@ void Scene3::UpdateDistance() {
     const space::Camera* camera = space::Camera::main();
     if (v > ExitDistance && camera != nullptr && camera->fieldOfView <= kMaxExitFieldOfView &&
         !sendSignalOnce && CommonGlobals::scene != 0) {
-        ui::Signals::Send("Scene", "ExitSystem");
+        ui::Signals::Send(appsignals::ExitSystem);
         sendSignalOnce = true;
     }
 }
@@ -309,7 +310,7 @@ void Scene3::LoadingFinished() {
 
 void Scene3::ResetBackToSystemName() {
     try {
-        const ObjectInfo saved = save::Load<ObjectInfo>(kObjectInfoKey);
+        const ObjectInfo saved = save::Load<ObjectInfo>(ObjectInfoRequest::SaveKey);
         if (ui::Text* label = Scene3Globals::InfoPanelCurrentObject.get()) {
             label->text = saved.NAME.value_or("");
         }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/CommonGlobals.h"
+#include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/text/Case.h"
 #include "platform/ui/Signals.h"
 #include "sector/Scene3GlobalsLinks.h"
+#include "sector/SectorKeys.h"
 
 namespace {
 
@@ -26,10 +28,11 @@ constexpr float kWarpOutDelay = 1.0f;
 
 void Scene3Globals::Awake() {
     Singleton<Scene3Globals>::Awake();
-    ui::Signals::Bind(this, "UI", "ToggleUIVisibility",
+    ui::Signals::Bind(this, appsignals::ToggleUIVisibility,
                       [this](const std::string&) { ToggleUIVisibility(); });
-    ui::Signals::Bind(this, "Scene", "JovianDust", [this](const std::string&) { SetJovianDust(); });
-    ui::Signals::Bind(this, "Player", "InvertJump", [this](const std::string&) { InvertJump(); });
+    ui::Signals::Bind(this, appsignals::JovianDust,
+                      [this](const std::string&) { SetJovianDust(); });
+    ui::Signals::Bind(this, appsignals::InvertJump, [this](const std::string&) { InvertJump(); });
 }
 
 void Scene3Globals::Start() {
@@ -158,12 +161,12 @@ void Scene3Globals::HideJoystickTooltip(int value) {
 
 void Scene3Globals::AskRating() {
     if (!CommonGlobals::itsRatingTime || CommonGlobals::duringTutorial ||
-        save::KeyExists("rating2")) {
+        save::KeyExists(sectorkeys::Rating2)) {
         return;
     }
     SetShown(RatingPopup, true);
     save::Save("rating", true);
-    save::Save("rating2", true);
+    save::Save(sectorkeys::Rating2, true);
 }
 
 void Scene3Globals::SetJovianDust() {
@@ -296,7 +299,7 @@ void Scene3Globals::WarpOutFromOrbit() {
 engine::Routine Scene3Globals::WarpOutRoutine() {
     co_await engine::WaitForSeconds{kWarpOutDelay};
     if (ExitOrbit && ExitOrbit->activeSelf()) {
-        ui::Signals::Send("Scene", "WarpOut");
+        ui::Signals::Send(appsignals::WarpOut);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/CommonGlobals.h"
 #include "flight/CustomZoomDistance.h"
+#include "model/AppSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/save/SaveFile.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Signals.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
+#include "sector/SectorKeys.h"
 
 namespace {
 
@@ -77,23 +79,23 @@ void Scene3Globals::ZoomToPos(float fromDistance, float toDistance) {
 
 engine::Routine Scene3Globals::ZoomToPosition(float fromDistance, float toDistance) {
     SetShown(ExitSystemButton, false);
-    ui::Signals::Send("General", "Reset Target NO delay");
+    ui::Signals::Send(appsignals::ResetTargetNoDelay);
     float t = 0.0f;
     while (t < 1.0f) {
         t = std::min(t + engine::Time::deltaTime() * engine::Time::timeScale() * kGlideRate, 1.0f);
         if (input::MaintainDistance* camera = Scene3MaintainDistance.get()) {
             camera->distance = fromDistance + t * (toDistance - fromDistance);
         }
-        ui::Signals::Send("UI", "UpdateDistance");
+        ui::Signals::Send(appsignals::UpdateDistance);
         co_await engine::NextFrame{};
     }
 
-    ui::Signals::Send("Scene", "EndWarp");
+    ui::Signals::Send(appsignals::EndWarp);
     SetShown(Starfield, false);
     co_await engine::WaitForSeconds{kAfterWarpWait};
 
-    if (save::KeyExists("ObjectNameToGO")) {
-        ui::Signals::Send("Scene", "WarpToPlanet");
+    if (save::KeyExists(sectorkeys::ObjectNameToGO)) {
+        ui::Signals::Send(appsignals::WarpToPlanet);
     }
     co_await engine::WaitForSeconds{kAfterPlanetWarpWait};
 

@@ -1,5 +1,6 @@
 #include "sector/WarpDrive.h"
 
+#include "model/AppSignals.h"
 #include "platform/engine/Transform.h"
 #include "platform/maths/Color.h"
 #include "platform/ui/Signals.h"
@@ -22,9 +23,9 @@ constexpr float kFlashSeconds = 1.0f;
 }  // namespace
 
 void WarpDrive::Awake() {
-    ui::Signals::Bind(this, "Scene", "Warp", [this](const std::string&) { StartWarp(); });
-    ui::Signals::Bind(this, "Scene", "EndWarp", [this](const std::string&) { ExitWarp(); });
-    ui::Signals::Bind(this, "Scene", "Flash", [this](const std::string&) { Flash(); });
+    ui::Signals::Bind(this, appsignals::Warp, [this](const std::string&) { StartWarp(); });
+    ui::Signals::Bind(this, appsignals::EndWarp, [this](const std::string&) { ExitWarp(); });
+    ui::Signals::Bind(this, appsignals::Flash, [this](const std::string&) { Flash(); });
 }
 
 void WarpDrive::Start() {

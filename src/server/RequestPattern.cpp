@@ -6,6 +6,7 @@
 #include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/PlatformHooks.h"
+#include "model/AppSignals.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Signals.h"
 #include "server/JsonReadError.h"
@@ -105,8 +106,8 @@ void RequestPattern::ReportConnectionError(const RequestPlan& plan, const std::s
         if (!CommonGlobals::serverDown) {
             const std::string payload =
                 std::string("Server is down - ") + web::ResultName(web::Result::ConnectionError);
-            const RequestPlan::Signal signal =
-                plan.failureSignal.value_or(RequestPlan::Signal{"Popups", "ServerDown", payload});
+            const RequestPlan::Signal signal = plan.failureSignal.value_or(RequestPlan::Signal{
+                appsignals::ServerDown.category, appsignals::ServerDown.name, payload});
             ui::Signals::Send(signal.category, signal.name, signal.payload);
         }
         CommonGlobals::serverDown = true;

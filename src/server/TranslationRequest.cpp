@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/CommonGlobals.h"
-#include "core/CoreSignals.h"
+#include "model/AppSignals.h"
 #include "model/SaveTypes.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Log.h"
@@ -155,5 +155,5 @@ void TranslationRequest::ApplyOffline(const std::string& text, const std::string
     save::Save(SaveKeyFor(name), pairs);
     CommonGlobals::language = targetLanguage;
     save::Save("language", targetLanguage);
-    ui::Signals::Send(coresignals::General, coresignals::SetTranslatedStrings);
+    ui::Signals::Send(appsignals::SetTranslatedStrings);
 }

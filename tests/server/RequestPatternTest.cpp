@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "model/AppSignals.h"
 #include "platform/engine/Time.h"
 #include "server/DataServerTest.h"
 #include "server/JsonReadError.h"
@@ -42,7 +43,8 @@ protected:
     }
 
     DataServerTest::Signal ServerDown() const {
-        return {"Popups", "ServerDown", "Server is down - ConnectionError"};
+        return {appsignals::ServerDown.category, appsignals::ServerDown.name,
+                "Server is down - ConnectionError"};
     }
 
     std::vector<std::string> handled;
@@ -315,10 +317,13 @@ TEST_F(RequestPatternTest, PlainVariantWithoutServerDownLogsTheBody) {
 TEST_F(RequestPatternTest, ReplacedFailureSignalIsSentInstead) {
     RequestPlan plan = Plan("Planets");
     plan.url = RefusingUrl();
-    plan.failureSignal = RequestPlan::Signal{"General", "NoInternet", ""};
+    plan.failureSignal =
+        RequestPlan::Signal{appsignals::NoInternet.category, appsignals::NoInternet.name, ""};
     Run(plan);
     ASSERT_TRUE(WaitForReports(1));
-    EXPECT_THAT(SentSignals(), ElementsAre(DataServerTest::Signal{"General", "NoInternet", ""}));
+    EXPECT_THAT(SentSignals(),
+                ElementsAre(DataServerTest::Signal{appsignals::NoInternet.category,
+                                                   appsignals::NoInternet.name, ""}));
 }
 
 TEST_F(RequestPatternTest, OfflineBuildSendsNothing) {

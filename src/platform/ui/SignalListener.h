@@ -23,6 +23,8 @@ public:
         : category(std::move(category)),
           signalName(std::move(signalName)),
           action(std::move(action)) {}
+    SignalListener(SignalId signal, Action action = {})
+        : SignalListener(signal.category, signal.name, std::move(action)) {}
     SignalListener(const SignalListener& other);
 
     std::string category;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,12 @@ class Component;
 namespace ui {
 
 using BindingId = std::size_t;
+
+// A signal's category and name, so that an app can name each pair once.
+struct SignalId {
+    const char* category;
+    const char* name;
+};
 
 // One signal as it was sent.
 struct SignalRecord {
@@ -40,13 +47,20 @@ public:
     // 0 (and a log line) without a component or a receiver.
     static BindingId Bind(engine::Component* owner, std::string category, std::string name,
                           Receiver receiver);
+    static BindingId Bind(engine::Component* owner, SignalId signal, Receiver receiver) {
+        return Bind(owner, signal.category, signal.name, std::move(receiver));
+    }
     static bool Unbind(BindingId id);
     static void Send(const std::string& category, const std::string& name,
                      const std::string& payload = "");
+    static void Send(SignalId signal, const std::string& payload = "") {
+        Send(signal.category, signal.name, payload);
+    }
 
     // The last signals sent, oldest first.
     static std::vector<SignalRecord> History();
     static bool WasSent(const std::string& category, const std::string& name);
+    static bool WasSent(SignalId signal) { return WasSent(signal.category, signal.name); }
     static void ClearHistory();
     // Bindings whose component is still alive.
     static std::size_t BindingCount();

@@ -8,6 +8,7 @@
 #include "LabelsTest.h"
 #include "core/AssetsOnDemand.h"
 #include "core/ExpansionFastFollowAssets.h"
+#include "model/AppSignals.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetPacks.h"
 #include "platform/assets/DataDirectory.h"
@@ -214,7 +215,8 @@ TEST_F(PanelTest, ProgressAndCompletionReports) {
     panel->CheckDownloadStatus(&done);
     EXPECT_TRUE(CommonGlobals::downloadedMusicTracks);
     EXPECT_EQ(music.plain->text, "CS202");
-    EXPECT_EQ(CountSignals("Audio", "TriggerAudioLoad"), 2);
+    EXPECT_EQ(
+        CountSignals(appsignals::TriggerAudioLoad.category, appsignals::TriggerAudioLoad.name), 2);
 
     // A pack without a button here is left alone.
     AssetPackState corvette{"FreeCorvette", AssetPackStatus::Completed, 1, 1};
@@ -237,7 +239,8 @@ TEST_F(PanelTest, MusicDownloadCompletesOnceAndTheLoopEnds) {
     EXPECT_TRUE(CommonGlobals::downloadedMusicTracks);
     EXPECT_EQ(music.plain->text, "CS202");
     EXPECT_THAT(AssetPacks::Testing::DownloadRequests(), testing::ElementsAre("MusicTracks"));
-    EXPECT_EQ(CountSignals("Audio", "TriggerAudioLoad"), 1);
+    EXPECT_EQ(
+        CountSignals(appsignals::TriggerAudioLoad.category, appsignals::TriggerAudioLoad.name), 1);
     EXPECT_TRUE(CommonGlobals::CheckAssetPack("MusicTracks"));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/languages/LanguagesTest.h"
+#include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Device.h"
 #include "support/platform/ScopedEnvironment.h"
@@ -75,9 +76,15 @@ TEST_F(LanguagesRunTest, FirstStartWithFrenchSendsOneFullRequestAndAppliesTheRep
                 ElementsAre("Étoile", "Lune", "Terre\nDécembre", "Earth\nJune"));
     EXPECT_EQ(save::Load<std::vector<std::string>>("CommonStrings"), globals->CommonStrings);
     EXPECT_EQ(save::Load<int>("TranslatableSceneObjects"), 4);
-    EXPECT_EQ(SignalCount("General", "TriggerGetStatsAndNoms"), 1);
-    EXPECT_EQ(SignalCount("General", "SetTranslatedStrings"), 1);
-    EXPECT_EQ(SignalCount("General", "TriggerGetOnlyNoms"), 1);
+    EXPECT_EQ(SignalCount(appsignals::TriggerGetStatsAndNoms.category,
+                          appsignals::TriggerGetStatsAndNoms.name),
+              1);
+    EXPECT_EQ(SignalCount(appsignals::SetTranslatedStrings.category,
+                          appsignals::SetTranslatedStrings.name),
+              1);
+    EXPECT_EQ(
+        SignalCount(appsignals::TriggerGetOnlyNoms.category, appsignals::TriggerGetOnlyNoms.name),
+        1);
     EXPECT_EQ(server.RequestsTo("/GoogleLanguages/en").size() +
                   server.RequestsTo("/GoogleLanguages/fr").size(),
               2u);
@@ -92,7 +99,9 @@ TEST_P(DeviceLocaleTest, StaysInEnglish) {
     Settle(5);
     EXPECT_EQ(SavedLanguage(), "en");
     EXPECT_EQ(CommonGlobals::language, "en");
-    EXPECT_EQ(SignalCount("General", "SetTranslatedStrings"), 1);
+    EXPECT_EQ(SignalCount(appsignals::SetTranslatedStrings.category,
+                          appsignals::SetTranslatedStrings.name),
+              1);
     EXPECT_EQ(TranslationRequests(), 0u);
 }
 
@@ -181,7 +190,9 @@ TEST_F(LanguagesRunTest, EnglishCountsEverySavedTableStaleButRequestsNothing) {
     EXPECT_TRUE(languages->commonStrings);
     Settle();
     EXPECT_EQ(TranslationRequests(), 0u);
-    EXPECT_EQ(SignalCount("General", "SetTranslatedStrings"), 1);
+    EXPECT_EQ(SignalCount(appsignals::SetTranslatedStrings.category,
+                          appsignals::SetTranslatedStrings.name),
+              1);
 }
 
 TEST_F(LanguagesRunTest, TutorialStillInEnglishClearsTheStateAndTranslatesOnce) {
@@ -219,7 +230,9 @@ TEST_F(LanguagesRunTest, PartialQueryLeavesOutWhatIsTranslatedAlready) {
                 ElementsAre("Stern", "Mond", "Earth\nDecember", "Erde\nJuni"));
     EXPECT_EQ(save::Load<int>("TranslatableSceneObjects"), 4);
     EXPECT_EQ(save::Load<std::vector<SaveTranslations>>("SavedTranslations").size(), 3u);
-    EXPECT_EQ(SignalCount("General", "SetTranslatedStrings"), 0);
+    EXPECT_EQ(SignalCount(appsignals::SetTranslatedStrings.category,
+                          appsignals::SetTranslatedStrings.name),
+              0);
 }
 
 TEST_F(LanguagesRunTest, PartialQueryWithNothingLeftAppliesTheSavedPairs) {
@@ -307,7 +320,9 @@ TEST_F(LanguagesRunTest, PartialFailureAnnouncesNoInternet) {
     Languages* languages = Menu();
     engine::Loop::Step();
     languages->ChgLangNoParams();
-    ASSERT_TRUE(StepUntil([] { return SignalCount("General", "NoInternet") == 1; }));
+    ASSERT_TRUE(StepUntil([] {
+        return SignalCount(appsignals::NoInternet.category, appsignals::NoInternet.name) == 1;
+    }));
     EXPECT_EQ(CommonGlobals::language, "en");
     EXPECT_EQ(SavedLanguage(), "en");
 }
@@ -333,7 +348,9 @@ TEST_F(LanguagesRunTest, ChoosingEnglishRevertsAndClearsTheSavedState) {
     }
     EXPECT_EQ(SavedLanguage(), "en");
     EXPECT_EQ(CommonGlobals::language, "en");
-    EXPECT_EQ(SignalCount("General", "SetTranslatedStrings"), 1);
+    EXPECT_EQ(SignalCount(appsignals::SetTranslatedStrings.category,
+                          appsignals::SetTranslatedStrings.name),
+              1);
     Settle();
     EXPECT_EQ(TranslationRequests(), 0u);
     EXPECT_EQ(server.RequestsTo("/GoogleLanguages/en").size(), 1u);

@@ -7,6 +7,7 @@
 
 #include "core/CommonGlobals.h"
 #include "core/languages/LanguagesTest.h"
+#include "model/AppSignals.h"
 #include "server/LanguageListRequest.h"
 #include "server/RequestPattern.h"
 
@@ -150,8 +151,10 @@ TEST_F(TranslationRequestTest, OfflineFallbackSavesTheFilesPairsForTheTarget) {
                             Pair("Planet", "Wandelstern")));
     EXPECT_EQ(CommonGlobals::language, "de");
     EXPECT_EQ(save::Load<std::string>("language"), "de");
-    EXPECT_EQ(SignalCount("General", "SetTranslatedStrings"), 1);
-    EXPECT_EQ(SignalCount("Popups", "ServerDown"), 1);
+    EXPECT_EQ(SignalCount(appsignals::SetTranslatedStrings.category,
+                          appsignals::SetTranslatedStrings.name),
+              1);
+    EXPECT_EQ(SignalCount(appsignals::ServerDown.category, appsignals::ServerDown.name), 1);
     EXPECT_TRUE(CommonGlobals::serverDown);
 }
 
@@ -164,7 +167,9 @@ TEST_F(TranslationRequestTest, OfflineFallbackWithoutTheTargetChangesNothing) {
     EXPECT_THAT(Saved("SavedTranslations"), ElementsAre(Pair("Star", "Stern")));
     EXPECT_EQ(CommonGlobals::language, "en");
     EXPECT_FALSE(save::KeyExists("language"));
-    EXPECT_EQ(SignalCount("General", "SetTranslatedStrings"), 0);
+    EXPECT_EQ(SignalCount(appsignals::SetTranslatedStrings.category,
+                          appsignals::SetTranslatedStrings.name),
+              0);
 }
 
 TEST_F(TranslationRequestTest, OfflineImageCaptionsKeepTheUiPairs) {

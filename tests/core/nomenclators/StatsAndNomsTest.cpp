@@ -8,6 +8,7 @@
 
 #include "core/CommonGlobals.h"
 #include "core/nomenclators/NomenclatorFixtures.h"
+#include "model/AppSignals.h"
 #include "platform/assets/DataDirectory.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
@@ -232,7 +233,7 @@ TEST_F(StatsAndNomsTest, SavesVersionsAndAdUnitsByEdition) {
         EXPECT_EQ(CommonGlobals::ultraHighInterstitial, c.ultra);
         EXPECT_EQ(CommonGlobals::highInterstitial, c.high);
         EXPECT_EQ(CommonGlobals::mediumInterstitial, c.medium);
-        EXPECT_TRUE(ui::Signals::WasSent("General", "VersionCheck"));
+        EXPECT_TRUE(ui::Signals::WasSent(appsignals::VersionCheck));
     }
 }
 
@@ -329,7 +330,7 @@ TEST_F(StatsAndNomsTest, MissingBuiltInFileIsLoggedAndTheSavedTextStays) {
     BuildSettings::Set("offline", "true");
     save::Save("Nomenclators", std::string("broken"));
     CommonGlobals::Instance();
-    ui::Signals::Send("General", "TriggerGetStatsAndNoms");
+    ui::Signals::Send(appsignals::TriggerGetStatsAndNoms);
     ASSERT_TRUE(StepUntil([this] { return log.Contains("Can't find file"); }));
     EXPECT_EQ(SavedText(), "broken");
     EXPECT_TRUE(CommonGlobals::diskTypes.empty());

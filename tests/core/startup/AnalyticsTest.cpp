@@ -6,6 +6,7 @@
 #include "core/CommonGlobals.h"
 #include "core/startup/StartupFixture.h"
 #include "extras/Ads.h"
+#include "model/AppSignals.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
@@ -81,12 +82,12 @@ TEST_F(AnalyticsTest, DeviceAt3500NeverSendsAfterStartUp) {
 
 TEST_F(AnalyticsTest, InterstitialSignalOnlyWhenAnAdIsDue) {
     CommonGlobals::ShowInterstitialIfTime();
-    EXPECT_FALSE(ui::Signals::WasSent("General", "ShowInterstitialIfTime"));
+    EXPECT_FALSE(ui::Signals::WasSent(appsignals::ShowInterstitialIfTime));
     EXPECT_TRUE(Analytics::Events().empty());
 
     CommonGlobals::timeForAd = true;
     CommonGlobals::ShowInterstitialIfTime();
-    EXPECT_TRUE(ui::Signals::WasSent("General", "ShowInterstitialIfTime"));
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::ShowInterstitialIfTime));
     const auto events = Analytics::Events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "CommonGlobals");
@@ -109,7 +110,7 @@ protected:
     }
 
     void RequestAndLoad() {
-        ui::Signals::Send("General", "RequestInterstitial");
+        ui::Signals::Send(appsignals::RequestInterstitial);
         engine::Loop::Step();
     }
 

@@ -5,6 +5,7 @@
 
 #include "core/CommonGlobals.h"
 #include "core/startup/StartupFixture.h"
+#include "model/AppSignals.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/space/GravitySource.h"
@@ -69,7 +70,7 @@ TEST_F(GravitySourcesTest, SetGravitySignalGivesMassByName) {
     engine::DestroyImmediate(gone->gameObject());
 
     CommonGlobals::SetGravity(3);
-    ui::Signals::Send("Scene", "SetGravity");
+    ui::Signals::Send(appsignals::SetGravity);
 
     EXPECT_FLOAT_EQ(blackHole->mass, 1e17f);
     EXPECT_FLOAT_EQ(teardrop->mass, 5e15f);
@@ -92,11 +93,11 @@ TEST_F(GravitySourcesTest, ToggleSwitchesEachSourceAndTwiceRestoresIt) {
     auto* gone = AddSource("Gone");
     engine::DestroyImmediate(gone->gameObject());
 
-    ui::Signals::Send("Scene", "ToggleGravity");
+    ui::Signals::Send(appsignals::ToggleGravity);
     EXPECT_FALSE(on->enabled());
     EXPECT_TRUE(off->enabled());
 
-    ui::Signals::Send("Scene", "ToggleGravity");
+    ui::Signals::Send(appsignals::ToggleGravity);
     EXPECT_TRUE(on->enabled());
     EXPECT_FALSE(off->enabled());
 }
@@ -104,7 +105,7 @@ TEST_F(GravitySourcesTest, ToggleSwitchesEachSourceAndTwiceRestoresIt) {
 TEST_F(GravitySourcesTest, SourceOnInactiveObjectIsSwitchedOn) {
     auto* sleeping = AddSource("Sleeping");
     sleeping->gameObject()->SetActive(false);
-    ui::Signals::Send("Scene", "ToggleGravity");
+    ui::Signals::Send(appsignals::ToggleGravity);
     EXPECT_TRUE(sleeping->enabled());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "builder/CopyMaterial.h"
+#include "model/AppSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
@@ -112,13 +113,13 @@ TEST_F(SystemViewTemplatesTest, BodyCopiesAnswerBillboardSignalsOnTheirOwnBillbo
     auto* light = ChildAt(first, 0)->GetComponent<space::Light>();
     light->SetEnabled(false);
 
-    ui::Signals::Send("Scene", "HideBillboard");
+    ui::Signals::Send(appsignals::HideBillboard);
     EXPECT_FALSE(ChildAt(first, 1)->activeSelf());
     EXPECT_FALSE(ChildAt(second, 1)->activeSelf());
     EXPECT_TRUE(ChildAt(body, 1)->activeSelf());
 
-    ui::Signals::Send("Scene", "ShowBillboard");
-    ui::Signals::Send("Scene", "ActivateLight");
+    ui::Signals::Send(appsignals::ShowBillboard);
+    ui::Signals::Send(appsignals::ActivateLight);
     EXPECT_TRUE(ChildAt(first, 1)->activeSelf());
     EXPECT_TRUE(light->enabled());
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CommonGlobals.h"
+#include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Transform.h"
@@ -208,7 +209,7 @@ protected:
 
 TEST_F(ToggleUIVisibilityTest, FlyingShowsAndHidesTheFlightUi) {
     label->gameObject()->SetActive(false);
-    ui::Signals::Send("UI", "ToggleUIVisibility");
+    ui::Signals::Send(appsignals::ToggleUIVisibility);
     EXPECT_TRUE(Shown(globals->ExitFlightModeButton));
     EXPECT_TRUE(Shown(globals->FlightModeSettingsButton));
     EXPECT_TRUE(Shown(globals->HideShipButton));
@@ -219,7 +220,7 @@ TEST_F(ToggleUIVisibilityTest, FlyingShowsAndHidesTheFlightUi) {
     Scene3Globals::showPlayerButton = true;
     globals->PlayerWalkButton->SetActive(true);
     globals->SetUIShown(false);
-    ui::Signals::Send("UI", "ToggleUIVisibility");
+    ui::Signals::Send(appsignals::ToggleUIVisibility);
     EXPECT_FALSE(Shown(globals->ExitFlightModeButton));
     EXPECT_FALSE(Shown(globals->ShipMenuButton));
     EXPECT_FALSE(Shown(globals->PlayerWalkButton));
@@ -267,25 +268,25 @@ TEST_F(ToggleUIVisibilityTest, NoSystemRecordStillShowsTheSlider) {
 
 TEST_F(Scene3GlobalsTest, JovianDustFollowsTheSettingWhenThereIsAField) {
     Start();
-    ui::Signals::Send("Scene", "JovianDust");  // no field yet: nothing to do
+    ui::Signals::Send(appsignals::JovianDust);  // no field yet: nothing to do
 
     GameObject* field = GameObject::Create("JovianStarfield");
     GameObject* dust = GameObject::Create("Dust", field->transform());
     Scene3Globals::JovianStarfield = field;
     HalcyraGlobals::jovianDust = false;
-    ui::Signals::Send("Scene", "JovianDust");
+    ui::Signals::Send(appsignals::JovianDust);
     EXPECT_FALSE(dust->activeSelf());
     HalcyraGlobals::jovianDust = true;
-    ui::Signals::Send("Scene", "JovianDust");
+    ui::Signals::Send(appsignals::JovianDust);
     EXPECT_TRUE(dust->activeSelf());
 }
 
 TEST_F(Scene3GlobalsTest, InvertJumpMirrorsTheJumpButtonOnly) {
     Scene3Globals* globals = Start();
     globals->PlayerJumpButton->localPosition = Vector3(120, -40, 3);
-    ui::Signals::Send("Player", "InvertJump");
+    ui::Signals::Send(appsignals::InvertJump);
     EXPECT_EQ(globals->PlayerJumpButton->localPosition, Vector3(-120, -40, 3));
-    ui::Signals::Send("Player", "InvertJump");
+    ui::Signals::Send(appsignals::InvertJump);
     EXPECT_EQ(globals->PlayerJumpButton->localPosition, Vector3(120, -40, 3));
 }
 
@@ -345,14 +346,14 @@ TEST_F(Scene3GlobalsTest, WarpOutIsSentOnlyWhileTheExitOrbitButtonIsShown) {
     Scene3Globals* globals = Start();
     globals->WarpOutFromOrbit();
     engine::Loop::Run(10);
-    EXPECT_FALSE(ui::Signals::WasSent("Scene", "WarpOut"));
+    EXPECT_FALSE(ui::Signals::WasSent(appsignals::WarpOut));
 
     globals->ExitOrbit->SetActive(true);
     globals->WarpOutFromOrbit();
     engine::Loop::Run(7);
-    EXPECT_FALSE(ui::Signals::WasSent("Scene", "WarpOut")) << "waits one second";
+    EXPECT_FALSE(ui::Signals::WasSent(appsignals::WarpOut)) << "waits one second";
     engine::Loop::Run(2);
-    EXPECT_TRUE(ui::Signals::WasSent("Scene", "WarpOut"));
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::WarpOut));
 }
 
 TEST_F(Scene3GlobalsTest, SystemPinTextScaleAndPosition) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/AppSignals.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Transform.h"
 #include "platform/maths/Color.h"
@@ -54,8 +55,8 @@ TEST_F(WarpDriveTest, SetUpShowsTheStreaksOnlyAfterThreeSecondsAndHides) {
 
 TEST_F(WarpDriveTest, EndWarpOrFlashBeforeAnyWarpDoNothing) {
     SettleSetUp();
-    ui::Signals::Send("Scene", "EndWarp");
-    ui::Signals::Send("Scene", "Flash");
+    ui::Signals::Send(appsignals::EndWarp);
+    ui::Signals::Send(appsignals::Flash);
     Loop::Run(200);
     EXPECT_FALSE(Active());
     EXPECT_FALSE(flash->activeSelf());
@@ -65,7 +66,7 @@ TEST_F(WarpDriveTest, EndWarpOrFlashBeforeAnyWarpDoNothing) {
 
 TEST_F(WarpDriveTest, RampUpTakesItsFrames) {
     SettleSetUp();
-    ui::Signals::Send("Scene", "Warp");
+    ui::Signals::Send(appsignals::Warp);
     EXPECT_TRUE(Active());
     EXPECT_EQ(warp->transform()->localPosition, WarpDrive::kWarpPosition);
     Loop::Run(3);
@@ -89,9 +90,9 @@ TEST_F(WarpDriveTest, RampUpTakesItsFrames) {
 
 TEST_F(WarpDriveTest, WindDownTakesItsFramesAndRestsBehindTheCamera) {
     SettleSetUp();
-    ui::Signals::Send("Scene", "Warp");
+    ui::Signals::Send(appsignals::Warp);
     Loop::Run(200);
-    ui::Signals::Send("Scene", "EndWarp");
+    ui::Signals::Send(appsignals::EndWarp);
     EXPECT_EQ(particles->startLifetime, 4.0f);
     // The first step came with the signal.
     int speedFrames = FramesUntil([&] { return warp->finishedWarping; }, 400) + 1;
@@ -110,13 +111,13 @@ TEST_F(WarpDriveTest, WindDownTakesItsFramesAndRestsBehindTheCamera) {
 
 TEST_F(WarpDriveTest, FlashShowsTheOverlayForOneSecondEvenAfterTheWarp) {
     SettleSetUp();
-    ui::Signals::Send("Scene", "Warp");
+    ui::Signals::Send(appsignals::Warp);
     Loop::Run(200);
-    ui::Signals::Send("Scene", "EndWarp");
+    ui::Signals::Send(appsignals::EndWarp);
     Loop::Run(400);
     ASSERT_EQ(warp->transform()->localPosition, WarpDrive::kRestPosition);
 
-    ui::Signals::Send("Scene", "Flash");
+    ui::Signals::Send(appsignals::Flash);
     EXPECT_TRUE(flash->activeSelf());
     Loop::Run(7);
     EXPECT_TRUE(flash->activeSelf());
@@ -126,9 +127,9 @@ TEST_F(WarpDriveTest, FlashShowsTheOverlayForOneSecondEvenAfterTheWarp) {
 
 TEST_F(WarpDriveTest, EndWarpDuringTheRampUpStopsBothRamps) {
     SettleSetUp();
-    ui::Signals::Send("Scene", "Warp");
+    ui::Signals::Send(appsignals::Warp);
     Loop::Run(30);
-    ui::Signals::Send("Scene", "EndWarp");
+    ui::Signals::Send(appsignals::EndWarp);
     Loop::Run(600);
     EXPECT_TRUE(particles->isPaused());
     EXPECT_LE(Length(), 1.0f);
@@ -137,7 +138,7 @@ TEST_F(WarpDriveTest, EndWarpDuringTheRampUpStopsBothRamps) {
 
 TEST_F(WarpDriveTest, WarpDuringTheSetUpIsHiddenWhenTheSetUpEnds) {
     Loop::Run(5);
-    ui::Signals::Send("Scene", "Warp");
+    ui::Signals::Send(appsignals::Warp);
     Loop::Run(25);
     EXPECT_FALSE(Active());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
+#include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/GameObject.h"
@@ -78,10 +79,12 @@ TEST_F(Scene3ControllerTest, AnInterstitialIsRequestedAt1Point9MinutesAndDueAt2)
         engine::Loop::Run(static_cast<int>(minutes * 60.0 / kStep));
     };
     runMinutes(1.85);
-    EXPECT_EQ(Sent("General", "RequestInterstitial"), 0u);
+    EXPECT_EQ(Sent(appsignals::RequestInterstitial.category, appsignals::RequestInterstitial.name),
+              0u);
     EXPECT_FALSE(CommonGlobals::requestAd);
     runMinutes(0.1);
-    EXPECT_EQ(Sent("General", "RequestInterstitial"), 1u);
+    EXPECT_EQ(Sent(appsignals::RequestInterstitial.category, appsignals::RequestInterstitial.name),
+              1u);
     EXPECT_TRUE(CommonGlobals::requestAd);
     EXPECT_FALSE(CommonGlobals::timeForAd);
     runMinutes(0.03);
@@ -89,7 +92,9 @@ TEST_F(Scene3ControllerTest, AnInterstitialIsRequestedAt1Point9MinutesAndDueAt2)
     runMinutes(0.04);
     EXPECT_TRUE(CommonGlobals::timeForAd);
     EXPECT_TRUE(log.Contains("Ad Time!"));
-    EXPECT_EQ(Sent("General", "RequestInterstitial"), 1u) << "requested once per threshold";
+    EXPECT_EQ(Sent(appsignals::RequestInterstitial.category, appsignals::RequestInterstitial.name),
+              1u)
+        << "requested once per threshold";
     // While the ad is due, time stands still.
     runMinutes(3);
     EXPECT_EQ(log.Count("Ad Time!"), 1u);
@@ -117,13 +122,13 @@ TEST_F(Scene3ControllerTest, ThresholdsRunTwoTwoThreeThreeFiveAndCarryAcrossScen
 TEST_F(Scene3ControllerTest, RatingIsAskedForOnTheFirstFrameUnlessAlreadyAsked) {
     Load();
     engine::Loop::Run(3);
-    EXPECT_EQ(Sent("General", "RequestRating"), 1u);
+    EXPECT_EQ(Sent(appsignals::RequestRating.category, appsignals::RequestRating.name), 1u);
 
     ui::Signals::ClearHistory();
     save::Save("rating2", true);
     Load();
     engine::Loop::Run(3);
-    EXPECT_EQ(Sent("General", "RequestRating"), 0u);
+    EXPECT_EQ(Sent(appsignals::RequestRating.category, appsignals::RequestRating.name), 0u);
 }
 
 TEST_F(Scene3ControllerTest, DistanceReadOutAndTheOneExitSignal) {
@@ -157,7 +162,8 @@ TEST_F(Scene3ControllerTest, DistanceReadOutAndTheOneExitSignal) {
         controller->ZoomDistance->distance = c.readOut * Scene3::DistanceUnit;
         controller->UpdateDistance();
         controller->UpdateDistance();
-        EXPECT_EQ(Sent("Scene", "ExitSystem"), c.exits ? 1u : 0u);
+        EXPECT_EQ(Sent(appsignals::ExitSystem.category, appsignals::ExitSystem.name),
+                  c.exits ? 1u : 0u);
     }
 
     // A hidden read-out is left alone.
@@ -184,7 +190,8 @@ TEST_F(Scene3ControllerTest, StartSetsTheAsteroidLimitByMemoryAndAppliesSavedWar
     save::Save("WarpOption", false);
     save::Save("PulsarBG", false);
     Load();
-    EXPECT_EQ(Sent("Scene", "Warp"), 1u) << "the first request still warps";
+    EXPECT_EQ(Sent(appsignals::Warp.category, appsignals::Warp.name), 1u)
+        << "the first request still warps";
     EXPECT_FALSE(HalcyraGlobals::WarpOption);
     EXPECT_FALSE(HalcyraGlobals::showPulsarBG);
     EXPECT_TRUE(HalcyraGlobals::WarpFlashOption) << "an absent key leaves its setting";

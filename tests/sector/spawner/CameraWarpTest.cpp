@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SpawnerTest.h"
+#include "model/AppSignals.h"
 #include "platform/save/SaveFile.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(CameraWarpTest, TheTutorialShowsItsHintForAlphaCentauri) {
     ui::Signals::ClearHistory();
     info->NAME = "Alpha Centauri";
     Open(info);
-    EXPECT_TRUE(ui::Signals::WasSent("Tutorial", "Create3DArrow"));
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::Create3DArrow));
     FramesUntil([&] { return !CommonGlobals::cameraWarping; }, 200);
     EXPECT_TRUE(spawner->TutorialProximaTooltip->activeSelf());
 }

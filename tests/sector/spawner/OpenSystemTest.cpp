@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SpawnerTest.h"
+#include "model/AppSignals.h"
 #include "model/Favourites.h"
 #include "model/SaveTypes.h"
 #include "platform/maths/Quaternion.h"
@@ -196,8 +197,8 @@ TEST_F(SpawnerOpenSystemTest, SavesTheVisitAndTheDefaultDistance) {
     EXPECT_FLOAT_EQ(save::Load<float>("SystemDefaultDistance"), 3.0f * AU * 2.0f);
     EXPECT_FLOAT_EQ(maintainDistance->distance, 3.0f * AU * 2.0f);
     EXPECT_EQ(CommonGlobals::CurrentName, "Kelo");
-    EXPECT_TRUE(ui::Signals::WasSent("Scene", "GenerateBackground"));
-    EXPECT_TRUE(ui::Signals::WasSent("UI", "JumpToScene3"));
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::GenerateBackground));
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::JumpToScene3));
 }
 
 TEST_F(SpawnerOpenSystemTest, DefaultDistanceFollowsThePairTypeAndSystemType) {
@@ -326,7 +327,7 @@ TEST_F(SpawnerOpenSystemTest, WithoutWarpingAPlanetToGoToIsWarpedToAtOnce) {
     auto info = System("Kelo", "Single Star", {Star("Kelo")});
     info->SMAXIS_AU = 1.0f;
     Open(info);
-    EXPECT_TRUE(ui::Signals::WasSent("Scene", "WarpToPlanet"));
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::WarpToPlanet));
     // Away from the origin, in an edition with sectors: the way back is offered.
     CommonGlobals::scene = 1;
     Open(info);

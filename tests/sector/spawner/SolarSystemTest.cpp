@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SpawnerTest.h"
+#include "model/AppSignals.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/Planet.h"
@@ -43,7 +44,7 @@ TEST_F(SolarSystemTest, OpensAsTheHomeSystem) {
     Open(solar);
 
     EXPECT_FALSE(save::KeyExists("LastVisited"));
-    EXPECT_FALSE(ui::Signals::WasSent("Scene", "GenerateBackground"));
+    EXPECT_FALSE(ui::Signals::WasSent(appsignals::GenerateBackground));
     EXPECT_FLOAT_EQ(save::Load<float>("SystemDefaultDistance"), 4.053658e11f);
     EXPECT_FLOAT_EQ(maintainDistance->distance, 4.053658e11f);
     EXPECT_TRUE(Scene3Globals::TimeSlider->gameObject()->activeSelf());

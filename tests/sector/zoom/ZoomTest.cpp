@@ -7,6 +7,7 @@
 
 #include "core/CommonGlobals.h"
 #include "flight/CustomZoomDistance.h"
+#include "model/AppSignals.h"
 #include "model/ObjectInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
@@ -140,7 +141,7 @@ TEST_F(ZoomTest, GlidesInTwoSecondsAndEndsTheWarp) {
     ASSERT_NE(endWarp, names.end());
     EXPECT_EQ(std::count(endWarp, names.end(), "UI/UpdateDistance"), 0);
     EXPECT_GE(std::count(names.begin(), endWarp, "UI/UpdateDistance"), 15);
-    EXPECT_FALSE(ui::Signals::WasSent("Scene", "WarpToPlanet"));
+    EXPECT_FALSE(ui::Signals::WasSent(appsignals::WarpToPlanet));
     EXPECT_FALSE(globals->Starfield->activeSelf());
     EXPECT_EQ(Distance(), 3000.0f);
     EXPECT_TRUE(Scene3Globals::ExitSystemButton->activeSelf());
@@ -151,8 +152,8 @@ TEST_F(ZoomTest, EqualDistancesStillRunTheWholeSequence) {
     Scene3Globals::ZoomToPos(500.0f, 500.0f);
     RunSequence();
     EXPECT_EQ(Distance(), 500.0f);
-    EXPECT_TRUE(ui::Signals::WasSent("Scene", "EndWarp"));
-    EXPECT_TRUE(ui::Signals::WasSent("Scene", "WarpToPlanet"));
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::EndWarp));
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::WarpToPlanet));
 }
 
 TEST_F(ZoomTest, ExitButtonFollowsTheSelectionAtTheEnd) {

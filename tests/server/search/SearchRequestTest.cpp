@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
+#include "model/AppSignals.h"
 #include "model/SaveTypes.h"
 #include "platform/save/SaveFile.h"
 #include "server/DataServerTest.h"
@@ -344,7 +345,8 @@ TEST_F(SearchRequestTest, LostConnectionStillRaisesServerDown) {
     EXPECT_THAT(reports, ElementsAre(false));
     EXPECT_TRUE(CommonGlobals::serverDown);
     EXPECT_THAT(SentSignals(),
-                ElementsAre(Signal{"Popups", "ServerDown", "Server is down - ConnectionError"}));
+                ElementsAre(Signal{appsignals::ServerDown.category, appsignals::ServerDown.name,
+                                   "Server is down - ConnectionError"}));
 
     // A completed request clears it again.
     ScriptPage({Reply(200, Encipher(R"({"query": "q", "count": 0, "result": []})"))});

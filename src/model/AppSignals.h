@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/Signals.h"
+
+// The app's signals, each named once for its senders, its receivers and scene data. Grouped by
+// category; a category is the part of the app that answers.
+namespace appsignals {
+
+// The categories.
+inline constexpr const char* General = "General";
+inline constexpr const char* Scene = "Scene";
+inline constexpr const char* UI = "UI";
+inline constexpr const char* Player = "Player";
+inline constexpr const char* Tutorial = "Tutorial";
+inline constexpr const char* Audio = "Audio";
+inline constexpr const char* Popups = "Popups";
+
+// General: start-up, translations, ads and ratings.
+inline constexpr ui::SignalId SetTranslatedStrings{General, "SetTranslatedStrings"};
+inline constexpr ui::SignalId TriggerGetStatsAndNoms{General, "TriggerGetStatsAndNoms"};
+inline constexpr ui::SignalId TriggerGetOnlyNoms{General, "TriggerGetOnlyNoms"};
+inline constexpr ui::SignalId NoInternet{General, "NoInternet"};
+inline constexpr ui::SignalId RequestInterstitial{General, "RequestInterstitial"};
+inline constexpr ui::SignalId ShowInterstitialIfTime{General, "ShowInterstitialIfTime"};
+inline constexpr ui::SignalId RequestRating{General, "RequestRating"};
+inline constexpr ui::SignalId VersionCheck{General, "VersionCheck"};
+inline constexpr ui::SignalId ResetTargetNoDelay{General, "Reset Target NO delay"};
+
+// Scene: the 3D scene, its warps, gravity and markers.
+inline constexpr ui::SignalId Warp{Scene, "Warp"};
+inline constexpr ui::SignalId EndWarp{Scene, "EndWarp"};
+inline constexpr ui::SignalId WarpOut{Scene, "WarpOut"};
+inline constexpr ui::SignalId WarpToPlanet{Scene, "WarpToPlanet"};
+inline constexpr ui::SignalId Flash{Scene, "Flash"};
+inline constexpr ui::SignalId ExitSystem{Scene, "ExitSystem"};
+inline constexpr ui::SignalId GenerateBackground{Scene, "GenerateBackground"};
+inline constexpr ui::SignalId JovianDust{Scene, "JovianDust"};
+inline constexpr ui::SignalId SetGravity{Scene, "SetGravity"};
+inline constexpr ui::SignalId ToggleGravity{Scene, "ToggleGravity"};
+inline constexpr ui::SignalId TriggerGetSystemInfo{Scene, "TriggerGetSystemInfo"};
+inline constexpr ui::SignalId ShowBillboard{Scene, "ShowBillboard"};
+inline constexpr ui::SignalId HideBillboard{Scene, "HideBillboard"};
+inline constexpr ui::SignalId ActivateLight{Scene, "ActivateLight"};
+
+// UI: screens and the distance readout.
+inline constexpr ui::SignalId ToggleUIVisibility{UI, "ToggleUIVisibility"};
+inline constexpr ui::SignalId UpdateDistance{UI, "UpdateDistance"};
+inline constexpr ui::SignalId JumpToScene3{UI, "JumpToScene3"};
+inline constexpr ui::SignalId MainMenu{UI, "MainMenu"};
+
+// The player, the tutorial, audio and popups.
+inline constexpr ui::SignalId InvertJump{Player, "InvertJump"};
+inline constexpr ui::SignalId Create3DArrow{Tutorial, "Create3DArrow"};
+inline constexpr ui::SignalId TriggerAudioLoad{Audio, "TriggerAudioLoad"};
+inline constexpr ui::SignalId ServerDown{Popups, "ServerDown"};
+
+}  // namespace appsignals

@@ -1,0 +1,12 @@
+#pragma once
+
+// Save keys the parts of the sector scene share.
+namespace sectorkeys {
+
+// The body to fly to once its system is built; the system's record is under
+// ObjectInfoRequest::SaveKey.
+inline constexpr const char* ObjectNameToGO = "ObjectNameToGO";
+// Set once the sector scene has asked for a rating.
+inline constexpr const char* Rating2 = "rating2";
+
+}  // namespace sectorkeys
