@@ -5,6 +5,7 @@
 
 #include "builder/BodyKinds.h"
 #include "core/CommonGlobals.h"
+#include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -73,7 +74,7 @@ std::string NameOf(const SystemComponent& sc) {
 
 void Create3DSystemComponent::Start() {
     CommonGlobals::LogAnalyticsEvent("Create3DSystemComponent", "StartFunction", "ok");
-    ui::Signals::Send("Ship", "UpgradeShipSpeed", "");
+    ui::Signals::Send(appsignals::UpgradeShipSpeed);
 }
 
 Create3DSystemComponent::Kind Create3DSystemComponent::KindOf(const SystemComponent& sc,

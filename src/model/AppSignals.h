@@ -14,6 +14,7 @@ inline constexpr const char* Player = "Player";
 inline constexpr const char* Tutorial = "Tutorial";
 inline constexpr const char* Audio = "Audio";
 inline constexpr const char* Popups = "Popups";
+inline constexpr const char* Ship = "Ship";
 
 // General: start-up, translations, ads and ratings.
 inline constexpr ui::SignalId SetTranslatedStrings{General, "SetTranslatedStrings"};
@@ -48,8 +49,9 @@ inline constexpr ui::SignalId UpdateDistance{UI, "UpdateDistance"};
 inline constexpr ui::SignalId JumpToScene3{UI, "JumpToScene3"};
 inline constexpr ui::SignalId MainMenu{UI, "MainMenu"};
 
-// The player, the tutorial, audio and popups.
+// The player, the ship, the tutorial, audio and popups.
 inline constexpr ui::SignalId InvertJump{Player, "InvertJump"};
+inline constexpr ui::SignalId UpgradeShipSpeed{Ship, "UpgradeShipSpeed"};
 inline constexpr ui::SignalId Create3DArrow{Tutorial, "Create3DArrow"};
 inline constexpr ui::SignalId TriggerAudioLoad{Audio, "TriggerAudioLoad"};
 inline constexpr ui::SignalId ServerDown{Popups, "ServerDown"};

@@ -6,6 +6,7 @@
 #include "builder/CopyMaterial.h"
 #include "core/CommonGlobals.h"
 #include "extras/ScalableText.h"
+#include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Loop.h"
 #include "platform/space/GravitySource.h"
@@ -265,7 +266,7 @@ TEST_F(RebuildTest, ARebuildOfAGiantDestroysThePlanetVisualsToo) {
 
 // The component's start, as the scene starts it.
 TEST_F(RebuildTest, StartingLogsAndUpgradesTheShipSpeed) {
-    EXPECT_TRUE(ui::Signals::WasSent("Ship", "UpgradeShipSpeed"));
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::UpgradeShipSpeed));
 }
 
 }  // namespace

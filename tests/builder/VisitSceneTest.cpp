@@ -4,6 +4,7 @@
 #include <string>
 
 #include "builder/Create3DSystemComponent.h"
+#include "model/AppSignals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Signals.h"
 #include "scenes/VisitCall.h"
@@ -40,7 +41,7 @@ protected:
 TEST_F(VisitSceneTest, TheSceneStartsItsBuilder) {
     Load();
     ASSERT_NE(builder(), nullptr);
-    EXPECT_TRUE(ui::Signals::WasSent("Ship", "UpgradeShipSpeed"));
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::UpgradeShipSpeed));
     EXPECT_NE(builder()->RefreshButton, nullptr);
     EXPECT_FALSE(builder()->RefreshButton->activeSelf());
 }
