@@ -15,6 +15,7 @@ Component::Component(const Component& other)
     : Object(other), cloner_(other.cloner_), enabled_(other.enabled_) {}
 
 Component::~Component() {
+    Lifecycle::Forget(this);
     Routines::StopOwnedBy(this);
 }
 

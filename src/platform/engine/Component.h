@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -76,6 +78,8 @@ private:
     bool started_ = false;
     bool on_ = false;  // OnEnable called without a matching OnDisable
     bool registered_ = false;
+    std::uint64_t order_ = 0;      // registration order, for the loop's creation-order passes
+    std::size_t activeIndex_ = 0;  // its place in the loop's list of components that are on
 };
 
 }  // namespace engine

@@ -183,14 +183,17 @@ std::vector<GameObject*> GameObject::Hierarchy(bool includeInactive) const {
 
 std::vector<GameObject*> GameObject::Ancestry(bool includeInactive) const {
     std::vector<GameObject*> out;
-    for (const GameObject* object = this; object != nullptr;) {
+    for (const GameObject* object = this; object != nullptr; object = object->Parent()) {
         if (includeInactive || object->activeInHierarchy()) {
             out.push_back(const_cast<GameObject*>(object));
         }
-        Transform* parent = object->transform()->parent();
-        object = parent ? parent->gameObject() : nullptr;
     }
     return out;
+}
+
+GameObject* GameObject::Parent() const {
+    Transform* parent = transform_ ? transform_->parent() : nullptr;
+    return parent ? parent->gameObject() : nullptr;
 }
 
 GameObject* GameObject::Find(std::string_view name) {

@@ -79,6 +79,8 @@ public:
     std::vector<GameObject*> Hierarchy(bool includeInactive) const;
     // This object and its ancestors, nearest first.
     std::vector<GameObject*> Ancestry(bool includeInactive) const;
+    // The object this one hangs from; null at a root.
+    GameObject* Parent() const;
 
 private:
     friend class Lifecycle;
@@ -158,9 +160,13 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return result;
 }
 
+// Walks up the parents in place: asked every frame by some components, so it builds no list.
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
-    for (GameObject* object : Ancestry(includeInactive)) {
+    for (const GameObject* object = this; object != nullptr; object = object->Parent()) {
+        if (!includeInactive && !object->activeInHierarchy()) {
+            continue;
+        }
         if (T* found = object->GetComponent<T>()) {
             return found;
         }

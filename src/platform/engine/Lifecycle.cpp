@@ -1,6 +1,7 @@
 #include "platform/engine/Lifecycle.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -19,8 +20,27 @@ struct PendingDestroy {
     double dueTime;
 };
 
+// A component that is on (OnEnable called without OnDisable), keyed by its registration order.
+// An entry turned off during a pass is emptied in place and dropped once no pass runs.
+struct ActiveEntry {
+    std::uint64_t order;
+    Component* component;
+};
+
 struct State {
+    // Every registered component in creation order, for lookups by type.
     std::vector<Ref<Component>> components;
+    // Only the components that are on, in creation order: what a frame steps.
+    std::vector<ActiveEntry> active;
+    // Positions of the passes walking `active`, innermost last; an entry inserted before a
+    // pass's position moves that position on, so no component runs twice or is skipped.
+    std::vector<std::size_t*> cursors;
+    bool activeHoles = false;
+    // False once a component was turned on behind others between passes.
+    bool activeSorted = true;
+    std::uint64_t nextOrder = 0;
+    // Some registered component died since the last prune of `components`.
+    bool registeredDied = false;
     std::vector<Ref<Component>> deferred;
     int deferDepth = 0;
     std::vector<PendingDestroy> destroys;
@@ -35,23 +55,124 @@ State& S() {
 }
 
 void PruneDead() {
+    if (!S().registeredDied) {
+        return;
+    }
+    S().registeredDied = false;
     std::erase_if(S().components, [](const Ref<Component>& ref) { return !ref; });
 }
 
-// Calls fn on each component registered when the pass began, in creation order. Entries
-// are only removed between frames, so indices stay valid; components added by a callback
-// wait for the next pass.
-template <class Fn>
-void ForEachRegistered(Fn&& fn) {
-    const std::size_t count = S().components.size();
-    for (std::size_t i = 0; i < count && i < S().components.size(); ++i) {
-        if (Component* component = S().components[i].get()) {
-            fn(component);
+}  // namespace
+
+// Gives every entry's component its place in the list again, after entries moved.
+void Lifecycle::Reindex(std::size_t from) {
+    auto& active = S().active;
+    for (std::size_t i = from; i < active.size(); ++i) {
+        if (active[i].component != nullptr) {
+            active[i].component->activeIndex_ = i;
         }
     }
 }
 
-}  // namespace
+// Between passes: drops emptied entries and puts entries turned on out of order back in creation
+// order, in one sweep however many changed since the last pass.
+void Lifecycle::Tidy() {
+    if (!S().cursors.empty() || (!S().activeHoles && S().activeSorted)) {
+        return;
+    }
+    auto& active = S().active;
+    std::erase_if(active, [](const ActiveEntry& entry) { return entry.component == nullptr; });
+    if (!S().activeSorted) {
+        std::sort(active.begin(), active.end(),
+                  [](const ActiveEntry& a, const ActiveEntry& b) { return a.order < b.order; });
+    }
+    S().activeHoles = false;
+    S().activeSorted = true;
+    Reindex(0);
+}
+
+// Calls fn on each component that is on, in creation order, among those registered when the pass
+// began: components added by a callback wait for the next pass; one turned on ahead of the pass's
+// position runs in it, one turned off ahead of it does not.
+template <class Fn>
+void Lifecycle::ForEachActive(Fn&& fn) {
+    Tidy();
+    const std::uint64_t limit = S().nextOrder;
+    std::size_t next = 0;
+    S().cursors.push_back(&next);
+    struct Pop {
+        ~Pop() {
+            S().cursors.pop_back();
+            Tidy();
+        }
+    } pop;
+    while (next < S().active.size()) {
+        const ActiveEntry entry = S().active[next++];
+        if (entry.order >= limit) {
+            break;
+        }
+        if (entry.component != nullptr) {
+            fn(entry.component);
+        }
+    }
+}
+
+void Lifecycle::TurnOn(Component* component) {
+    component->on_ = true;
+    auto& active = S().active;
+    const std::uint64_t order = component->order_;
+    // Its own emptied entry, not dropped yet, keeps its place.
+    if (const std::size_t at = component->activeIndex_;
+        at < active.size() && active[at].order == order && active[at].component == nullptr) {
+        active[at].component = component;
+        return;
+    }
+    const bool inOrder = active.empty() || active.back().order < order;
+    if (inOrder || S().cursors.empty()) {
+        // New components come last; one switched back on between passes waits for the next
+        // pass's sweep to take its place.
+        S().activeSorted = S().activeSorted && inOrder;
+        component->activeIndex_ = active.size();
+        active.push_back(ActiveEntry{order, component});
+        return;
+    }
+    // During a pass the list stays in order, so the passes under way meet the component in its
+    // place.
+    auto place = std::lower_bound(
+        active.begin(), active.end(), order,
+        [](const ActiveEntry& entry, std::uint64_t wanted) { return entry.order < wanted; });
+    const auto index = static_cast<std::size_t>(place - active.begin());
+    active.insert(place, ActiveEntry{order, component});
+    Reindex(index);
+    for (std::size_t* cursor : S().cursors) {
+        if (index < *cursor) {
+            ++*cursor;
+        }
+    }
+}
+
+void Lifecycle::TurnOff(Component* component) {
+    component->on_ = false;
+    auto& active = S().active;
+    // Emptied in place: a scene going away turns off thousands at once, and the next pass drops
+    // the emptied entries in one sweep.
+    if (const std::size_t at = component->activeIndex_;
+        at < active.size() && active[at].component == component) {
+        active[at].component = nullptr;
+        S().activeHoles = true;
+    }
+}
+
+void Lifecycle::Forget(Component* component) {
+    if (!component->registered_) {
+        return;
+    }
+    component->registered_ = false;
+    S().registeredDied = true;
+    if (component->on_) {
+        TurnOff(component);
+    }
+}
 
 template <class Fn>
 void Lifecycle::Guard(Component* component, const char* callback, Fn&& fn) {
@@ -79,6 +200,7 @@ void Lifecycle::Attached(Component* component) {
         return;
     }
     component->registered_ = true;
+    component->order_ = S().nextOrder++;
     S().components.emplace_back(component);
     if (S().deferDepth > 0) {
         S().deferred.emplace_back(component);
@@ -113,11 +235,11 @@ void Lifecycle::Apply(Component* component) {
     }
     bool shouldBeOn = active && component->enabled_ && component->awoken_;
     if (shouldBeOn && !component->on_) {
-        component->on_ = true;
+        TurnOn(component);
         S().startsPending = true;
         Guard(component, "OnEnable", [&] { component->OnEnable(); });
     } else if (!shouldBeOn && component->on_) {
-        component->on_ = false;
+        TurnOff(component);
         Guard(component, "OnDisable", [&] { component->OnDisable(); });
     }
     if (!active && IsAlive(component)) {
@@ -173,19 +295,17 @@ void Lifecycle::RunStarts() {
     // A Start may add or enable components; they start in the same frame.
     while (S().startsPending) {
         S().startsPending = false;
-        for (Component* component : AllComponents()) {
-            Ref<Component> ref(component);
-            if (!ref || component->started_ || !component->on_) {
-                continue;
+        ForEachActive([](Component* component) {
+            if (!component->started_) {
+                component->started_ = true;
+                Guard(component, "Start", [&] { component->Start(); });
             }
-            component->started_ = true;
-            Guard(component, "Start", [&] { component->Start(); });
-        }
+        });
     }
 }
 
 void Lifecycle::RunFixedUpdates() {
-    ForEachRegistered([](Component* component) {
+    ForEachActive([](Component* component) {
         if (component->started_ && component->on_) {
             Guard(component, "FixedUpdate", [&] { component->FixedUpdate(); });
         }
@@ -193,7 +313,7 @@ void Lifecycle::RunFixedUpdates() {
 }
 
 void Lifecycle::RunUpdates() {
-    ForEachRegistered([](Component* component) {
+    ForEachActive([](Component* component) {
         if (component->started_ && component->on_) {
             Guard(component, "Update", [&] { component->Update(); });
         }
@@ -201,7 +321,7 @@ void Lifecycle::RunUpdates() {
 }
 
 void Lifecycle::RunLateUpdates() {
-    ForEachRegistered([](Component* component) {
+    ForEachActive([](Component* component) {
         if (component->started_ && component->on_) {
             Guard(component, "LateUpdate", [&] { component->LateUpdate(); });
         }
@@ -209,7 +329,7 @@ void Lifecycle::RunLateUpdates() {
 }
 
 void Lifecycle::Broadcast(void (*call)(Component&, bool), bool value) {
-    ForEachRegistered([call, value](Component* component) {
+    ForEachActive([call, value](Component* component) {
         if (component->on_) {
             Guard(component, "application event", [&] { call(*component, value); });
         }
@@ -262,7 +382,7 @@ void Lifecycle::DestroyComponent(Component* component) {
     }
     Ref<Component> ref(component);
     if (component->on_) {
-        component->on_ = false;
+        TurnOff(component);
         Guard(component, "OnDisable", [&] { component->OnDisable(); });
     }
     if (ref && component->awoken_) {
@@ -289,7 +409,7 @@ void Lifecycle::DestroyObject(GameObject* object) {
         for (const auto& component : member->components()) {
             Component* raw = component.get();
             if (raw->on_) {
-                raw->on_ = false;
+                TurnOff(raw);
                 Guard(raw, "OnDisable", [&] { raw->OnDisable(); });
             }
         }
@@ -340,7 +460,13 @@ std::vector<Component*> Lifecycle::AllComponents() {
 }
 
 void Lifecycle::ResetStatics() {
-    S() = State();
+    // A component outliving the reset is no longer stepped, nor looked for in the lists.
+    for (const auto& ref : S().components) {
+        if (Component* component = ref.get()) {
+            component->registered_ = false;
+        }
+    }
+    S() = State{};
 }
 
 }  // namespace engine

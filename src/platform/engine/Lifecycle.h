@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -15,6 +16,8 @@ class Object;
 class Lifecycle {
 public:
     static void Attached(Component* component);
+    // A registered component going away without the engine's destroy path (its scene freed).
+    static void Forget(Component* component);
     // Brings every component under root in line with its object's activity.
     static void Refresh(GameObject* root);
     static void SetEnabled(Component* component, bool value);
@@ -44,6 +47,13 @@ public:
 
 private:
     static void Wake(Component* component);
+    // Sets the component's on mark and keeps the list of components that are on in step.
+    static void TurnOn(Component* component);
+    static void TurnOff(Component* component);
+    static void Reindex(std::size_t from);
+    static void Tidy();
+    template <class Fn>
+    static void ForEachActive(Fn&& fn);
     static void Apply(Component* component);
     static void DestroyObject(GameObject* object);
     static void DestroyComponent(Component* component);

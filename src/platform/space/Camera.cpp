@@ -1,9 +1,11 @@
 #include "platform/space/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Device.h"
-#include "platform/engine/Find.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/maths/Mathf.h"
 #include "platform/maths/Quaternion.h"
@@ -68,9 +70,30 @@ engine::Ray Camera::ScreenPointToRay(Vector3 screen) const {
     return {onNearPlane, onNearPlane - eye};
 }
 
+Camera::Camera() {
+    instances_.push_back(this);
+}
+
+Camera::Camera(const Camera& other) : engine::Component(other), CameraParameters(other) {
+    instances_.push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(instances_, this);
+}
+
+// The filters the engine's search by type applies, on the cameras alone.
 Camera* Camera::main() {
-    for (Camera* camera : engine::FindObjectsByType<Camera>()) {
-        if (camera->enabled() && camera->gameObject()->CompareTag("MainCamera")) {
+    for (Camera* camera : instances_) {
+        if (!engine::IsAlive(camera) || !camera->enabled() || camera->gameObject() == nullptr) {
+            continue;
+        }
+        engine::GameObject* owner = camera->gameObject();
+        if (owner->IsTemplate() || !owner->activeInHierarchy() || owner->scene() == nullptr ||
+            !owner->scene()->isLoaded()) {
+            continue;
+        }
+        if (owner->CompareTag("MainCamera")) {
             return camera;
         }
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,31 @@ public:
         }
     }
     bool spawned = false;
+};
+
+// From its Update, does one thing to another component: the cases below say what.
+class Switcher : public engine::Component {
+public:
+    enum class Act { Enable, Disable, DestroyNow };
+    void Update() override {
+        if (target == nullptr) {
+            return;
+        }
+        switch (act) {
+            case Act::Enable:
+                target->SetEnabled(true);
+                break;
+            case Act::Disable:
+                target->SetEnabled(false);
+                break;
+            case Act::DestroyNow:
+                engine::DestroyImmediate(target);
+                break;
+        }
+        target = nullptr;
+    }
+    engine::Component* target = nullptr;
+    Act act = Act::Enable;
 };
 
 class LifecycleTest : public EngineTest {
@@ -244,6 +270,91 @@ TEST_F(LifecycleTest, FindFirstObjectByTypeSkipsInactiveObjects) {
     EXPECT_EQ(engine::FindFirstObjectByType<Counter>(), wanted);
     EXPECT_EQ(GameObject::Find("On"), on);
     EXPECT_EQ(GameObject::Find("Off"), nullptr);
+}
+
+// Switching a component off and on again keeps its place among the others.
+TEST_F(LifecycleTest, AComponentSwitchedBackOnKeepsItsCreationOrder) {
+    auto* a = GameObject::Create("A")->AddComponent<Recorder>("a");
+    GameObject::Create("B")->AddComponent<Recorder>("b");
+    GameObject* c = GameObject::Create("C");
+    c->AddComponent<Recorder>("c");
+    engine::Loop::Step();
+    a->SetEnabled(false);
+    c->SetActive(false);
+    engine::Loop::Step();
+    c->SetActive(true);
+    a->SetEnabled(true);
+    Events().clear();
+    engine::Loop::Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a:Update", "b:Update", "c:Update",
+                                                  "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
+}
+
+// A component switched during an update pass by one created before or after it: the pass runs
+// it when the switch leaves it on and the pass has not gone by it yet.
+TEST_F(LifecycleTest, ComponentsSwitchedDuringAPassRunByTheirPlace) {
+    struct Case {
+        const char* what;
+        bool targetFirst;
+        Switcher::Act act;
+        int updatesThatFrame;
+        int updatesNextFrame;
+    };
+    const Case cases[] = {
+        {"turned on ahead of the pass", false, Switcher::Act::Enable, 1, 1},
+        {"turned on behind the pass", true, Switcher::Act::Enable, 0, 1},
+        {"turned off ahead of the pass", false, Switcher::Act::Disable, 0, 0},
+        {"turned off behind the pass, after its update", true, Switcher::Act::Disable, 1, 0},
+        {"destroyed ahead of the pass", false, Switcher::Act::DestroyNow, 0, 0},
+        {"destroyed behind the pass", true, Switcher::Act::DestroyNow, 1, 0},
+    };
+    const auto targetUpdates = [] {
+        return std::count(Events().begin(), Events().end(), std::string("t:Update"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::ResetEngine();
+        Recorder* target = nullptr;
+        if (c.targetFirst) {
+            target = GameObject::Create("Target")->AddComponent<Recorder>("t");
+        }
+        auto* switcher = GameObject::Create("Switcher")->AddComponent<Switcher>();
+        if (!c.targetFirst) {
+            target = GameObject::Create("Target")->AddComponent<Recorder>("t");
+        }
+        auto* witness = GameObject::Create("Witness")->AddComponent<Counter>();
+        // Started once, so that a switch back on finds it ready to update.
+        engine::Loop::Step();
+        if (c.act == Switcher::Act::Enable) {
+            target->SetEnabled(false);
+        }
+        switcher->target = target;
+        switcher->act = c.act;
+        Events().clear();
+        engine::Loop::Step();
+        EXPECT_EQ(targetUpdates(), c.updatesThatFrame);
+        Events().clear();
+        engine::Loop::Step();
+        EXPECT_EQ(targetUpdates(), c.updatesNextFrame);
+        EXPECT_EQ(witness->updates, 3) << "a component after them all still runs each frame";
+    }
+}
+
+// The nearest component up the parents; inactive objects count only when asked for.
+TEST_F(LifecycleTest, GetComponentInParentSkipsInactiveParentsUnlessAsked) {
+    GameObject* top = GameObject::Create("Top");
+    auto* wanted = top->AddComponent<Counter>();
+    GameObject* middle = GameObject::Create("Middle", top->transform());
+    auto* hidden = middle->AddComponent<Counter>();
+    middle->SetActive(false);
+    GameObject* leaf = GameObject::Create("Leaf", middle->transform());
+    EXPECT_EQ(leaf->GetComponentInParent<Counter>(), wanted) << "the inactive branch is passed by";
+    EXPECT_EQ(leaf->GetComponentInParent<Counter>(true), hidden);
+    middle->SetActive(true);
+    hidden->SetEnabled(false);
+    EXPECT_EQ(leaf->GetComponentInParent<Counter>(), hidden) << "a disabled component still counts";
+    engine::DestroyImmediate(hidden);
+    EXPECT_EQ(leaf->GetComponentInParent<Counter>(), wanted);
 }
 
 }  // namespace
