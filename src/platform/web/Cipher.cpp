@@ -136,7 +136,50 @@ std::optional<Bytes> Cipher::ParseHex(std::string_view hex) {
     return bytes;
 }
 
+namespace {
+
+// Decodes compact text with OpenSSL's block decoder; nothing when the decoder refuses it.
+std::optional<std::string> DecodeBlocks(std::string_view compact, std::size_t padding) {
+    std::string bytes(compact.size() / 4 * 3, '\0');
+    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                       reinterpret_cast<const unsigned char*>(compact.data()),
+                                       static_cast<int>(compact.size()));
+    if (length < 0) {
+        ERR_clear_error();
+        return std::nullopt;
+    }
+    // The block decoder counts the padding as data bytes.
+    bytes.resize(static_cast<std::size_t>(length) - padding);
+    return bytes;
+}
+
+// The trailing "=" of text that is whole quads with "=" nowhere else, and no blank at either
+// end (the block decoder would trim one); nothing for text that needs the careful path.
+std::optional<std::size_t> PaddingOfPlainText(std::string_view text) {
+    const std::size_t size = text.size();
+    if (size == 0 || size % 4 != 0 || IsBlank(text.front()) || IsBlank(text.back())) {
+        return std::nullopt;
+    }
+    std::size_t padding = 0;
+    while (padding < 2 && text[size - 1 - padding] == '=') {
+        ++padding;
+    }
+    if (text.substr(0, size - padding).find('=') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return padding;
+}
+
+}  // namespace
+
 CipherResult Cipher::DecodeBase64(std::string_view text) {
+    // Replies come as one unbroken line: the block decoder checks their alphabet itself, and
+    // anything it refuses goes the careful way, which also skips blanks between characters.
+    if (auto padding = PaddingOfPlainText(text)) {
+        if (auto bytes = DecodeBlocks(text, *padding)) {
+            return CipherResult::Success(std::move(*bytes));
+        }
+    }
     std::size_t padding = 0;
     auto compact = CompactBase64(text, padding);
     if (!compact) {
@@ -145,17 +188,11 @@ CipherResult Cipher::DecodeBase64(std::string_view text) {
     if (compact->empty()) {
         return CipherResult::Success({});
     }
-    std::string bytes(compact->size() / 4 * 3, '\0');
-    int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                 reinterpret_cast<const unsigned char*>(compact->data()),
-                                 static_cast<int>(compact->size()));
-    if (length < 0) {
-        ERR_clear_error();
+    auto bytes = DecodeBlocks(*compact, padding);
+    if (!bytes) {
         return CipherResult::Failure("The input is not a valid Base64 text");
     }
-    // The block decoder counts the padding as data bytes.
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return CipherResult::Success(std::move(bytes));
+    return CipherResult::Success(std::move(*bytes));
 }
 
 std::string Cipher::EncodeBase64(std::string_view bytes) {

@@ -70,6 +70,16 @@ TEST(CipherTest, RoundTripsTextsOfEveryLengthAroundABlock) {
     }
 }
 
+// Blanks at either end or between quads are skipped, as line-broken text has them.
+TEST(CipherTest, DecodeBase64SkipsBlanks) {
+    for (const char* text : {" YWJj", "YWJj\n", "YW\r\nJj", "\tYWJjZA==\n"}) {
+        SCOPED_TRACE(text);
+        auto decoded = Cipher::DecodeBase64(text);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded.value.substr(0, 3), "abc");
+    }
+}
+
 TEST(CipherTest, DecryptAcceptsLineBrokenBase64) {
     std::string wrapped = std::string(NistBase64).insert(64, "\r\n") + "\n";
     auto opened = NistCipherUnderTest().Decrypt(wrapped);
@@ -79,9 +89,18 @@ TEST(CipherTest, DecryptAcceptsLineBrokenBase64) {
 
 TEST(CipherTest, RejectsRepliesThatAreNotBase64) {
     Cipher cipher = NistCipherUnderTest();
-    const std::vector<std::string> replies = {
-        "<html>Server error</html>",  "abc", "ab=c", "abc===", "a===", "ab-_", "YWJj\x01",
-        std::string(NistBase64) + "A"};
+    const std::vector<std::string> replies = {"<html>Server error</html>",
+                                              "abc",
+                                              "ab=c",
+                                              "abc===",
+                                              "a===",
+                                              "ab-_",
+                                              "YWJj\x01",
+                                              "====",
+                                              "=YWJ",
+                                              "YW\xffj",
+                                              std::string("YW\0j", 4),
+                                              std::string(NistBase64) + "A"};
     for (const auto& reply : replies) {
         SCOPED_TRACE(reply);
         auto opened = cipher.Decrypt(reply);
