@@ -1,8 +1,13 @@
 #include "server/SystemRecordParser.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -40,31 +45,74 @@ void Read(const JsonNode& value, bool& field) {
     field = value.AsBool();
 }
 
-// Reads the keys in table order.
-template <class Record, std::size_t N>
-void ApplyKeys(const JsonNode& node, const FieldKey<Record> (&keys)[N], Record& record) {
-    for (const FieldKey<Record>& entry : keys) {
-        const char* key = entry.key;
-        if (!node.HasKey(key)) {
-            if (entry.fallback == nullptr || !node.HasKey(entry.fallback)) {
-                continue;
-            }
-            key = entry.fallback;
-        }
-        const JsonNode value = node[key];
-        std::visit([&](auto member) { Read(value, record.*member); }, entry.member);
-    }
+// The most keys one object is read for at once.
+constexpr std::size_t kMaxPicked = 48;
+using Picked = std::array<JsonNode, kMaxPicked>;
+
+// True where a lookup's HasKey would be: the key is there and its value is not null.
+bool Present(const JsonNode& value) {
+    return value.Exists() && !value.IsNull();
 }
 
-// Text that counts only when it says something.
-void ReadNonEmptyText(const JsonNode& node, const char* key, NullableString& field) {
-    if (!node.HasKey(key)) {
-        return;
+// A table of keys read from one object in a single pass over its members, with any further keys
+// (extras) the caller reads from the same object itself.
+template <class Record, std::size_t N>
+class KeyGroup {
+public:
+    explicit KeyGroup(const FieldKey<Record> (&fields)[N],
+                      std::initializer_list<std::string_view> extras = {})
+        : fields_(fields) {
+        for (std::size_t i = 0; i < N; ++i) {
+            keys_.Add(fields[i].key);
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            fallbacks_[i] = fields[i].fallback ? keys_.Add(fields[i].fallback) : -1;
+        }
+        for (std::string_view extra : extras) {
+            extras_.push_back(keys_.Add(extra));
+        }
+        if (keys_.Size() > kMaxPicked) {
+            throw std::logic_error("a key group holds more keys than a pick reads");
+        }
     }
-    std::string text = node[key].AsString();
-    if (!text.empty()) {
-        field = std::move(text);
+
+    void Pick(const JsonNode& node, Picked& picked) const {
+        node.Pick(keys_, std::span<JsonNode>(picked.data(), keys_.Size()));
     }
+
+    // Applies the picked values in table order; an absent key leaves its member as it is.
+    void Apply(const Picked& picked, Record& record) const {
+        for (std::size_t i = 0; i < N; ++i) {
+            const JsonNode* value = &picked[i];
+            if (!Present(*value)) {
+                if (fallbacks_[i] < 0 ||
+                    !Present(picked[static_cast<std::size_t>(fallbacks_[i])])) {
+                    continue;
+                }
+                value = &picked[static_cast<std::size_t>(fallbacks_[i])];
+            }
+            std::visit([&](auto member) { Read(*value, record.*member); }, fields_[i].member);
+        }
+    }
+
+    // The value of the extra key at that position of the extras.
+    const JsonNode& Extra(const Picked& picked, std::size_t extra) const {
+        return picked[static_cast<std::size_t>(extras_[extra])];
+    }
+
+private:
+    const FieldKey<Record> (&fields_)[N];
+    json::JsonKeys keys_;
+    std::array<int, N> fallbacks_{};
+    std::vector<int> extras_;
+};
+
+// Reads the keys in table order.
+template <class Record, std::size_t N>
+void ApplyKeys(const JsonNode& node, const KeyGroup<Record, N>& group, Record& record) {
+    Picked picked;
+    group.Pick(node, picked);
+    group.Apply(picked, record);
 }
 
 std::vector<std::string> ServerPeculiarities(const JsonNode& component) {
@@ -75,14 +123,6 @@ std::vector<std::string> ServerPeculiarities(const JsonNode& component) {
     for (const JsonNode& element : photometry["SpectralPeculiarities"].Elements()) {
         RequireContainer(element, "an element of \"SpectralPeculiarities\"");
         codes.push_back(element["Code"].AsString());
-    }
-    return codes;
-}
-
-std::vector<std::string> LocalPeculiarities(const JsonNode& component) {
-    std::vector<std::string> codes;
-    for (const JsonNode& element : component["SpectralPeculiarities"].Elements()) {
-        codes.push_back(element.AsString());
     }
     return codes;
 }
@@ -208,30 +248,71 @@ constexpr ComponentKey kPhotometryKeys[] = {
     {"Redshift", &SystemComponent::REDSHIFT},
 };
 
+// The keys of a component read apart from its class keys, in the order of the group's extras.
+enum ComponentExtra : std::size_t {
+    kName,
+    kType,
+    kCatalogs,
+    kPeculiarities,
+    kOrbit,
+    kAstrometry,
+    kPhysics,
+    kTemperature,
+    kPhotometry,
+    kChildren,
+    kSatellites,
+};
+
+const KeyGroup<SystemComponent, std::size(kClassKeys)> kComponentGroup(
+    kClassKeys,
+    {"Name", "Type", "Catalogs", "SpectralPeculiarities", "OrbitalMechanics", "Astrometry",
+     "PhysicalQuantities", "Temperature", "Photometry", "Children", "SatelliteChildren"});
+const KeyGroup<SystemComponent, std::size(kOrbitKeys)> kOrbitGroup(kOrbitKeys);
+const KeyGroup<SystemComponent, std::size(kServerAstrometryKeys)> kServerAstrometryGroup(
+    kServerAstrometryKeys);
+const KeyGroup<SystemComponent, std::size(kAstrometryKeys)> kAstrometryGroup(kAstrometryKeys);
+const KeyGroup<SystemComponent, std::size(kPhysicsKeys)> kPhysicsGroup(kPhysicsKeys);
+const KeyGroup<SystemComponent, std::size(kTemperatureKeys)> kTemperatureGroup(kTemperatureKeys);
+const KeyGroup<SystemComponent, std::size(kPhotometryKeys)> kPhotometryGroup(kPhotometryKeys);
+
+std::vector<std::string> LocalPeculiarities(const JsonNode& list) {
+    std::vector<std::string> codes;
+    for (const JsonNode& element : list.Elements()) {
+        codes.push_back(element.AsString());
+    }
+    return codes;
+}
+
 ComponentPtr ParseComponent(const JsonNode& node, Variant variant) {
     RequireContainer(node, "a component");
     ComponentPtr component = BlankComponent();
     SystemComponent& c = *component;
-    c.NAME = node["Name"].AsString();
-    c.TYPE = node["Type"].AsString();
-    c.CATALOGS = SystemRecordParser::Catalogs(node["Catalogs"]);
-    c.SPECTRALPECULIARITIES =
-        variant == Variant::Server ? ServerPeculiarities(node) : LocalPeculiarities(node);
-    ApplyKeys(node, kClassKeys, c);
-    ApplyKeys(node["OrbitalMechanics"], kOrbitKeys, c);
-    const JsonNode astrometry = node["Astrometry"];
+    Picked picked;
+    kComponentGroup.Pick(node, picked);
+    const auto extra = [&](ComponentExtra key) -> const JsonNode& {
+        return kComponentGroup.Extra(picked, key);
+    };
+    c.NAME = extra(kName).AsString();
+    c.TYPE = extra(kType).AsString();
+    c.CATALOGS = SystemRecordParser::Catalogs(extra(kCatalogs));
+    c.SPECTRALPECULIARITIES = variant == Variant::Server
+                                  ? ServerPeculiarities(node)
+                                  : LocalPeculiarities(extra(kPeculiarities));
+    kComponentGroup.Apply(picked, c);
+    ApplyKeys(extra(kOrbit), kOrbitGroup, c);
+    const JsonNode& astrometry = extra(kAstrometry);
     if (variant == Variant::Server) {
-        ApplyKeys(astrometry, kServerAstrometryKeys, c);
+        ApplyKeys(astrometry, kServerAstrometryGroup, c);
     }
-    ApplyKeys(astrometry, kAstrometryKeys, c);
-    ApplyKeys(node["PhysicalQuantities"], kPhysicsKeys, c);
-    ApplyKeys(node["Temperature"], kTemperatureKeys, c);
-    ApplyKeys(node["Photometry"], kPhotometryKeys, c);
-    if (node.HasKey("Children")) {
-        c.CHILDREN = SystemRecordParser::Components(node["Children"], variant);
+    ApplyKeys(astrometry, kAstrometryGroup, c);
+    ApplyKeys(extra(kPhysics), kPhysicsGroup, c);
+    ApplyKeys(extra(kTemperature), kTemperatureGroup, c);
+    ApplyKeys(extra(kPhotometry), kPhotometryGroup, c);
+    if (Present(extra(kChildren))) {
+        c.CHILDREN = SystemRecordParser::Components(extra(kChildren), variant);
     }
-    if (node.HasKey("SatelliteChildren")) {
-        c.MOONCHILDREN = SystemRecordParser::Components(node["SatelliteChildren"], variant);
+    if (Present(extra(kSatellites))) {
+        c.MOONCHILDREN = SystemRecordParser::Components(extra(kSatellites), variant);
     }
     return component;
 }
@@ -249,23 +330,37 @@ constexpr FieldKey<ObjectInfo> kAngleKeys[] = {
     {"DEJ2000_deg", &ObjectInfo::DEJ2000_deg},
 };
 
+const KeyGroup<ObjectInfo, std::size(kSystemOrbitKeys)> kSystemOrbitGroup(kSystemOrbitKeys);
+const KeyGroup<ObjectInfo, std::size(kAngleKeys)> kAngleGroup(kAngleKeys);
+
 // Returns whether both angles are there, which is when a position can be computed.
 bool ApplyAngles(const JsonNode& astrometry, Variant variant, ObjectInfo& info) {
-    const bool both = astrometry.HasKey("RAJ2000_deg") && astrometry.HasKey("DEJ2000_deg");
+    Picked picked;
+    kAngleGroup.Pick(astrometry, picked);
+    const bool both = Present(picked[0]) && Present(picked[1]);
     if (variant == Variant::Server && !both) {
         return false;
     }
-    ApplyKeys(astrometry, kAngleKeys, info);
+    kAngleGroup.Apply(picked, info);
     return both;
 }
 
 }  // namespace
 
 save::OrderedMap<std::string, int> SystemRecordParser::SpectralCounts(const JsonNode& types) {
+    static const json::JsonKeys codes = [] {
+        json::JsonKeys keys;
+        for (const char* code : SpectralCodes) {
+            keys.Add(code);
+        }
+        return keys;
+    }();
+    std::array<JsonNode, SpectralCodes.size()> picked;
+    types.Pick(codes, picked);
     save::OrderedMap<std::string, int> counts;
-    for (const char* code : SpectralCodes) {
-        if (types.HasKey(code)) {
-            counts.Set(code, types[code].AsInt());
+    for (std::size_t i = 0; i < SpectralCodes.size(); ++i) {
+        if (Present(picked[i])) {
+            counts.Set(SpectralCodes[i], picked[i].AsInt());
         }
     }
     return counts;
@@ -302,31 +397,82 @@ std::vector<ObjectInfo> SystemRecordParser::Systems(const json::JsonNode& array,
     return systems;
 }
 
+namespace {
+
+// The keys a system is read for, in one pass over its members.
+enum SystemKey : std::size_t {
+    kComponents,
+    kSummary,
+    kSpTypes,
+    kSystemName,
+    kSystemType,
+    kAgnType,
+    kDistance,
+    kSecX,
+    kSecY,
+    kSecZ,
+    kConstellation,
+    kPairType,
+    kSystemOrbit,
+    kSystemAstrometry,
+    kSystemKeyCount,
+};
+
+const json::JsonKeys kSystemKeys = {"SystemComponents",
+                                    "SystemSummary",
+                                    "SpTypes",
+                                    "SystemName",
+                                    "SystemType",
+                                    "AGNType",
+                                    "Distance_pc",
+                                    "SECX",
+                                    "SECY",
+                                    "SECZ",
+                                    "ExtendedConstellation",
+                                    "PairType",
+                                    "OrbitalMechanics",
+                                    "SystemAstrometry"};
+
+// Text that counts only when it says something.
+void ReadNonEmptyText(const JsonNode& value, NullableString& field) {
+    if (!Present(value)) {
+        return;
+    }
+    std::string text = value.AsString();
+    if (!text.empty()) {
+        field = std::move(text);
+    }
+}
+
+}  // namespace
+
 ObjectInfo SystemRecordParser::System(const json::JsonNode& node, Variant variant) {
     RequireContainer(node, "a system");
+    std::array<JsonNode, kSystemKeyCount> key;
+    node.Pick(kSystemKeys, key);
     ObjectInfo info;
-    info.COMPONENT = Components(node["SystemComponents"], variant);
-    if (node.HasKey("SystemSummary")) {
-        info.SYSTEMSUMMARY = SystemRecordParser::SummaryCounts(node["SystemSummary"],
-                                                               &SummaryKind::recordPlace, variant);
+    info.COMPONENT = Components(key[kComponents], variant);
+    if (Present(key[kSummary])) {
+        info.SYSTEMSUMMARY =
+            SystemRecordParser::SummaryCounts(key[kSummary], &SummaryKind::recordPlace, variant);
     }
-    if (node.HasKey("SpTypes")) {
-        info.SPTYPES = SystemRecordParser::SpectralCounts(node["SpTypes"]);
+    if (Present(key[kSpTypes])) {
+        info.SPTYPES = SystemRecordParser::SpectralCounts(key[kSpTypes]);
     }
-    info.NAME = node["SystemName"].AsString();
-    info.SYSTEMTYPE = node["SystemType"].AsString();
-    info.AGNTYPE = node["AGNType"].AsString();
-    info.DISTANCE_PC = node["Distance_pc"].AsFloat();
+    info.NAME = key[kSystemName].AsString();
+    info.SYSTEMTYPE = key[kSystemType].AsString();
+    info.AGNTYPE = key[kAgnType].AsString();
+    info.DISTANCE_PC = key[kDistance].AsFloat();
     info.CATALOGS = std::nullopt;
     if (variant == Variant::Server) {
-        info.SECTORX = node["SECX"].AsInt();
-        info.SECTORY = node["SECY"].AsInt();
-        info.SECTORZ = node["SECZ"].AsInt();
-        ReadNonEmptyText(node, "ExtendedConstellation", info.CONSTELLATION);
+        info.SECTORX = key[kSecX].AsInt();
+        info.SECTORY = key[kSecY].AsInt();
+        info.SECTORZ = key[kSecZ].AsInt();
+        ReadNonEmptyText(key[kConstellation], info.CONSTELLATION);
     }
-    ReadNonEmptyText(node, "PairType", info.PAIRTYPE);
-    ApplyKeys(node["OrbitalMechanics"], kSystemOrbitKeys, info);
-    if (ApplyAngles(node["SystemAstrometry"], variant, info)) {
+    ReadNonEmptyText(key[kPairType], info.PAIRTYPE);
+    ApplyKeys(key[kSystemOrbit], kSystemOrbitGroup, info);
+    if (ApplyAngles(key[kSystemAstrometry], variant, info)) {
         SetPosition(info);
         if (variant == Variant::Local) {
             SetSectorFromPosition(info);

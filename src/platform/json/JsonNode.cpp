@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,9 +11,42 @@
 
 namespace json {
 
+namespace {
+
+// Parsers keep the buffers they grew, so a parse reuses one whose document is gone instead of
+// allocating again. Per thread, since a parser serves one parse at a time.
+constexpr std::size_t kSparedParsers = 4;
+
+std::vector<std::unique_ptr<simdjson::dom::parser>>& SpareParsers() {
+    thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> spare;
+    return spare;
+}
+
+std::unique_ptr<simdjson::dom::parser> TakeParser() {
+    auto& spare = SpareParsers();
+    if (spare.empty()) {
+        return std::make_unique<simdjson::dom::parser>();
+    }
+    std::unique_ptr<simdjson::dom::parser> parser = std::move(spare.back());
+    spare.pop_back();
+    return parser;
+}
+
+}  // namespace
+
 struct JsonNode::Document {
-    simdjson::dom::parser parser;
+    std::unique_ptr<simdjson::dom::parser> parser = TakeParser();
     simdjson::dom::element root;
+
+    Document() = default;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    ~Document() {
+        auto& spare = SpareParsers();
+        if (parser && spare.size() < kSparedParsers) {
+            spare.push_back(std::move(parser));
+        }
+    }
 };
 
 namespace {
@@ -22,10 +56,12 @@ using simdjson::dom::element_type;
 
 static_assert(std::is_trivially_copyable_v<element>);
 
-// simdjson counts the innermost level differently for empty and non-empty containers, so the
-// app's limit is checked here and simdjson's own guard sits just above it.
-constexpr std::size_t kParserDepth = JsonNode::MaxDepth + 2;
+// The library refuses a container at depth MaxDepth + 1 that holds anything; an empty one it
+// counts a level less.
+constexpr std::size_t kParserDepth = JsonNode::MaxDepth + 1;
 
+// Whether brackets outside strings open more than MaxDepth levels; asked only of text the
+// library refused, so that a document cut off deep inside still counts as too deep.
 bool NestsTooDeep(std::string_view text) {
     int depth = 0;
     bool inString = false;
@@ -128,25 +164,46 @@ JsonNode::JsonNode(std::shared_ptr<const Document> document, const Element& elem
 JsonParseResult JsonNode::Parse(std::string_view text) {
     JsonParseResult result;
     text = WithoutByteOrderMark(text);
-    if (NestsTooDeep(text)) {
-        result.error = JsonError::TooDeep;
-        result.message = "nesting deeper than " + std::to_string(MaxDepth) + " levels";
-        return result;
-    }
     auto document = std::make_shared<Document>();
-    simdjson::padded_string padded(text);
-    auto error = document->parser.allocate(padded.size(), kParserDepth);
+    simdjson::dom::parser& parser = *document->parser;
+    simdjson::error_code error = simdjson::SUCCESS;
+    if (parser.max_depth() != kParserDepth || parser.capacity() < text.size()) {
+        error = parser.allocate(std::max(text.size(), parser.capacity()), kParserDepth);
+    }
     if (!error) {
-        error = document->parser.parse(padded).get(document->root);
+        // The parser copies the text into its own padded buffer, kept from parse to parse.
+        error = parser.parse(text.data(), text.size(), true).get(document->root);
     }
     if (error) {
-        result.error = error == simdjson::DEPTH_ERROR ? JsonError::TooDeep : JsonError::ParseError;
-        result.message = simdjson::error_message(error);
+        const bool deep = error == simdjson::DEPTH_ERROR || NestsTooDeep(text);
+        result.error = deep ? JsonError::TooDeep : JsonError::ParseError;
+        result.message = deep ? "nesting deeper than " + std::to_string(MaxDepth) + " levels"
+                              : std::string(simdjson::error_message(error));
         return result;
     }
     const element root = document->root;
     result.root = JsonNode(std::move(document), Store<Element>(root));
     return result;
+}
+
+void JsonNode::Pick(const JsonKeys& keys, std::span<JsonNode> slots) const {
+    for (JsonNode& slot : slots) {
+        slot = JsonNode();
+    }
+    if (Kind() != JsonKind::Object) {
+        return;
+    }
+    for (auto field : Load(element_).get_object()) {
+        const int index = keys.Find(field.key);
+        if (index < 0 || static_cast<std::size_t>(index) >= slots.size()) {
+            continue;
+        }
+        JsonNode& slot = slots[static_cast<std::size_t>(index)];
+        // The first member under a key is the one a lookup by key finds.
+        if (!slot.Exists()) {
+            slot = JsonNode(document_, Store<Element>(field.value));
+        }
+    }
 }
 
 JsonKind JsonNode::Kind() const {

@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/json/JsonKeys.h"
 
 namespace json {
 
@@ -59,6 +62,10 @@ public:
     std::vector<JsonNode> Elements() const;
     // Members in document order.
     std::vector<std::pair<std::string, JsonNode>> Members() const;
+    // In one pass over an object's members, sets each slot to the member under the key at that
+    // position of keys (the first such member, as a lookup by key finds it); absent nodes for the
+    // keys the object lacks, and for every slot when this is not an object.
+    void Pick(const JsonKeys& keys, std::span<JsonNode> slots) const;
     std::vector<std::string> Keys() const;
 
     // Text of a value: the string itself, "null" for JSON null, a number or flag as written;
