@@ -11,27 +11,27 @@ namespace save {
 // Vectors and colours are objects of named channels; a missing channel reads as 0.
 template <>
 struct Serializer<engine::Vector2> {
-    static Json Write(const engine::Vector2& value);
-    static engine::Vector2 Read(const Json& stored);
+    static void Write(const engine::Vector2& value, TextWriter& writer);
+    static engine::Vector2 Read(const StoredValue& stored);
 };
 
 template <>
 struct Serializer<engine::Vector3> {
-    static Json Write(const engine::Vector3& value);
-    static engine::Vector3 Read(const Json& stored);
+    static void Write(const engine::Vector3& value, TextWriter& writer);
+    static engine::Vector3 Read(const StoredValue& stored);
 };
 
 template <>
 struct Serializer<engine::Color> {
-    static Json Write(const engine::Color& value);
-    static engine::Color Read(const Json& stored);
+    static void Write(const engine::Color& value, TextWriter& writer);
+    static engine::Color Read(const StoredValue& stored);
 };
 
 // A gradient is its colour keys and its alpha keys, as one object.
 template <>
 struct Serializer<engine::Gradient> {
-    static Json Write(const engine::Gradient& value);
-    static engine::Gradient Read(const Json& stored);
+    static void Write(const engine::Gradient& value, TextWriter& writer);
+    static engine::Gradient Read(const StoredValue& stored);
 };
 
 }  // namespace save

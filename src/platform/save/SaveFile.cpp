@@ -164,7 +164,9 @@ std::optional<Unusable> Inspect(sqlite3* db, const std::string& name) {
 void Prepare(sqlite3* db, const std::string& name) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     Execute(db, "PRAGMA journal_mode=WAL", name);
-    Execute(db, "PRAGMA synchronous=FULL", name);
+    // With the write-ahead log, a committed save outlives a crash of the app; a power cut may lose
+    // the last commits but never the file.
+    Execute(db, "PRAGMA synchronous=NORMAL", name);
     const std::string schema =
         "BEGIN IMMEDIATE;"
         "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
@@ -287,7 +289,10 @@ fs::path SaveFile::Path() const {
 void SaveFile::SaveJson(std::string_view key, const Json& value) const {
     // Text that is not valid UTF-8 is kept with replacement characters rather than losing the
     // whole value.
-    const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    SaveText(key, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void SaveFile::SaveText(std::string_view key, const std::string& text) const {
     sqlite3* db = Open(name_, true);
     Execute(db, "BEGIN IMMEDIATE", name_);
     try {
@@ -304,7 +309,7 @@ void SaveFile::SaveJson(std::string_view key, const Json& value) const {
     }
 }
 
-std::optional<Json> SaveFile::LoadJson(std::string_view key) const {
+std::optional<std::string> SaveFile::LoadText(std::string_view key) const {
     sqlite3* db = Open(name_, false);
     if (!db) {
         return std::nullopt;
@@ -314,13 +319,46 @@ std::optional<Json> SaveFile::LoadJson(std::string_view key) const {
     if (!select.Step()) {
         return std::nullopt;
     }
-    const std::string text = select.Text(0);
+    return select.Text(0);
+}
+
+namespace {
+
+// The stored text read by the writing library, which reads every file ever written; for the
+// typed loads, the verdict on text the reader's library refused: its error, or the value it
+// reads there (a byte-order mark dropped, a huge whole number as a float).
+Json ParseWithWriter(const std::string& file, std::string_view key, const std::string& text) {
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
-        throw LoadError(name_, std::string(key),
+        throw LoadError(file, std::string(key),
                         std::string("stored text is not JSON: ") + error.what());
     }
+}
+
+}  // namespace
+
+std::optional<Json> SaveFile::LoadJson(std::string_view key) const {
+    const std::optional<std::string> text = LoadText(key);
+    if (!text) {
+        return std::nullopt;
+    }
+    return ParseWithWriter(name_, key, *text);
+}
+
+std::unique_ptr<StoredDocument> SaveFile::LoadDocument(std::string_view key) const {
+    const std::optional<std::string> text = LoadText(key);
+    if (!text) {
+        return nullptr;
+    }
+    if (auto document = StoredDocument::Parse(*text)) {
+        return document;
+    }
+    auto document = StoredDocument::Of(ParseWithWriter(name_, key, *text));
+    if (!document) {
+        throw LoadError(name_, std::string(key), "stored text cannot be read");
+    }
+    return document;
 }
 
 bool SaveFile::KeyExists(std::string_view key) const {

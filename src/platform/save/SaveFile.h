@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,27 +32,27 @@ public:
 
     template <class T>
     void Save(std::string_view key, const T& value) const {
-        SaveJson(key, Serializer<T>::Write(value));
+        SaveText(key, ToText(value));
     }
 
     // Throws LoadError when the key is absent or its value cannot be read as T.
     template <class T>
     T Load(std::string_view key) const {
-        std::optional<Json> stored = LoadJson(key);
+        std::unique_ptr<StoredDocument> stored = LoadDocument(key);
         if (!stored) {
             throw LoadError(name_, std::string(key), "no such key");
         }
-        return Decode<T>(key, *stored);
+        return Decode<T>(key, stored->Root());
     }
 
     // The default when the key is absent; LoadError when its value cannot be read as T.
     template <class T>
     T Load(std::string_view key, const T& defaultValue) const {
-        std::optional<Json> stored = LoadJson(key);
+        std::unique_ptr<StoredDocument> stored = LoadDocument(key);
         if (!stored) {
             return defaultValue;
         }
-        return Decode<T>(key, *stored);
+        return Decode<T>(key, stored->Root());
     }
     std::string Load(std::string_view key, const char* defaultValue) const {
         return Load<std::string>(key, std::string(defaultValue));
@@ -65,6 +66,11 @@ public:
     void SaveJson(std::string_view key, const Json& value) const;
     // Nothing when the key is absent; LoadError when the stored text is not JSON.
     std::optional<Json> LoadJson(std::string_view key) const;
+    // Stores value text as it is: JSON written by a serializer.
+    void SaveText(std::string_view key, const std::string& text) const;
+    // The stored text of the key, parsed; nothing when the key is absent, LoadError when the
+    // stored text is not JSON.
+    std::unique_ptr<StoredDocument> LoadDocument(std::string_view key) const;
 
     // Where save files live: the set directory, else $ORVENNA_SAVE_DIR, else
     // $XDG_DATA_HOME/orvenna, else ~/.local/share/orvenna.
@@ -81,15 +87,15 @@ public:
 
 private:
     template <class T>
-    T Decode(std::string_view key, const Json& stored) const {
+    T Decode(std::string_view key, const StoredValue& stored) const {
         try {
             return Serializer<T>::Read(stored);
         } catch (const ValueError& error) {
             throw LoadError(name_, std::string(key), error.what());
-        } catch (const nlohmann::json::exception& error) {
-            throw LoadError(name_, std::string(key), error.what());
         }
     }
+    // The stored text of the key; nothing when it is absent.
+    std::optional<std::string> LoadText(std::string_view key) const;
 
     std::string name_;
 };

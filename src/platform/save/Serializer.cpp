@@ -19,50 +19,50 @@ void ValueError::AddContext(std::string_view step) {
     message_ = path_ + ": " + reason_;
 }
 
-std::string KindName(const Json& stored) {
+std::string KindName(const StoredValue& stored) {
     switch (stored.type()) {
-        case Json::value_t::null:
+        case StoredValue::Kind::null:
             return "null";
-        case Json::value_t::boolean:
+        case StoredValue::Kind::boolean:
             return "a flag";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
+        case StoredValue::Kind::number_integer:
+        case StoredValue::Kind::number_unsigned:
             return "a whole number";
-        case Json::value_t::number_float:
+        case StoredValue::Kind::number_float:
             return "a number";
-        case Json::value_t::string:
+        case StoredValue::Kind::string:
             return "text";
-        case Json::value_t::array:
+        case StoredValue::Kind::array:
             return "a list";
-        case Json::value_t::object:
+        case StoredValue::Kind::object:
             return "an object";
         default:
             return "an unknown value";
     }
 }
 
-void RequireKind(const Json& stored, Json::value_t kind, std::string_view expected) {
+void RequireKind(const StoredValue& stored, StoredValue::Kind kind, std::string_view expected) {
     if (stored.type() != kind) {
         throw ValueError("expected " + std::string(expected) + ", found " + KindName(stored));
     }
 }
 
-bool Serializer<bool>::Read(const Json& stored) {
-    RequireKind(stored, Json::value_t::boolean, "a flag");
-    return stored.get<bool>();
+bool Serializer<bool>::Read(const StoredValue& stored) {
+    RequireKind(stored, StoredValue::Kind::boolean, "a flag");
+    return stored.GetBool();
 }
 
-int Serializer<int>::Read(const Json& stored) {
+int Serializer<int>::Read(const StoredValue& stored) {
     constexpr double lowest = std::numeric_limits<int>::min();
     constexpr double highest = std::numeric_limits<int>::max();
     if (stored.is_number_integer()) {
         if (stored.is_number_unsigned()) {
-            const auto value = stored.get<std::uint64_t>();
+            const auto value = stored.GetUint64();
             if (value <= static_cast<std::uint64_t>(highest)) {
                 return static_cast<int>(value);
             }
         } else {
-            const auto value = stored.get<std::int64_t>();
+            const auto value = stored.GetInt64();
             if (value >= lowest && value <= highest) {
                 return static_cast<int>(value);
             }
@@ -70,7 +70,7 @@ int Serializer<int>::Read(const Json& stored) {
         throw ValueError("whole number out of range: " + stored.dump());
     }
     if (stored.is_number_float()) {
-        const double value = stored.get<double>();
+        const double value = stored.GetDouble();
         if (std::trunc(value) == value && value >= lowest && value <= highest) {
             return static_cast<int>(value);
         }
@@ -80,22 +80,22 @@ int Serializer<int>::Read(const Json& stored) {
 
 namespace {
 
-Json WriteDouble(double value) {
+void WriteDouble(double value, TextWriter& writer) {
     if (std::isnan(value)) {
-        return "NaN";
+        writer.String("NaN");
+    } else if (std::isinf(value)) {
+        writer.String(value > 0 ? "Infinity" : "-Infinity");
+    } else {
+        writer.Float(value);
     }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    return value;
 }
 
-double ReadDouble(const Json& stored) {
+double ReadDouble(const StoredValue& stored) {
     if (stored.is_number()) {
-        return stored.get<double>();
+        return stored.GetDouble();
     }
     if (stored.is_string()) {
-        const auto& text = stored.get_ref<const std::string&>();
+        const std::string_view text = stored.GetString();
         if (text == "NaN") {
             return std::numeric_limits<double>::quiet_NaN();
         }
@@ -111,11 +111,11 @@ double ReadDouble(const Json& stored) {
 
 }  // namespace
 
-Json Serializer<float>::Write(float value) {
-    return WriteDouble(value);
+void Serializer<float>::Write(float value, TextWriter& writer) {
+    WriteDouble(value, writer);
 }
 
-float Serializer<float>::Read(const Json& stored) {
+float Serializer<float>::Read(const StoredValue& stored) {
     const double value = ReadDouble(stored);
     constexpr double largest = std::numeric_limits<float>::max();
     if (std::isfinite(value) && std::fabs(value) > largest) {
@@ -124,49 +124,54 @@ float Serializer<float>::Read(const Json& stored) {
     return static_cast<float>(value);
 }
 
-Json Serializer<double>::Write(double value) {
-    return WriteDouble(value);
+void Serializer<double>::Write(double value, TextWriter& writer) {
+    WriteDouble(value, writer);
 }
 
-double Serializer<double>::Read(const Json& stored) {
+double Serializer<double>::Read(const StoredValue& stored) {
     return ReadDouble(stored);
 }
 
-std::string Serializer<std::string>::Read(const Json& stored) {
-    RequireKind(stored, Json::value_t::string, "text");
-    return stored.get<std::string>();
+std::string Serializer<std::string>::Read(const StoredValue& stored) {
+    RequireKind(stored, StoredValue::Kind::string, "text");
+    return std::string(stored.GetString());
 }
 
-ImageRef Serializer<ImageRef>::Read(const Json& stored) {
-    RequireKind(stored, Json::value_t::string, "an image name");
-    return ImageRef{stored.get<std::string>()};
+ImageRef Serializer<ImageRef>::Read(const StoredValue& stored) {
+    RequireKind(stored, StoredValue::Kind::string, "an image name");
+    return ImageRef{std::string(stored.GetString())};
 }
 
-Json Serializer<std::pair<float, float>>::Write(const std::pair<float, float>& value) {
-    Json stored = Json::object();
-    stored["key"] = Serializer<float>::Write(value.first);
-    stored["value"] = Serializer<float>::Write(value.second);
-    return stored;
+void Serializer<std::pair<float, float>>::Write(const std::pair<float, float>& value,
+                                                TextWriter& writer) {
+    writer.BeginObject();
+    writer.Name("key");
+    Serializer<float>::Write(value.first, writer);
+    writer.Name("value");
+    Serializer<float>::Write(value.second, writer);
+    writer.EndObject();
 }
 
-std::pair<float, float> Serializer<std::pair<float, float>>::Read(const Json& stored) {
-    RequireKind(stored, Json::value_t::object, "a pair");
+// A name stored twice counts with its last value, as the file's earlier reader took it.
+std::pair<float, float> Serializer<std::pair<float, float>>::Read(const StoredValue& stored) {
+    RequireKind(stored, StoredValue::Kind::object, "a pair");
     std::pair<float, float> value{0.0f, 0.0f};
-    if (auto key = stored.find("key"); key != stored.end()) {
-        ReadProperty(*key, value.first);
-    }
-    if (auto second = stored.find("value"); second != stored.end()) {
-        ReadProperty(*second, value.second);
-    }
+    stored.ForEachMember([&](std::string_view name, const StoredValue& member) {
+        if (name == "key") {
+            ReadProperty(member, value.first);
+        } else if (name == "value") {
+            ReadProperty(member, value.second);
+        }
+    });
     return value;
 }
 
-int ParseIntKey(const std::string& key) {
+int ParseIntKey(std::string_view key) {
     int value = 0;
     const char* end = key.data() + key.size();
     auto [ptr, ec] = std::from_chars(key.data(), end, value);
     if (key.empty() || ec != std::errc() || ptr != end) {
-        throw ValueError("expected a whole-number key, found \"" + key + "\"");
+        throw ValueError("expected a whole-number key, found \"" + std::string(key) + "\"");
     }
     return value;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,11 +11,10 @@
 
 #include "platform/save/ImageRef.h"
 #include "platform/save/OrderedMap.h"
+#include "platform/save/StoredValue.h"
+#include "platform/save/TextWriter.h"
 
 namespace save {
-
-// Stored values keep the order their properties were written in.
-using Json = nlohmann::ordered_json;
 
 // A stored value that does not have the shape its type needs. The path names the property or
 // element inside the value ("COMPONENT[0].CHILDREN[1].NAME") where reading stopped.
@@ -37,22 +35,36 @@ private:
     std::string message_;
 };
 
-// How a type is written to and read from a stored value. Specialised here for the plain kinds and
+// How a type is written to stored text and read back. Specialised here for the plain kinds and
 // collections, in MathsSerializers.h for vectors, colours and gradients, and by the app for its
 // records. Each specialisation offers:
-//   static Json Write(const T& value);
-//   static T Read(const Json& stored);  // throws ValueError on a malformed value
+//   static void Write(const T& value, TextWriter& writer);
+//   static T Read(const StoredValue& stored);  // throws ValueError on a malformed value
 template <class T, class Enable = void>
 struct Serializer;
 
+// The stored text of a value.
 template <class T>
-Json ToJson(const T& value) {
-    return Serializer<T>::Write(value);
+std::string ToText(const T& value) {
+    TextWriter writer;
+    Serializer<T>::Write(value, writer);
+    return writer.Take();
 }
 
+// The stored value as the JSON library's tree, for callers that look inside it.
+template <class T>
+Json ToJson(const T& value) {
+    return Json::parse(ToText(value));
+}
+
+// Reads a value from the JSON library's tree, as from the text it stands for.
 template <class T>
 T FromJson(const Json& stored) {
-    return Serializer<T>::Read(stored);
+    const auto document = StoredDocument::Of(stored);
+    if (!document) {
+        throw ValueError("not a value the save file can hold");
+    }
+    return Serializer<T>::Read(document->Root());
 }
 
 // Types whose stored null means "no value" rather than a malformed one.
@@ -66,7 +78,7 @@ struct IsNullable<std::shared_ptr<T>> : std::true_type {};
 // Reads one property into a field. A stored null empties a nullable field and leaves any other
 // field at its default, since null stands for "absent" there.
 template <class T>
-void ReadProperty(const Json& stored, T& field) {
+void ReadProperty(const StoredValue& stored, T& field) {
     if (stored.is_null()) {
         if constexpr (IsNullable<T>::value) {
             field = T{};
@@ -77,59 +89,65 @@ void ReadProperty(const Json& stored, T& field) {
 }
 
 // Name of a stored value's kind, for error messages.
-std::string KindName(const Json& stored);
+std::string KindName(const StoredValue& stored);
+
+void RequireKind(const StoredValue& stored, StoredValue::Kind kind, std::string_view expected);
 
 template <>
 struct Serializer<bool> {
-    static Json Write(bool value) { return value; }
-    static bool Read(const Json& stored);
+    static void Write(bool value, TextWriter& writer) { writer.Bool(value); }
+    static bool Read(const StoredValue& stored);
 };
 
 template <>
 struct Serializer<int> {
-    static Json Write(int value) { return value; }
-    static int Read(const Json& stored);
+    static void Write(int value, TextWriter& writer) { writer.Integer(value); }
+    static int Read(const StoredValue& stored);
 };
 
 // Non-finite values are written as the texts "NaN", "Infinity" and "-Infinity", which JSON
 // numbers cannot hold.
 template <>
 struct Serializer<float> {
-    static Json Write(float value);
-    static float Read(const Json& stored);
+    static void Write(float value, TextWriter& writer);
+    static float Read(const StoredValue& stored);
 };
 
 template <>
 struct Serializer<double> {
-    static Json Write(double value);
-    static double Read(const Json& stored);
+    static void Write(double value, TextWriter& writer);
+    static double Read(const StoredValue& stored);
 };
 
 template <>
 struct Serializer<std::string> {
-    static Json Write(const std::string& value) { return value; }
-    static std::string Read(const Json& stored);
+    static void Write(const std::string& value, TextWriter& writer) { writer.String(value); }
+    static std::string Read(const StoredValue& stored);
 };
 
 template <>
 struct Serializer<ImageRef> {
-    static Json Write(const ImageRef& value) { return value.name; }
-    static ImageRef Read(const Json& stored);
+    static void Write(const ImageRef& value, TextWriter& writer) { writer.String(value.name); }
+    static ImageRef Read(const StoredValue& stored);
 };
 
 // A pair of floats, such as a range: the key and the value.
 template <>
 struct Serializer<std::pair<float, float>> {
-    static Json Write(const std::pair<float, float>& value);
-    static std::pair<float, float> Read(const Json& stored);
+    static void Write(const std::pair<float, float>& value, TextWriter& writer);
+    static std::pair<float, float> Read(const StoredValue& stored);
 };
 
 template <class T>
 struct Serializer<std::optional<T>> {
-    static Json Write(const std::optional<T>& value) {
-        return value ? Serializer<T>::Write(*value) : Json(nullptr);
+    static void Write(const std::optional<T>& value, TextWriter& writer) {
+        if (value) {
+            Serializer<T>::Write(*value, writer);
+        } else {
+            writer.Null();
+        }
     }
-    static std::optional<T> Read(const Json& stored) {
+    static std::optional<T> Read(const StoredValue& stored) {
         if (stored.is_null()) {
             return std::nullopt;
         }
@@ -139,10 +157,14 @@ struct Serializer<std::optional<T>> {
 
 template <class T>
 struct Serializer<std::shared_ptr<T>> {
-    static Json Write(const std::shared_ptr<T>& value) {
-        return value ? Serializer<T>::Write(*value) : Json(nullptr);
+    static void Write(const std::shared_ptr<T>& value, TextWriter& writer) {
+        if (value) {
+            Serializer<T>::Write(*value, writer);
+        } else {
+            writer.Null();
+        }
     }
-    static std::shared_ptr<T> Read(const Json& stored) {
+    static std::shared_ptr<T> Read(const StoredValue& stored) {
         if (stored.is_null()) {
             return nullptr;
         }
@@ -150,73 +172,71 @@ struct Serializer<std::shared_ptr<T>> {
     }
 };
 
-void RequireKind(const Json& stored, Json::value_t kind, std::string_view expected);
-
 template <class T>
 struct Serializer<std::vector<T>> {
-    static Json Write(const std::vector<T>& values) {
-        Json stored = Json::array();
+    static void Write(const std::vector<T>& values, TextWriter& writer) {
+        writer.BeginArray();
         for (const T& value : values) {
-            stored.push_back(Serializer<T>::Write(value));
+            Serializer<T>::Write(value, writer);
         }
-        return stored;
+        writer.EndArray();
     }
-    static std::vector<T> Read(const Json& stored) {
-        RequireKind(stored, Json::value_t::array, "a list");
+    static std::vector<T> Read(const StoredValue& stored) {
+        RequireKind(stored, StoredValue::Kind::array, "a list");
         std::vector<T> values;
         values.reserve(stored.size());
-        for (std::size_t i = 0; i < stored.size(); ++i) {
+        std::size_t index = 0;
+        stored.ForEachElement([&](const StoredValue& element) {
             try {
-                values.push_back(Serializer<T>::Read(stored[i]));
+                values.push_back(Serializer<T>::Read(element));
             } catch (ValueError& error) {
-                error.AddContext("[" + std::to_string(i) + "]");
+                error.AddContext("[" + std::to_string(index) + "]");
                 throw;
             }
-        }
+            ++index;
+        });
         return values;
     }
 };
 
 // Dictionaries are objects; whole-number keys are written as their decimal text.
-int ParseIntKey(const std::string& key);
+int ParseIntKey(std::string_view key);
 
 template <class K, class V>
 struct Serializer<OrderedMap<K, V>,
                   std::enable_if_t<std::is_same_v<K, std::string> || std::is_same_v<K, int>>> {
-    static Json Write(const OrderedMap<K, V>& map) {
-        Json stored = Json::object();
+    static void Write(const OrderedMap<K, V>& map, TextWriter& writer) {
+        writer.BeginObject();
         for (const auto& [key, value] : map) {
-            stored[KeyText(key)] = Serializer<V>::Write(value);
+            if constexpr (std::is_same_v<K, int>) {
+                writer.Name(std::to_string(key));
+            } else {
+                writer.Name(key);
+            }
+            Serializer<V>::Write(value, writer);
         }
-        return stored;
+        writer.EndObject();
     }
-    static OrderedMap<K, V> Read(const Json& stored) {
-        RequireKind(stored, Json::value_t::object, "a dictionary");
+    static OrderedMap<K, V> Read(const StoredValue& stored) {
+        RequireKind(stored, StoredValue::Kind::object, "a dictionary");
         OrderedMap<K, V> map;
-        for (const auto& [key, value] : stored.items()) {
+        stored.ForEachMember([&](std::string_view key, const StoredValue& value) {
             try {
                 map.Set(KeyOf(key), Serializer<V>::Read(value));
             } catch (ValueError& error) {
-                error.AddContext("[\"" + key + "\"]");
+                error.AddContext("[\"" + std::string(key) + "\"]");
                 throw;
             }
-        }
+        });
         return map;
     }
 
 private:
-    static std::string KeyText(const K& key) {
-        if constexpr (std::is_same_v<K, int>) {
-            return std::to_string(key);
-        } else {
-            return key;
-        }
-    }
-    static K KeyOf(const std::string& key) {
+    static K KeyOf(std::string_view key) {
         if constexpr (std::is_same_v<K, int>) {
             return ParseIntKey(key);
         } else {
-            return key;
+            return std::string(key);
         }
     }
 };

@@ -197,6 +197,19 @@ TEST_F(SaveFileTest, UnreadableValueIsReportedAndLeftInPlace) {
     EXPECT_TRUE(log_.empty());
 }
 
+// Text the JSON library read before still reads the same where the fast reader refuses it.
+TEST_F(SaveFileTest, TextTheFastReaderRefusesReadsAsBefore) {
+    SaveFile file;
+    file.Save("FPS", 60);
+    WriteRawValue(SaveFile::DefaultFileName, "Marked",
+                  "\xEF\xBB\xBF"
+                  "42");
+    WriteRawValue(SaveFile::DefaultFileName, "Huge", "123456789012345678901234567890");
+    EXPECT_EQ(file.Load<int>("Marked"), 42);
+    EXPECT_DOUBLE_EQ(file.Load<double>("Huge"), 1.2345678901234568e29);
+    EXPECT_THROW(file.Load<int>("Huge"), save::LoadError) << "a float is no whole number";
+}
+
 TEST_F(SaveFileTest, ErrorsNameThePlaceInsideTheValue) {
     SaveFile file;
     file.Save("Lists", std::vector<std::vector<std::string>>{{"a"}, {"b", "c"}});

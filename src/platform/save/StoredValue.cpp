@@ -1,0 +1,236 @@
+#include "platform/save/StoredValue.h"
+
+#include <simdjson.h>
+
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+namespace save {
+namespace {
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
+static_assert(std::is_trivially_copyable_v<element>);
+static_assert(std::is_trivially_copyable_v<simdjson::dom::array::iterator>);
+static_assert(std::is_trivially_copyable_v<simdjson::dom::object::iterator>);
+
+template <class T, class Storage>
+T Load(const Storage& storage) {
+    static_assert(sizeof(T) <= sizeof(storage.bytes));
+    T value;
+    std::memcpy(static_cast<void*>(&value), storage.bytes, sizeof(T));
+    return value;
+}
+
+template <class T, class Storage>
+void Store(Storage& storage, const T& value) {
+    static_assert(sizeof(T) <= sizeof(storage.bytes));
+    std::memcpy(storage.bytes, static_cast<const void*>(&value), sizeof(T));
+}
+
+// A cursor holds the current position and the end, of whichever kind of container it walks.
+template <class Iterator>
+struct Walk {
+    Iterator at;
+    Iterator end;
+};
+
+constexpr std::size_t kSparedParsers = 4;
+
+}  // namespace
+
+StoredValue::Kind StoredValue::type() const {
+    if (!exists_) {
+        return Kind::discarded;
+    }
+    const element value = Load<element>(element_);
+    switch (value.type()) {
+        case element_type::ARRAY:
+            return Kind::array;
+        case element_type::OBJECT:
+            return Kind::object;
+        case element_type::INT64:
+            return value.get_int64().value_unsafe() >= 0 ? Kind::number_unsigned
+                                                         : Kind::number_integer;
+        case element_type::UINT64:
+            return Kind::number_unsigned;
+        case element_type::DOUBLE:
+            return Kind::number_float;
+        case element_type::STRING:
+            return Kind::string;
+        case element_type::BOOL:
+            return Kind::boolean;
+        case element_type::NULL_VALUE:
+            return Kind::null;
+    }
+    return Kind::discarded;
+}
+
+bool StoredValue::is_number() const {
+    const Kind kind = type();
+    return kind == Kind::number_integer || kind == Kind::number_unsigned ||
+           kind == Kind::number_float;
+}
+
+bool StoredValue::is_number_integer() const {
+    const Kind kind = type();
+    return kind == Kind::number_integer || kind == Kind::number_unsigned;
+}
+
+bool StoredValue::GetBool() const {
+    return Load<element>(element_).get_bool().value_unsafe();
+}
+
+std::int64_t StoredValue::GetInt64() const {
+    const element value = Load<element>(element_);
+    if (value.type() == element_type::UINT64) {
+        return static_cast<std::int64_t>(value.get_uint64().value_unsafe());
+    }
+    return value.get_int64().value_unsafe();
+}
+
+std::uint64_t StoredValue::GetUint64() const {
+    const element value = Load<element>(element_);
+    if (value.type() == element_type::INT64) {
+        return static_cast<std::uint64_t>(value.get_int64().value_unsafe());
+    }
+    return value.get_uint64().value_unsafe();
+}
+
+double StoredValue::GetDouble() const {
+    const element value = Load<element>(element_);
+    switch (value.type()) {
+        case element_type::INT64:
+            return static_cast<double>(value.get_int64().value_unsafe());
+        case element_type::UINT64:
+            return static_cast<double>(value.get_uint64().value_unsafe());
+        default:
+            return value.get_double().value_unsafe();
+    }
+}
+
+std::string_view StoredValue::GetString() const {
+    return Load<element>(element_).get_string().value_unsafe();
+}
+
+std::size_t StoredValue::size() const {
+    const element value = Load<element>(element_);
+    switch (type()) {
+        case Kind::array:
+            return value.get_array().value_unsafe().size();
+        case Kind::object:
+            return value.get_object().value_unsafe().size();
+        default:
+            return 0;
+    }
+}
+
+StoredValue StoredValue::find(std::string_view name) const {
+    if (type() != Kind::object) {
+        return StoredValue();
+    }
+    element child;
+    if (Load<element>(element_).get_object().value_unsafe().at_key(name).get(child)) {
+        return StoredValue();
+    }
+    Element stored;
+    Store(stored, child);
+    return StoredValue(stored);
+}
+
+std::string StoredValue::dump() const {
+    return exists_ ? simdjson::minify(Load<element>(element_)) : std::string();
+}
+
+bool StoredValue::First(Cursor& cursor) const {
+    const element value = Load<element>(element_);
+    if (type() == Kind::array) {
+        const auto array = value.get_array().value_unsafe();
+        const Walk<simdjson::dom::array::iterator> walk{array.begin(), array.end()};
+        Store(cursor, walk);
+        return !(walk.at == walk.end);
+    }
+    const auto object = value.get_object().value_unsafe();
+    const Walk<simdjson::dom::object::iterator> walk{object.begin(), object.end()};
+    Store(cursor, walk);
+    return !(walk.at == walk.end);
+}
+
+bool StoredValue::Next(Cursor& cursor) const {
+    if (type() == Kind::array) {
+        auto walk = Load<Walk<simdjson::dom::array::iterator>>(cursor);
+        ++walk.at;
+        Store(cursor, walk);
+        return !(walk.at == walk.end);
+    }
+    auto walk = Load<Walk<simdjson::dom::object::iterator>>(cursor);
+    ++walk.at;
+    Store(cursor, walk);
+    return !(walk.at == walk.end);
+}
+
+StoredValue StoredValue::Child(const Cursor& cursor) const {
+    Element stored;
+    if (type() == Kind::array) {
+        Store(stored, *Load<Walk<simdjson::dom::array::iterator>>(cursor).at);
+    } else {
+        Store(stored, Load<Walk<simdjson::dom::object::iterator>>(cursor).at.value());
+    }
+    return StoredValue(stored);
+}
+
+std::string_view StoredValue::ChildName(const Cursor& cursor) const {
+    return Load<Walk<simdjson::dom::object::iterator>>(cursor).at.key();
+}
+
+struct StoredDocument::Parser {
+    std::unique_ptr<simdjson::dom::parser> parser;
+};
+
+namespace {
+
+// Parsers keep the buffers they grew; a load reuses one instead of allocating again.
+std::vector<std::unique_ptr<simdjson::dom::parser>>& SpareParsers() {
+    thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> spare;
+    return spare;
+}
+
+}  // namespace
+
+StoredDocument::StoredDocument() : parser_(std::make_unique<Parser>()) {
+    auto& spare = SpareParsers();
+    if (spare.empty()) {
+        parser_->parser = std::make_unique<simdjson::dom::parser>();
+    } else {
+        parser_->parser = std::move(spare.back());
+        spare.pop_back();
+    }
+}
+
+StoredDocument::~StoredDocument() {
+    auto& spare = SpareParsers();
+    if (parser_ && parser_->parser && spare.size() < kSparedParsers) {
+        spare.push_back(std::move(parser_->parser));
+    }
+}
+
+std::unique_ptr<StoredDocument> StoredDocument::Parse(std::string_view text) {
+    std::unique_ptr<StoredDocument> document(new StoredDocument());
+    element root;
+    if (document->parser_->parser->parse(text.data(), text.size(), true).get(root) !=
+        simdjson::SUCCESS) {
+        return nullptr;
+    }
+    StoredValue::Element stored;
+    Store(stored, root);
+    document->root_ = StoredValue(stored);
+    return document;
+}
+
+std::unique_ptr<StoredDocument> StoredDocument::Of(const Json& value) {
+    return Parse(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace save

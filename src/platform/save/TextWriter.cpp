@@ -1,0 +1,161 @@
+#include "platform/save/TextWriter.h"
+
+#include <simdjson.h>
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace save {
+namespace {
+
+// Text with nothing to escape: printable ASCII other than the quote and the backslash.
+bool IsPlain(std::string_view text) {
+    unsigned char bad = 0;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        bad |= static_cast<unsigned char>(byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\');
+    }
+    return bad == 0;
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                continue;
+            case '\\':
+                out += "\\\\";
+                continue;
+            case '\b':
+                out += "\\b";
+                continue;
+            case '\f':
+                out += "\\f";
+                continue;
+            case '\n':
+                out += "\\n";
+                continue;
+            case '\r':
+                out += "\\r";
+                continue;
+            case '\t':
+                out += "\\t";
+                continue;
+            default:
+                break;
+        }
+        if (byte < 0x20) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+}
+
+}  // namespace
+
+void TextWriter::BeforeValue() {
+    if (named_) {
+        named_ = false;
+        return;
+    }
+    if (!filled_.empty()) {
+        if (filled_.back()) {
+            text_ += ',';
+        }
+        filled_.back() = true;
+    }
+}
+
+void TextWriter::Quoted(std::string_view value) {
+    if (IsPlain(value)) {
+        text_ += '"';
+        text_ += value;
+        text_ += '"';
+        return;
+    }
+    if (!simdjson::validate_utf8(value.data(), value.size())) {
+        // The library's own replacement of broken sequences, rare enough to take its path.
+        text_ += nlohmann::ordered_json(std::string(value))
+                     .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        return;
+    }
+    text_ += '"';
+    AppendEscaped(text_, value);
+    text_ += '"';
+}
+
+void TextWriter::Null() {
+    BeforeValue();
+    text_ += "null";
+}
+
+void TextWriter::Bool(bool value) {
+    BeforeValue();
+    text_ += value ? "true" : "false";
+}
+
+void TextWriter::Integer(std::int64_t value) {
+    BeforeValue();
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, result.ptr);
+}
+
+void TextWriter::Float(double value) {
+    BeforeValue();
+    if (!std::isfinite(value)) {
+        text_ += "null";
+        return;
+    }
+    // The JSON library's own shortest form ("1.0", "0.10000000149011612", "1e+20"), so stored
+    // text reads the same as before.
+    char digits[64];
+    char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, end);
+}
+
+void TextWriter::String(std::string_view value) {
+    BeforeValue();
+    Quoted(value);
+}
+
+void TextWriter::BeginObject() {
+    BeforeValue();
+    text_ += '{';
+    filled_.push_back(false);
+}
+
+void TextWriter::Name(std::string_view name) {
+    if (filled_.back()) {
+        text_ += ',';
+    }
+    filled_.back() = true;
+    Quoted(name);
+    text_ += ':';
+    named_ = true;
+}
+
+void TextWriter::EndObject() {
+    filled_.pop_back();
+    text_ += '}';
+}
+
+void TextWriter::BeginArray() {
+    BeforeValue();
+    text_ += '[';
+    filled_.push_back(false);
+}
+
+void TextWriter::EndArray() {
+    filled_.pop_back();
+    text_ += ']';
+}
+
+}  // namespace save

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace save {
+
+// Writes a value straight into stored JSON text, in the form the save file has always stored:
+// compact, members in the order written, numbers and escapes as the JSON library writes them, and
+// text that is not valid UTF-8 kept with replacement characters.
+class TextWriter {
+public:
+    void Null();
+    void Bool(bool value);
+    void Integer(std::int64_t value);
+    // A finite number; callers write the others as text.
+    void Float(double value);
+    void String(std::string_view value);
+
+    void BeginObject();
+    // The name of the next member; each name once per object.
+    void Name(std::string_view name);
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+
+    const std::string& Text() const { return text_; }
+    std::string Take() { return std::move(text_); }
+
+private:
+    void BeforeValue();
+    void Quoted(std::string_view value);
+
+    std::string text_;
+    // Per open container: whether it holds a member yet.
+    std::vector<bool> filled_;
+    bool named_ = false;
+};
+
+}  // namespace save

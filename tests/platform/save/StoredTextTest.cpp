@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/save/MathsSerializers.h"
+#include "platform/save/SaveFile.h"
+#include "platform/save/Serializer.h"
+
+namespace {
+
+using save::Json;
+using save::ToText;
+
+std::string LibraryText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Values are written straight to text exactly as the JSON library wrote the same value before,
+// so files stay in one form across versions.
+TEST(StoredTextTest, NumbersAreWrittenAsTheJsonLibraryWritesThem) {
+    const double doubles[] = {0.0,
+                              -0.0,
+                              1.0,
+                              -2.5,
+                              29187.0,
+                              1e15,
+                              1e16,
+                              1e20,
+                              1.5e-4,
+                              1e-5,
+                              0.1,
+                              1.0 / 3,
+                              5e-324,
+                              1.7976931348623157e308,
+                              123456789012.0,
+                              -0.001};
+    for (double value : doubles) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(ToText(value), LibraryText(Json(value)));
+    }
+    const float floats[] = {0.1f, 1.347499966621399f, 79.32f, -1.17667091f, 3.4e38f, 1e-30f};
+    for (float value : floats) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(ToText(value), LibraryText(Json(static_cast<double>(value))));
+    }
+    for (int value :
+         {0, -1, 42, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(ToText(value), LibraryText(Json(value)));
+    }
+}
+
+TEST(StoredTextTest, TextIsEscapedAsTheJsonLibraryEscapesIt) {
+    const std::string texts[] = {"",
+                                 "plain",
+                                 "quote \" and backslash \\",
+                                 "tab\tnew\nline\rfeed\fback\b",
+                                 std::string("nul\0 and \x01\x1f", 12),
+                                 "delete \x7f",
+                                 "Åland 星 ☉",
+                                 "broken \xff\xfe UTF-8",
+                                 "cut \xE6\x98"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ToText(text), LibraryText(Json(text)));
+    }
+}
+
+TEST(StoredTextTest, NestedValuesKeepTheirOrderAndForm) {
+    save::OrderedMap<std::string, int> counts{{"Star", 2}, {"Planet", 8}, {"Moon", 0}};
+    EXPECT_EQ(ToText(counts), R"({"Star":2,"Planet":8,"Moon":0})");
+    const std::vector<std::optional<float>> values{1.0f, std::nullopt,
+                                                   std::numeric_limits<float>::quiet_NaN()};
+    EXPECT_EQ(ToText(values), R"([1.0,null,"NaN"])");
+    EXPECT_EQ(ToText(std::vector<std::vector<int>>{{}, {1}}), "[[],[1]]");
+    EXPECT_EQ(ToText(engine::Vector2(0.5f, -1.0f)), R"({"x":0.5,"y":-1.0})");
+    EXPECT_EQ(ToText(std::make_pair(0.25f, 4.0f)), R"({"key":0.25,"value":4.0})");
+}
+
+// Stored numbers keep the kinds the JSON library gave them, which the readers check.
+TEST(StoredTextTest, StoredNumbersHaveTheKindsTheyHadBefore) {
+    struct Case {
+        const char* text;
+        save::StoredValue::Kind kind;
+    };
+    const Case cases[] = {{"5", save::StoredValue::Kind::number_unsigned},
+                          {"0", save::StoredValue::Kind::number_unsigned},
+                          {"18446744073709551615", save::StoredValue::Kind::number_unsigned},
+                          {"-5", save::StoredValue::Kind::number_integer},
+                          {"5.0", save::StoredValue::Kind::number_float},
+                          {"1e2", save::StoredValue::Kind::number_float}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto document = save::StoredDocument::Parse(c.text);
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->Root().type(), c.kind);
+        EXPECT_EQ(document->Root().type(), Json::parse(c.text).type());
+    }
+    EXPECT_EQ(save::StoredDocument::Parse("[1, 2"), nullptr);
+}
+
+}  // namespace
