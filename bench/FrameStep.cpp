@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kComponents = 10000;
+constexpr int kActive = 10000;
+constexpr int kInactive = 90000;
 
 // Just enough work that the call cannot be dropped: the cost measured is the loop's own.
 class Counter : public engine::Component {
@@ -20,30 +21,52 @@ public:
     long updates = 0;
 };
 
-void FillScene() {
-    engine::SceneManager::RegisterScene("Bench", [](engine::Scene&) {
-        for (int i = 0; i < kComponents; ++i) {
+// kActive updating components, then `inactive` more that never update: half of them disabled,
+// half on objects switched off.
+void FillScene(int inactive) {
+    engine::SceneManager::RegisterScene("Bench", [inactive](engine::Scene&) {
+        for (int i = 0; i < kActive; ++i) {
             engine::GameObject::Create("Counter " + std::to_string(i))->AddComponent<Counter>();
+        }
+        for (int i = 0; i < inactive; ++i) {
+            engine::GameObject* object = engine::GameObject::Create("Idle " + std::to_string(i));
+            Counter* counter = object->AddComponent<Counter>();
+            if (i % 2 == 0) {
+                counter->SetEnabled(false);
+            } else {
+                object->SetActive(false);
+            }
         }
     });
     engine::SceneManager::LoadSceneNow("Bench");
 }
 
-// One frame of the loop over a scene of 10,000 updating components.
-void BM_LoopStep(benchmark::State& state) {
+void StepScene(benchmark::State& state, int inactive) {
     engine::ResetEngine();
     engine::Loop::UseFixedStep(1.0 / 60.0);
-    FillScene();
+    FillScene(inactive);
     // The first frame runs every Start; the steady state is what a frame costs.
     engine::Loop::Step();
     for (auto _ : state) {
         engine::Loop::Step();
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kComponents);
-    state.counters["components"] = kComponents;
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kActive);
+    state.counters["components"] = kActive;
+    state.counters["inactive"] = inactive;
     engine::ResetEngine();
 }
+
+// One frame of the loop over a scene of 10,000 updating components.
+void BM_LoopStep(benchmark::State& state) {
+    StepScene(state, 0);
+}
 BENCHMARK(BM_LoopStep)->Unit(benchmark::kMicrosecond);
+
+// The same 10,000 among 90,000 that are switched off: a frame should cost what is active.
+void BM_LoopStepMostlyInactive(benchmark::State& state) {
+    StepScene(state, kInactive);
+}
+BENCHMARK(BM_LoopStepMostlyInactive)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

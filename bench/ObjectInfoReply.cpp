@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 #include <simdjson.h>
 
 #include <cstddef>
@@ -57,10 +58,20 @@ Reply BuildReply() {
     return reply;
 }
 
+const web::Bytes& Key() {
+    static const web::Bytes key = FixedBytes(web::Cipher::KeySize, 5);
+    return key;
+}
+
+const web::Bytes& Iv() {
+    static const web::Bytes iv = FixedBytes(web::Cipher::IvSize, 77);
+    return iv;
+}
+
 const Reply& SealedReply() {
     static const Reply reply = [] {
-        const web::Bytes key = FixedBytes(web::Cipher::KeySize, 5);
-        const web::Bytes iv = FixedBytes(web::Cipher::IvSize, 77);
+        const web::Bytes& key = Key();
+        const web::Bytes& iv = Iv();
         CommonGlobals::SetCipher(key, iv);
         Reply built = BuildReply();
         built.sealed = web::Cipher(key, iv).Encrypt(built.plaintext).value;
@@ -113,6 +124,46 @@ void BM_ReplyDecryptAndParse(benchmark::State& state) {
     SetFigures(state, reply, reply.sealed.size());
 }
 BENCHMARK(BM_ReplyDecryptAndParse)->Unit(benchmark::kMillisecond);
+
+// The floor under the whole path: OpenSSL's Base64 block decoder and AES-256-CBC, then the
+// library's DOM parse of the plaintext with a reused parser. No checks beyond the libraries' own.
+void BM_ReplyFloor(benchmark::State& state) {
+    const Reply& reply = SealedReply();
+    simdjson::dom::parser parser;
+    std::string decoded(reply.sealed.size() / 4 * 3, '\0');
+    std::string plain(decoded.size() + 16 + simdjson::SIMDJSON_PADDING, '\0');
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    for (auto _ : state) {
+        const int length =
+            EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
+                            reinterpret_cast<const unsigned char*>(reply.sealed.data()),
+                            static_cast<int>(reply.sealed.size()));
+        int padding = 0;
+        for (auto at = reply.sealed.rbegin(); at != reply.sealed.rend() && *at == '='; ++at) {
+            ++padding;
+        }
+        auto* out = reinterpret_cast<unsigned char*>(plain.data());
+        int written = 0;
+        int tail = 0;
+        EVP_DecryptInit_ex(context, EVP_aes_256_cbc(), nullptr, Key().data(), Iv().data());
+        EVP_DecryptUpdate(context, out, &written,
+                          reinterpret_cast<const unsigned char*>(decoded.data()), length - padding);
+        if (EVP_DecryptFinal_ex(context, out + written, &tail) != 1) {
+            state.SkipWithError("the floor could not decipher the reply");
+            break;
+        }
+        simdjson::dom::element root;
+        if (parser.parse(plain.data(), static_cast<std::size_t>(written + tail), false).get(root) !=
+            simdjson::SUCCESS) {
+            state.SkipWithError("simdjson could not parse the reply");
+            break;
+        }
+        benchmark::DoNotOptimize(root);
+    }
+    EVP_CIPHER_CTX_free(context);
+    SetFigures(state, reply, reply.sealed.size());
+}
+BENCHMARK(BM_ReplyFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

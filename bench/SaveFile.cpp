@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "server/GenerateLocalFiles.h"
 
 namespace {
+
+constexpr const char* kKey = "ObjectInfo";
 
 // A save directory of the run's own, removed with everything in it at the end.
 class ScratchDirectory {
@@ -35,43 +40,187 @@ public:
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
+    const std::filesystem::path& Path() const { return path_; }
+
 private:
     std::filesystem::path path_;
 };
 
 // The largest tree the app keeps under one key in everyday use.
-ObjectInfo SolarSystem() {
-    const engine::TextAsset asset{"LocalDB", benchdata::ReadLocalDB()};
-    for (ObjectInfo& info : GenerateLocalFiles().ParseComponents(asset)) {
-        if (info.NAME == "The Solar System") {
-            return info;
+const ObjectInfo& SolarSystem() {
+    static const ObjectInfo solar = [] {
+        const engine::TextAsset asset{"LocalDB", benchdata::ReadLocalDB()};
+        for (ObjectInfo& info : GenerateLocalFiles().ParseComponents(asset)) {
+            if (info.NAME == "The Solar System") {
+                return info;
+            }
         }
+        throw std::runtime_error("LocalDB.json holds no Solar System");
+    }();
+    return solar;
+}
+
+void Flatten(const std::vector<ComponentPtr>& from, std::vector<ComponentPtr>& into) {
+    for (const ComponentPtr& body : from) {
+        if (!body) {
+            continue;
+        }
+        auto copy = std::make_shared<SystemComponent>(*body);
+        copy->CHILDREN = std::vector<ComponentPtr>{};
+        copy->MOONCHILDREN = std::vector<ComponentPtr>{};
+        into.push_back(copy);
+        Flatten(body->CHILDREN.value_or(std::vector<ComponentPtr>{}), into);
+        Flatten(body->MOONCHILDREN.value_or(std::vector<ComponentPtr>{}), into);
     }
-    throw std::runtime_error("LocalDB.json holds no Solar System");
+}
+
+// The Solar System's record holding `count` bodies, its own taken in turn, side by side.
+ObjectInfo SystemOf(int count) {
+    std::vector<ComponentPtr> bodies;
+    Flatten(SolarSystem().COMPONENT.value_or(std::vector<ComponentPtr>{}), bodies);
+    ObjectInfo info = SolarSystem();
+    std::vector<ComponentPtr> chosen;
+    for (int i = 0; i < count; ++i) {
+        chosen.push_back(bodies[static_cast<std::size_t>(i) % bodies.size()]);
+    }
+    info.COMPONENT = chosen;
+    return info;
+}
+
+const ObjectInfo& Record(int bodies) {
+    static const ObjectInfo solar = SolarSystem();
+    static std::map<int, ObjectInfo> made;
+    if (bodies == 0) {
+        return solar;
+    }
+    auto found = made.find(bodies);
+    if (found == made.end()) {
+        found = made.emplace(bodies, SystemOf(bodies)).first;
+    }
+    return found->second;
+}
+
+// The benchmark's argument: 0 for the Solar System as it is, else a count of bodies.
+void Label(benchmark::State& state) {
+    state.SetLabel(state.range(0) == 0 ? "Solar System"
+                                       : std::to_string(state.range(0)) + " bodies");
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
 // One committed transaction holding the serialized tree.
 void BM_SaveObjectInfo(benchmark::State& state) {
     const ScratchDirectory directory;
-    const ObjectInfo info = SolarSystem();
+    const ObjectInfo& info = Record(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        save::Save("ObjectInfo", info);
+        save::Save(kKey, info);
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    Label(state);
 }
-BENCHMARK(BM_SaveObjectInfo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveObjectInfo)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(10)->Arg(50)->Arg(800);
 
 // Reading the stored text back into a tree.
 void BM_LoadObjectInfo(benchmark::State& state) {
     const ScratchDirectory directory;
-    save::Save("ObjectInfo", SolarSystem());
+    save::Save(kKey, Record(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        ObjectInfo loaded = save::Load<ObjectInfo>("ObjectInfo");
+        ObjectInfo loaded = save::Load<ObjectInfo>(kKey);
         benchmark::DoNotOptimize(loaded);
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    Label(state);
 }
-BENCHMARK(BM_LoadObjectInfo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadObjectInfo)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(10)->Arg(50)->Arg(800);
+
+// The floor: SQLite alone storing and reading the bytes the save file stored, in a database set
+// up as the save file sets up its own (write-ahead log, normal synchronisation, one transaction
+// and one statement per save).
+class RawDatabase {
+public:
+    explicit RawDatabase(const std::filesystem::path& path) {
+        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
+            throw std::runtime_error("cannot open the floor's database");
+        }
+        Run("PRAGMA journal_mode=WAL");
+        Run("PRAGMA synchronous=NORMAL");
+        Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT "
+            "NULL) WITHOUT ROWID");
+    }
+    ~RawDatabase() { sqlite3_close_v2(db_); }
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    void Run(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        }
+    }
+
+    void Store(const std::string& text) {
+        Run("BEGIN IMMEDIATE");
+        sqlite3_stmt* stmt = Prepare(
+            "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
+            "value = excluded.value");
+        sqlite3_bind_text(stmt, 1, kKey, -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        Run("COMMIT");
+    }
+
+    std::string Read() {
+        sqlite3_stmt* stmt = Prepare("SELECT value FROM entries WHERE key = ?1");
+        sqlite3_bind_text(stmt, 1, kKey, -1, SQLITE_STATIC);
+        std::string text;
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            text.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+        }
+        sqlite3_finalize(stmt);
+        return text;
+    }
+
+private:
+    sqlite3_stmt* Prepare(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        }
+        return stmt;
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
+// The text the save file stores for the record, read back from its database by SQLite alone.
+std::string StoredText(const ScratchDirectory& directory, int bodies) {
+    save::Save(kKey, Record(bodies));
+    save::SaveFile::CloseAll();
+    RawDatabase stored(directory.Path() / save::SaveFile::DefaultFileName);
+    return stored.Read();
+}
+
+void BM_SaveFloor(benchmark::State& state) {
+    const ScratchDirectory directory;
+    const std::string text = StoredText(directory, static_cast<int>(state.range(0)));
+    RawDatabase floor(directory.Path() / "floor.db");
+    for (auto _ : state) {
+        floor.Store(text);
+    }
+    Label(state);
+    state.counters["stored_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(10)->Arg(50)->Arg(800);
+
+void BM_LoadFloor(benchmark::State& state) {
+    const ScratchDirectory directory;
+    RawDatabase floor(directory.Path() / "floor.db");
+    floor.Store(StoredText(directory, static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        std::string text = floor.Read();
+        benchmark::DoNotOptimize(text.data());
+    }
+    Label(state);
+}
+BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(10)->Arg(50)->Arg(800);
 
 }  // namespace
 
