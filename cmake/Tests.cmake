@@ -94,3 +94,11 @@ endif()
 if(TARGET test_search)
   target_link_libraries(test_search PRIVATE orvenna_dataserver)
 endif()
+
+# The folder-order check refuses a tree where two folders include each other.
+add_test(NAME layers.AnIncludeCycleBetweenTwoFoldersIsRefused
+         COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR}/tests/layers/cycle
+                 "-DLAYERS=${SOURCE_LAYERS}" -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+set_tests_properties(layers.AnIncludeCycleBetweenTwoFoldersIsRefused PROPERTIES
+  LABELS layers
+  PASS_REGULAR_EXPRESSION "src/model/Record.h: #include \"server/Parser.h\" \\(model comes before server\\)")

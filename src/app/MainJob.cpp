@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "builder/Create3DSystemComponent.h"
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/Languages.h"
 #include "core/SceneGlobals.h"
@@ -35,6 +34,7 @@
 #include "sector/FloatingSpawnerSector.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3Globals.h"
+#include "server/BuildSettings.h"
 #include "server/DecryptError.h"
 #include "server/ObjectInfoRequest.h"
 #include "server/RequestPattern.h"

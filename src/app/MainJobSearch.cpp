@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/MainJob.h"
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Application.h"
@@ -18,6 +17,7 @@
 #include "scenes/SearchResultsSummary.h"
 #include "search/SearchNames.h"
 #include "search/SearchSystem.h"
+#include "server/BuildSettings.h"
 #include "server/SearchRequest.h"
 
 namespace app {

@@ -11,6 +11,7 @@
 #include "platform/maths/Color.h"
 #include "platform/space/Atmosphere.h"
 #include "platform/space/Effects.h"
+#include "sector/StellarLook.h"
 
 // The look of a star's surface sphere: its own surface material (colour, rim, sunspots,
 // noise), the corona colours and the prominence layers, with small random variations so no
@@ -21,7 +22,7 @@
 // copy has not woken yet) the component takes the prominences and the corona found on its
 // own object and below it, in hierarchy order. The surface renderer is always the mesh
 // renderer on its own object.
-class CopyMaterial : public engine::Component {
+class CopyMaterial : public StellarLook {
 public:
     // Surface properties of the star shader.
     static constexpr const char* kColor = "_Color";
@@ -57,7 +58,7 @@ public:
     // "SunSys", "L", "Teardrop...", anything else for the ordinary look). Without a pair kind
     // the sphere also gets a random orientation; stars of a pair keep theirs.
     void StellarObject(engine::Color color, const std::string& type,
-                       const NullableString& pairtype);
+                       const NullableString& pairtype) override;
 
 private:
     void FindParts();

@@ -2,13 +2,47 @@
 
 #include <utility>
 
-#include "core/BuildSettings.h"
-#include "core/PlatformHooks.h"
 #include "platform/web/UrlEscape.h"
+#include "server/BuildSettings.h"
 #include "server/DecryptError.h"
+#include "server/GenerateLocalFiles.h"
 #include "server/ObjectInfoRequest.h"
+#include "server/PlatformHooks.h"
 #include "server/RequestPattern.h"
 #include "server/SystemRecordParser.h"
+
+namespace {
+
+// What the edition globals and the data server's requests ask of the core, filled when the core
+// is loaded.
+[[maybe_unused]] const bool kCoreLinked = [] {
+    CoreLinks::calls = CoreLinks::Calls{
+        .owner = []() -> engine::Component* { return CommonGlobals::Instance(); },
+        .logAnalyticsEvent = &CommonGlobals::LogAnalyticsEvent,
+        .commonStringAt = &CommonGlobals::CommonStringAt,
+        .checkAssetPack = &CommonGlobals::CheckAssetPack,
+        .decrypt = &CommonGlobals::Decrypt,
+        .localParser = []() -> const GenerateLocalFiles* {
+            CommonGlobals* globals = CommonGlobals::Instance();
+            return globals != nullptr ? globals->loadLocalDB.get() : nullptr;
+        },
+        .localComponents =
+            [](const engine::TextAsset& asset) {
+                return GenerateLocalFiles::FromScene().ParseComponents(asset);
+            },
+        .localComponentsOf =
+            [](const std::string& assetName) {
+                return GenerateLocalFiles::FromScene().GenerateComponents(assetName);
+            },
+        .localStructuresOf =
+            [](const std::string& assetName) {
+                return GenerateLocalFiles::FromScene().GenerateS1(assetName);
+            },
+    };
+    return true;
+}();
+
+}  // namespace
 
 void CommonGlobals::Awake() {
     Singleton::Awake();

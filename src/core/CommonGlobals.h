@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/Constellation.h"
+#include "model/CoreLinks.h"
 #include "model/Countries.h"
 #include "model/DBStats.h"
 #include "model/DefaultInfo.h"
@@ -77,15 +78,12 @@ public:
         std::vector<SaveTranslations> pairs;
     };
 
-    // Every static field with its default, so that a reset is one assignment.
+    // Every static field with its default, so that a reset is one assignment. The state the data
+    // server's requests share lives in CoreLinks.
     struct Statics {
-        bool serverDown = false;
         web::Bytes key;
         web::Bytes iv;
-        save::OrderedMap<std::string, std::string> ObjectTypes;
         bool downloadedExtraTextures = false;
-        std::string language = "en";
-        NullableList<GoogleLanguages> languageDDList;
         int scene = 0;
         int DistanceType = 0;
         int TemperatureType = 0;
@@ -149,7 +147,6 @@ public:
         bool lowRes = false;
         bool isHighEndDevice = false;
         int currentSkip = 0;
-        std::shared_ptr<web::WebRequest> SearchWebRequest;
         bool timeForAd = false;
         bool requestAd = false;
         bool itsRatingTime = false;
@@ -190,7 +187,7 @@ public:
 
     // --- Data server
     // A request ended in a connection error and none has completed since.
-    static inline bool& serverDown = statics.serverDown;
+    static inline bool& serverDown = CoreLinks::statics.serverDown;
     // The reply cipher's key (32 bytes) and vector (16 bytes), from the build settings.
     // Never logged.
     static inline web::Bytes& key = statics.key;
@@ -199,7 +196,8 @@ public:
     // --- Scene objects
     // Name of each body built in the current scene to the name of its pin icon; the first
     // icon given to a name stays.
-    static inline save::OrderedMap<std::string, std::string>& ObjectTypes = statics.ObjectTypes;
+    static inline save::OrderedMap<std::string, std::string>& ObjectTypes =
+        CoreLinks::statics.ObjectTypes;
 
     // --- Asset packs
     // The pack finished downloading during this run.
@@ -217,9 +215,9 @@ public:
 
     // --- Languages and display settings
     // The UI language: a code of the translation service.
-    static inline std::string& language = statics.language;
+    static inline std::string& language = CoreLinks::statics.language;
     // The languages offered in the language list; none until a list is read or saved.
-    static inline NullableList<GoogleLanguages>& languageDDList = statics.languageDDList;
+    static inline NullableList<GoogleLanguages>& languageDDList = CoreLinks::statics.languageDDList;
     // The common UI string table, by fixed index; filled in scene data in English and
     // replaced by its translation.
     std::vector<std::string> CommonStrings;
@@ -402,7 +400,8 @@ public:
     // Search paging and ad pacing.
     static inline int& currentSkip = statics.currentSkip;
     // The search in flight, kept so that it can be aborted.
-    static inline std::shared_ptr<web::WebRequest>& SearchWebRequest = statics.SearchWebRequest;
+    static inline std::shared_ptr<web::WebRequest>& SearchWebRequest =
+        CoreLinks::statics.SearchWebRequest;
     static inline bool& timeForAd = statics.timeForAd;
     static inline bool& requestAd = statics.requestAd;
     static inline bool& itsRatingTime = statics.itsRatingTime;

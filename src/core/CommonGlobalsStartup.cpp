@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
 #include "model/HalcyraGlobals.h"
@@ -16,6 +15,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Dependencies.h"
 #include "platform/text/Case.h"
+#include "server/BuildSettings.h"
 
 namespace {
 

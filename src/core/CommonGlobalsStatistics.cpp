@@ -4,13 +4,14 @@
 #include <memory>
 #include <utility>
 
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
+#include "core/NomenclatorParser.h"
 #include "core/StringTables.h"
 #include "model/AppSignals.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
+#include "server/BuildSettings.h"
 #include "server/JsonReadError.h"
 #include "server/NomenclatorRequest.h"
 #include "server/RequestPattern.h"
@@ -21,6 +22,13 @@
 namespace {
 
 using json::JsonNode;
+
+// Saves the deciphered nomenclator reply unparsed. A reply that is not a nomenclator array
+// throws before anything is saved, so a damaged download never replaces a usable saved text.
+void KeepNomenclators(const std::string& text) {
+    NomenclatorParser::ParseDocument(text);
+    save::Save(NomenclatorRequest::SaveKey, text);
+}
 
 constexpr const char* kNomVerKey = "NomVer";
 constexpr const char* kBuiltInNomenclators = "nomenclators";
@@ -213,7 +221,7 @@ engine::Routine CommonGlobals::POSTNomList(std::string uri, std::string language
                                            std::vector<std::string> subtype,
                                            RequestCallback action) {
     return RequestPattern::Run(NomenclatorRequest::Plan(std::move(uri), language, type, subtype),
-                               &NomenclatorRequest::HandleReply, std::move(action));
+                               &KeepNomenclators, std::move(action));
 }
 
 void CommonGlobals::GetMainType(const std::string& name,

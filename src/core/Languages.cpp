@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/BuildSettings.h"
 #include "model/AppSignals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Device.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
+#include "server/BuildSettings.h"
 #include "server/TranslationRequest.h"
 
 namespace {

@@ -5,11 +5,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/space/Camera.h"
+#include "sector/OrbitZoom.h"
 
 // The zoom depth of an orbit camera. Depths are local z positions behind the camera pivot, so
 // they are negative: -1.6 is closer than -100. A pinch multiplies the depth within the limits and
 // the camera follows; close in, the look drag slows down with the depth.
-class CustomZoomDistance : public engine::Component {
+class CustomZoomDistance : public OrbitZoom {
 public:
     float distance = -5.0f;
     float distanceForMain = -5.0f;
@@ -26,9 +27,9 @@ public:
 
     // The default depth and limits; the cameras move at the next zoom step.
     void resetDistance();
-    void setDistance(float dist);
-    void setMinDistance(float min) { minDist = min; }
-    void setMaxDistance(float max) { maxDist = max; }
+    void setDistance(float dist) override;
+    void setMinDistance(float min) override { minDist = min; }
+    void setMaxDistance(float max) override { maxDist = max; }
 
     // The pinch zoom step; value is the pinch scale of the frame (above 1 brings the camera in).
     void MultiplyDistance(float value);

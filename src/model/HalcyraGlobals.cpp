@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "core/CommonGlobals.h"
+#include "model/CoreLinks.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/maths/Random.h"
-#include "server/GenerateLocalFiles.h"
 
 namespace {
 
@@ -87,7 +86,7 @@ int DetailGroup(const std::string& planetType) {
 // textures are on the device.
 std::size_t ChooseLabelIndex(std::size_t labelCount) {
     // Asked on every load: the pack may arrive during the run.
-    if (!CommonGlobals::CheckAssetPack(kExtraTextures) || labelCount == 0) {
+    if (!CoreLinks::CheckAssetPack(kExtraTextures) || labelCount == 0) {
         return 0;
     }
     // The engine's generator, in call order, so that a build seeded alike looks alike.
@@ -153,7 +152,7 @@ std::string BaseName(const std::string& textureName) {
 }  // namespace
 
 void HalcyraGlobals::Start() {
-    ComparisonItems = GenerateLocalFiles::FromScene().GenerateComponents("Comparison");
+    ComparisonItems = CoreLinks::LocalComponentsOf("Comparison");
 }
 
 void HalcyraGlobals::LoadLocalDB() {
@@ -173,14 +172,14 @@ engine::Routine HalcyraGlobals::LoadLocalDBReference() {
     if (locations.Result().empty()) {
         co_return;
     }
-    CommonGlobals::LogAnalyticsEvent("HalcyraGlobals", "LoadLocalDBReference", "ok");
+    CoreLinks::LogAnalyticsEvent("HalcyraGlobals", "LoadLocalDBReference", "ok");
     auto load = Addressables::LoadAssetAsync<engine::TextAsset>(kLocalDB);
     co_await load;
     if (load.Status() != AsyncOperationStatus::Succeeded || !load.Result()) {
         engine::Log::Line("Could not load LocalDB");
         co_return;
     }
-    LocalObjects = GenerateLocalFiles::FromScene().ParseComponents(*load.Result());
+    LocalObjects = CoreLinks::LocalComponents(*load.Result());
     firstRunOfLocalDB = false;
 }
 

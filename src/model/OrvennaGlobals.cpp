@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "core/CommonGlobals.h"
-#include "server/GenerateLocalFiles.h"
+#include "model/CoreLinks.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 
 void OrvennaGlobals::LoadLocalDB() {
     try {
-        GalacticObjects = GenerateLocalFiles::FromScene().GenerateS1("GalacticStructures");
+        GalacticObjects = CoreLinks::LocalStructuresOf("GalacticStructures");
     } catch (...) {
         // The galaxy scene and its lists walk the list without testing for it.
         if (!GalacticObjects) {
@@ -44,7 +43,7 @@ engine::SpritePtr OrvennaGlobals::GetSprite(const std::string& name,
 }
 
 engine::SpritePtr OrvennaGlobals::GetIconType(const std::string& name) {
-    const std::string* iconName = CommonGlobals::ObjectTypes.Find(name);
+    const std::string* iconName = CoreLinks::statics.ObjectTypes.Find(name);
     if (iconName == nullptr) {
         return nullptr;
     }

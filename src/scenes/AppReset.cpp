@@ -1,9 +1,9 @@
 #include "scenes/AppReset.h"
 
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/FrameClock.h"
 #include "core/Languages.h"
+#include "model/CoreLinks.h"
 #include "model/HalcyraGlobals.h"
 #include "model/OrvennaGlobals.h"
 #include "platform/assets/Assets.h"
@@ -20,6 +20,7 @@
 #include "sector/Scene3.h"
 #include "sector/Scene3Globals.h"
 #include "sector/Scene3GlobalsLinks.h"
+#include "server/BuildSettings.h"
 #include "server/SearchRequest.h"
 
 namespace scenes {
@@ -36,6 +37,7 @@ void ResetApp() {
     save::SaveFile::ResetStatics();
     save::SaveFile::SetLogger([](const std::string& line) { engine::Log::Line(line); });
     BuildSettings::ResetStatics();
+    CoreLinks::ResetStatics();
     CommonGlobals::ResetStatics();
     FrameClock::ResetStatics();
     SearchRequest::ResetStatics();

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
@@ -20,6 +19,7 @@
 #include "platform/web/WebRequest.h"
 #include "search/SearchNames.h"
 #include "search/SearchSystem.h"
+#include "server/BuildSettings.h"
 #include "server/SearchRequest.h"
 
 namespace Orvenna::SearchSystem {

@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "builder/CopyMaterial.h"
 #include "core/CommonGlobals.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +20,7 @@
 #include "sector/RotateAxisTilt.h"
 #include "sector/ScaleShift.h"
 #include "sector/Scene3Globals.h"
+#include "sector/StellarLook.h"
 
 namespace {
 
@@ -228,7 +228,7 @@ void FloatingSpawnerSystem::StyleModel(engine::GameObject* model, engine::Color 
     if (surface == nullptr) {
         return;
     }
-    if (auto* look = surface->GetComponent<CopyMaterial>()) {
+    if (auto* look = surface->GetComponent<StellarLook>()) {
         look->StellarObject(color, style, pairtype);
     }
 }

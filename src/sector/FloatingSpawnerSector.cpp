@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/save/SaveFile.h"
 #include "platform/text/Parse.h"
 #include "sector/Scene3Globals.h"
+#include "server/BuildSettings.h"
 
 std::string FloatingSpawnerSector::SectorAddress(int x, int y, int z) {
     return BuildSettings::ServerUrl("SystemsInSectorV4/" + std::to_string(x) + "/" +

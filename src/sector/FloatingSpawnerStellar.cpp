@@ -4,7 +4,6 @@
 #include <tuple>
 #include <vector>
 
-#include "builder/CopyMaterial.h"
 #include "core/CommonGlobals.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +21,7 @@
 #include "sector/LookAtCamera.h"
 #include "sector/RadialVelocitySine.h"
 #include "sector/Scene3Globals.h"
+#include "sector/StellarLook.h"
 
 namespace {
 
@@ -472,7 +472,7 @@ void FloatingSpawnerSystem::StyleStarModel(StellarBody& body) {
     if (!body.pairtype.empty()) {
         pairtype = body.pairtype;
     }
-    if (auto* look = surface->GetComponent<CopyMaterial>()) {
+    if (auto* look = surface->GetComponent<StellarLook>()) {
         look->StellarObject(body.color, style, pairtype);
     }
     if (body.pairtype.empty() && sc.BASE1 != "UKN" && surface->transform()->childCount() > 1) {

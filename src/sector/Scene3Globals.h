@@ -36,9 +36,9 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "sector/OrbitZoom.h"
 #include "sector/RadialVelocitySine.h"
 
-class CustomZoomDistance;
 class FloatingSpawnerSystem;
 namespace Orvenna::SectorScene {
 class Create3DSystemComponent;
@@ -344,8 +344,8 @@ public:
     engine::Ref<ui::RichText> LookJoystickRichText;
     engine::Ref<ui::RichText> MoveJoystickRichText;
     // The zoom controllers of the two orbit cameras.
-    engine::Ref<CustomZoomDistance> customZoomScript;
-    engine::Ref<CustomZoomDistance> customZoomScript2;
+    engine::Ref<OrbitZoom> customZoomScript;
+    engine::Ref<OrbitZoom> customZoomScript2;
     engine::Ref<engine::Transform> SceneShipParent;
 
     // Binds the operations that serve signals.

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
-#include "flight/CustomZoomDistance.h"
 #include "model/AppSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -106,12 +105,12 @@ engine::Routine Scene3Globals::ZoomToPosition(float fromDistance, float toDistan
 }
 
 void Scene3Globals::MoveCameraCloser(float size) {
-    for (CustomZoomDistance* zoom : {customZoomScript.get(), customZoomScript2.get()}) {
+    for (OrbitZoom* zoom : {customZoomScript.get(), customZoomScript2.get()}) {
         if (zoom == nullptr) {
             continue;
         }
-        zoom->minDist = 0.8f * size;
-        zoom->maxDist = 20.0f * size;
+        zoom->setMinDistance(0.8f * size);
+        zoom->setMaxDistance(20.0f * size);
         zoom->setDistance(2.0f * size);
     }
 

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/BuildSettings.h"
-#include "core/CommonGlobals.h"
+#include "model/CoreLinks.h"
 #include "platform/text/Case.h"
 #include "platform/web/UrlEscape.h"
+#include "server/BuildSettings.h"
 #include "server/LocalJson.h"
 #include "server/SystemRecordParser.h"
 
@@ -78,7 +78,10 @@ QueryReply ReadQuery(const std::string& text) {
 }
 
 void StartOnCommonGlobals(engine::Routine routine) {
-    CommonGlobals::Instance()->StartCoroutine(std::move(routine));
+    // Without the app's global object nothing runs the routine; it is dropped unstarted.
+    if (engine::Component* owner = CoreLinks::Owner()) {
+        owner->StartCoroutine(std::move(routine));
+    }
 }
 
 void ReadLanguages(const std::string& text, const std::string& pageTitle,
@@ -133,8 +136,8 @@ void ReadIntro(const std::string& text, const std::string& pageTitle, const std:
     const std::string title = page["title"].AsString();
     const std::string extract = page["extract"].AsString();
     if (!found) {
-        step.answer = Page{title, CommonGlobals::CommonStringAt(0) +
-                                      EncyclopediaRequest::NoticeSeparator + extract};
+        step.answer = Page{
+            title, CoreLinks::CommonStringAt(0) + EncyclopediaRequest::NoticeSeparator + extract};
         return;
     }
     if (excontinue != 0 || (page.HasKey("extract") && !extract.empty())) {
@@ -165,7 +168,7 @@ void Report(Step& step, bool received, const char* eventName, const std::string&
         return;
     }
     if (step.readFailed) {
-        CommonGlobals::LogAnalyticsEvent(eventName, "language", language);
+        CoreLinks::LogAnalyticsEvent(eventName, "language", language);
     }
     step.action(Page{});
 }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/CommonGlobals.h"
+#include "model/CoreLinks.h"
 #include "model/SaveTypes.h"
 #include "platform/save/SaveFile.h"
 #include "server/LocalDatabaseParser.h"
@@ -10,7 +10,7 @@
 #include "server/TextResources.h"
 
 const GenerateLocalFiles& GenerateLocalFiles::FromScene() {
-    const GenerateLocalFiles* parser = CommonGlobals::Instance()->loadLocalDB.get();
+    const GenerateLocalFiles* parser = CoreLinks::LocalParser();
     if (parser == nullptr) {
         throw std::runtime_error("CommonGlobals.loadLocalDB is not set in scene data");
     }

@@ -3,12 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "core/BuildSettings.h"
-#include "core/CommonGlobals.h"
+#include "model/CoreLinks.h"
 #include "model/SaveTypes.h"
 #include "platform/save/SaveFile.h"
 #include "platform/web/UrlEscape.h"
 #include "platform/web/WebRequest.h"
+#include "server/BuildSettings.h"
 #include "server/JsonReadError.h"
 #include "server/SystemRecordParser.h"
 
@@ -60,16 +60,16 @@ RequestPlan LanguageListRequest::Plan(std::string uri) {
 
 void LanguageListRequest::HandleReply(const std::string& text) {
     const json::JsonNode root = SystemRecordParser::ParseDocument(text);
-    CommonGlobals::languageDDList = std::vector<GoogleLanguages>{};
+    CoreLinks::statics.languageDDList = std::vector<GoogleLanguages>{};
     const json::JsonNode languages = Require(Require(root, "data"), "languages");
     if (!languages.IsArray()) {
         throw JsonReadError(json::JsonError::UnsupportedOperation, "\"languages\" is not an array");
     }
     for (const json::JsonNode& entry : languages.Elements()) {
-        CommonGlobals::languageDDList->emplace_back(entry["name"].AsString(),
-                                                    entry["language"].AsString());
+        CoreLinks::statics.languageDDList->emplace_back(entry["name"].AsString(),
+                                                        entry["language"].AsString());
     }
-    save::Save(SaveKey, *CommonGlobals::languageDDList);
+    save::Save(SaveKey, *CoreLinks::statics.languageDDList);
 }
 
 std::vector<GoogleLanguages> LanguageListRequest::Fallback() {
@@ -78,6 +78,6 @@ std::vector<GoogleLanguages> LanguageListRequest::Fallback() {
 }
 
 void LanguageListRequest::UseFallback() {
-    CommonGlobals::languageDDList = Fallback();
-    save::Save(SaveKey, *CommonGlobals::languageDDList);
+    CoreLinks::statics.languageDDList = Fallback();
+    save::Save(SaveKey, *CoreLinks::statics.languageDDList);
 }

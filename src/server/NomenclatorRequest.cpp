@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "core/NomenclatorParser.h"
-#include "platform/save/SaveFile.h"
 #include "server/StatsRequest.h"
 
 namespace {
@@ -68,9 +66,4 @@ const std::vector<std::string>& NomenclatorRequest::Subtypes(std::string_view ed
         return kCombinedSubtypes;
     }
     return kNoSubtypes;
-}
-
-void NomenclatorRequest::HandleReply(const std::string& text) {
-    NomenclatorParser::ParseDocument(text);
-    save::Save(SaveKey, text);
 }

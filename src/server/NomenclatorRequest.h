@@ -6,8 +6,8 @@
 
 #include "server/RequestPattern.h"
 
-// What is particular to the nomenclator request: its form, the tables each edition asks
-// for, and the keeping of the reply.
+// What is particular to the nomenclator request: its form and the tables each edition asks
+// for. The core keeps the reply (it reads it first).
 class NomenclatorRequest {
 public:
     static constexpr const char* Path = "NomenclatorsV3";
@@ -21,9 +21,4 @@ public:
     // The edition code and the nomenclator tables of an edition key, in request order;
     // empty for any other key.
     static const std::vector<std::string>& Subtypes(std::string_view editionKey);
-
-    // Saves the deciphered reply unparsed under "Nomenclators". A reply that is not a
-    // nomenclator array throws before anything is saved, so a damaged download never
-    // replaces a usable saved text.
-    static void HandleReply(const std::string& text);
 };

@@ -3,13 +3,13 @@
 #include <exception>
 #include <utility>
 
-#include "core/BuildSettings.h"
-#include "core/CommonGlobals.h"
-#include "core/PlatformHooks.h"
 #include "model/AppSignals.h"
+#include "model/CoreLinks.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Signals.h"
+#include "server/BuildSettings.h"
 #include "server/JsonReadError.h"
+#include "server/PlatformHooks.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ engine::Routine RequestPattern::Run(RequestPlan plan, ReplyHandler handle, Callb
         co_return;
     }
     if (plan.useServerDown) {
-        CommonGlobals::serverDown = false;
+        CoreLinks::statics.serverDown = false;
     }
     if (plan.logBody) {
         engine::Log::Line(request->Text());
@@ -103,21 +103,21 @@ void RequestPattern::ReportConnectionError(const RequestPlan& plan, const std::s
     engine::Log::Line("Something went wrong, and returned error: " + error);
     const bool quiet = plan.quietConnectionError && plan.quietConnectionError();
     if (plan.useServerDown && !quiet) {
-        if (!CommonGlobals::serverDown) {
+        if (!CoreLinks::statics.serverDown) {
             const std::string payload =
                 std::string("Server is down - ") + web::ResultName(web::Result::ConnectionError);
             const RequestPlan::Signal signal = plan.failureSignal.value_or(RequestPlan::Signal{
                 appsignals::ServerDown.category, appsignals::ServerDown.name, payload});
             ui::Signals::Send(signal.category, signal.name, signal.payload);
         }
-        CommonGlobals::serverDown = true;
+        CoreLinks::statics.serverDown = true;
     }
     Report(callback, false);
 }
 
 void RequestPattern::Resubmit(RequestPlan plan, ReplyHandler handle, Callback callback,
                               int resubmissions) {
-    engine::Component* owner = plan.owner ? plan.owner() : CommonGlobals::Instance();
+    engine::Component* owner = plan.owner ? plan.owner() : CoreLinks::Owner();
     if (owner == nullptr) {
         Report(callback, false);
         return;
@@ -129,7 +129,7 @@ void RequestPattern::Resubmit(RequestPlan plan, ReplyHandler handle, Callback ca
 void RequestPattern::HandleReply(const RequestPlan& plan, const std::string& body,
                                  const ReplyHandler& handle, const Callback& callback) {
     try {
-        const std::string text = plan.enciphered ? CommonGlobals::Decrypt(body) : body;
+        const std::string text = plan.enciphered ? CoreLinks::Decrypt(body) : body;
         if (handle) {
             handle(text);
         }

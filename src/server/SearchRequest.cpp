@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/CommonGlobals.h"
+#include "model/CoreLinks.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SaveFile.h"
@@ -131,7 +131,7 @@ engine::Routine SearchRequest::Page(std::string uri, SearchFilter filter, Callba
     plan.form = PageForm(filter);
     plan.quietConnectionError = [chain] { return chain->aborted; };
     plan.onSent = [chain](const std::shared_ptr<web::WebRequest>& request) {
-        CommonGlobals::SearchWebRequest = request;
+        CoreLinks::statics.SearchWebRequest = request;
         LastChain() = chain;
     };
     const int skip = filter.skip;
@@ -142,8 +142,7 @@ engine::Routine SearchRequest::Page(std::string uri, SearchFilter filter, Callba
 
 engine::Routine SearchRequest::Count(std::string uri, NullableString searchString,
                                      Callback action) {
-    CommonGlobals::LogAnalyticsEvent("CommonGlobals", "POSTSearchString",
-                                     searchString.value_or(""));
+    CoreLinks::LogAnalyticsEvent("CommonGlobals", "POSTSearchString", searchString.value_or(""));
     RequestPlan plan = RequestPlan::Post(std::move(uri), CountTimeout);
     AddText(plan.form, "searchString", searchString);
     plan.logEveryFailure = true;
@@ -152,8 +151,8 @@ engine::Routine SearchRequest::Count(std::string uri, NullableString searchStrin
 }
 
 void SearchRequest::Abort() {
-    CommonGlobals::LogAnalyticsEvent("CommonGlobals", "AbortSearchWebRequest", "ok");
-    const std::shared_ptr<web::WebRequest> request = CommonGlobals::SearchWebRequest;
+    CoreLinks::LogAnalyticsEvent("CommonGlobals", "AbortSearchWebRequest", "ok");
+    const std::shared_ptr<web::WebRequest> request = CoreLinks::statics.SearchWebRequest;
     if (!request) {
         engine::Log::Line("SearchWebRequest - The provided reference is null!");
         return;

@@ -6,13 +6,13 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
 
-#include "core/CommonGlobals.h"
 #include "server/JsonReadError.h"
 #include "server/LocalJson.h"
 
@@ -529,8 +529,8 @@ int SystemRecordParser::RoundHalfToEven(float value) {
 
 void SystemRecordParser::SetPosition(ObjectInfo& info) {
     const float d = info.DISTANCE_PC;
-    const float ra = info.RAJ2000_deg * CommonGlobals::PI / 180.0f;
-    const float dec = info.DEJ2000_deg * CommonGlobals::PI / 180.0f;
+    const float ra = info.RAJ2000_deg * std::numbers::pi_v<float> / 180.0f;
+    const float dec = info.DEJ2000_deg * std::numbers::pi_v<float> / 180.0f;
     info.X = d * std::cos(ra) * std::cos(dec);
     info.Y = d * std::sin(ra) * std::cos(dec);
     info.Z = d * std::sin(dec);

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/CommonGlobals.h"
 #include "model/AppSignals.h"
+#include "model/CoreLinks.h"
 #include "model/SaveTypes.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Log.h"
@@ -44,9 +44,10 @@ engine::Routine TranslationRequest::Run(std::string uri, std::string targetLangu
     };
     auto report = [endedWithoutConnection, targetLanguage, name, action](bool received) {
         if (!received && endedWithoutConnection()) {
-            CommonGlobals* owner = CommonGlobals::Instance();
-            owner->StartCoroutine(Offline(targetLanguage, name, action));
-            return;
+            if (engine::Component* owner = CoreLinks::Owner()) {
+                owner->StartCoroutine(Offline(targetLanguage, name, action));
+                return;
+            }
         }
         if (action) {
             action(received);
@@ -153,7 +154,7 @@ void TranslationRequest::ApplyOffline(const std::string& text, const std::string
         return;
     }
     save::Save(SaveKeyFor(name), pairs);
-    CommonGlobals::language = targetLanguage;
+    CoreLinks::statics.language = targetLanguage;
     save::Save("language", targetLanguage);
     ui::Signals::Send(appsignals::SetTranslatedStrings);
 }

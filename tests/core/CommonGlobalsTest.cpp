@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "core/BuildSettings.h"
-#include "core/PlatformHooks.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
 #include "platform/web/Transfers.h"
+#include "server/BuildSettings.h"
 #include "server/DecryptError.h"
+#include "server/PlatformHooks.h"
 #include "support/AppTest.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
+#include "model/CoreLinks.h"
 #include "model/HalcyraGlobals.h"
 #include "model/OrvennaGlobals.h"
 #include "platform/engine/Application.h"
@@ -57,15 +58,16 @@ StaticsCase Of(std::string name, Field C::Statics::*... fields) {
 
 std::vector<StaticsCase> Cases() {
     using C = CommonGlobals::Statics;
+    using L = CoreLinks::Statics;
     using H = HalcyraGlobals::Statics;
     using O = OrvennaGlobals::Statics;
     using S = Scene3Globals::Statics;
     using Orvenna::SectorScene::Scene3;
     return {
-        Of<CommonGlobals>("CommonGlobals", &C::serverDown, &C::language, &C::languageDDList,
-                          &C::StellarObjects, &C::mass, &C::sensitivity, &C::AudioTracks,
-                          &C::sysTypes, &C::cachedAssetPaths, &C::currentObjectInfo,
-                          &C::cipherLoaded),
+        Of<CommonGlobals>("CommonGlobals", &C::StellarObjects, &C::mass, &C::sensitivity,
+                          &C::AudioTracks, &C::sysTypes, &C::cachedAssetPaths,
+                          &C::currentObjectInfo, &C::cipherLoaded),
+        Of<CoreLinks>("CoreLinks", &L::serverDown, &L::language, &L::languageDDList),
         Of<HalcyraGlobals>("HalcyraGlobals", &H::showPulsarBG, &H::invincible, &H::planetLog,
                            &H::TerrestrialScale, &H::terrainResolution),
         Of<OrvennaGlobals>("OrvennaGlobals", &O::GalacticObjects, &O::bloomEffect),

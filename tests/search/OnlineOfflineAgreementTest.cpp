@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "dataserver/Catalogue.h"
 #include "dataserver/DataServer.h"
@@ -23,6 +22,7 @@
 #include "platform/save/SaveFile.h"
 #include "platform/web/Cipher.h"
 #include "search/SearchSystem.h"
+#include "server/BuildSettings.h"
 #include "server/SearchRequest.h"
 #include "server/SystemRecordParser.h"
 #include "support/AppTest.h"

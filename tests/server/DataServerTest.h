@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "platform/engine/Loop.h"
 #include "platform/save/SaveFile.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Signals.h"
 #include "platform/web/Cipher.h"
 #include "platform/web/Transfers.h"
+#include "server/BuildSettings.h"
 #include "support/AppTest.h"
 #include "support/TempDir.h"
 #include "support/platform/ScriptedServer.h"

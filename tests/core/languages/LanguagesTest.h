@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/assets/DataDirectory.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Signals.h"
 #include "platform/web/Cipher.h"
 #include "platform/web/Transfers.h"
+#include "server/BuildSettings.h"
 #include "support/AppTest.h"
 #include "support/platform/ScriptedServer.h"
 #include "support/platform/StepUntil.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/startup/StartupFixture.h"
 #include "model/HalcyraGlobals.h"
@@ -16,6 +15,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Dependencies.h"
 #include "platform/services/ServiceCalls.h"
+#include "server/BuildSettings.h"
 
 namespace {
 

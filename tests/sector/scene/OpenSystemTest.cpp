@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/BuildSettings.h"
 #include "core/SceneGlobals.h"
 #include "platform/assets/DataDirectory.h"
 #include "platform/engine/Destroy.h"
@@ -21,6 +20,7 @@
 #include "scenes/LaidOutSystemSummary.h"
 #include "sector/Scene3Globals.h"
 #include "sector/scene/HalcyraSceneFixture.h"
+#include "server/BuildSettings.h"
 #include "server/GenerateLocalFiles.h"
 #include "support/TempDir.h"
 #include "support/platform/ScriptedServer.h"

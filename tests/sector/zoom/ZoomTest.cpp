@@ -198,8 +198,10 @@ TEST_F(ZoomTest, MoveCameraCloserSetsBothControllersAndTheCameras) {
         auto* controller = GameObject::Create(name, scene)->AddComponent<CustomZoomDistance>();
         return controller;
     };
-    globals->customZoomScript = zoom("Zoom1");
-    globals->customZoomScript2 = zoom("Zoom2");
+    CustomZoomDistance* first = zoom("Zoom1");
+    CustomZoomDistance* second = zoom("Zoom2");
+    globals->customZoomScript = first;
+    globals->customZoomScript2 = second;
     GameObject* main = GameObject::Create("Main Camera", scene);
     main->AddComponent<space::Camera>()->farClipPlane = 1000.0f;
     globals->mainCamera = main->transform();
@@ -207,8 +209,7 @@ TEST_F(ZoomTest, MoveCameraCloserSetsBothControllersAndTheCameras) {
     globals->terrainCamera = GameObject::Create("TerrainCamera", scene)->transform();
 
     globals->MoveCameraCloser(-10.0f);
-    for (CustomZoomDistance* controller :
-         {globals->customZoomScript.get(), globals->customZoomScript2.get()}) {
+    for (CustomZoomDistance* controller : {first, second}) {
         EXPECT_FLOAT_EQ(controller->minDist, -8.0f);
         EXPECT_FLOAT_EQ(controller->maxDist, -200.0f);
         EXPECT_FLOAT_EQ(controller->distance, -20.0f);
@@ -223,7 +224,7 @@ TEST_F(ZoomTest, MoveCameraCloserSetsBothControllersAndTheCameras) {
     EXPECT_FLOAT_EQ(globals->mainCamera->localPosition.z, -1003.0f);
     EXPECT_FLOAT_EQ(globals->mainCamera2->localPosition.z, -100000.0f);
     EXPECT_FLOAT_EQ(globals->terrainCamera->localPosition.z, -100000.0f);
-    EXPECT_FLOAT_EQ(globals->customZoomScript->distance, -100000.0f);
+    EXPECT_FLOAT_EQ(first->distance, -100000.0f);
 }
 
 }  // namespace

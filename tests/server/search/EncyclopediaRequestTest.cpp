@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "platform/services/Analytics.h"
+#include "server/BuildSettings.h"
 #include "server/DataServerTest.h"
 
 namespace {

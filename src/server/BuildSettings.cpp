@@ -1,4 +1,4 @@
-#include "core/BuildSettings.h"
+#include "server/BuildSettings.h"
 
 #include <cctype>
 #include <cstdlib>

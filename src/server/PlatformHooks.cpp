@@ -1,4 +1,4 @@
-#include "core/PlatformHooks.h"
+#include "server/PlatformHooks.h"
 
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
