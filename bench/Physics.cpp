@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.inc"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
@@ -21,26 +20,6 @@
 #include "platform/space/Physics.h"
 #include "platform/space/Space.h"
 #include "platform/space/Terrain.h"
-
-// Every heap allocation of the program, so a benchmark can show that its steady state
-// allocates nothing.
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -145,12 +124,12 @@ void BM_FixedStep(benchmark::State& state) {
         engine::Lifecycle::RunFixedUpdates();
         space::Physics::Simulate(step);
     }
-    long long before = allocations.load();
+    benchdata::StartCountingAllocations();
     for (auto _ : state) {
         engine::Lifecycle::RunFixedUpdates();
         space::Physics::Simulate(step);
     }
-    long long made = allocations.load() - before;
+    const std::uint64_t made = benchdata::StopCountingAllocations().allocations;
     state.counters["allocations/step"] =
         static_cast<double>(made) / static_cast<double>(state.iterations());
     state.counters["contacts"] = static_cast<double>(space::Physics::ContactCount());

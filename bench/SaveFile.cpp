@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +12,8 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/save/SaveFile.h"
 #include "server/GenerateLocalFiles.h"
+#include "support/RawEntries.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -22,28 +22,18 @@ constexpr const char* kKey = "ObjectInfo";
 // A save directory of the run's own, removed with everything in it at the end.
 class ScratchDirectory {
 public:
-    ScratchDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "orvenna-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot create a temporary directory");
-        }
-        path_ = pattern;
-        save::SaveFile::SetDirectory(path_);
-    }
+    ScratchDirectory() { save::SaveFile::SetDirectory(dir_.Path()); }
     ~ScratchDirectory() {
         save::SaveFile::CloseAll();
         save::SaveFile::ResetStatics();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
     }
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return dir_.Path(); }
 
 private:
-    std::filesystem::path path_;
+    testsupport::TempDir dir_;
 };
 
 // The largest tree the app keeps under one key in everyday use.
@@ -135,59 +125,24 @@ BENCHMARK(BM_LoadObjectInfo)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(10)->Ar
 // and one statement per save).
 class RawDatabase {
 public:
-    explicit RawDatabase(const std::filesystem::path& path) {
-        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
-            throw std::runtime_error("cannot open the floor's database");
-        }
-        Run("PRAGMA journal_mode=WAL");
-        Run("PRAGMA synchronous=NORMAL");
-        Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT "
+    explicit RawDatabase(const std::filesystem::path& path) : entries_(path) {
+        entries_.Run("PRAGMA journal_mode=WAL");
+        entries_.Run("PRAGMA synchronous=NORMAL");
+        entries_.Run(
+            "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT "
             "NULL) WITHOUT ROWID");
-    }
-    ~RawDatabase() { sqlite3_close_v2(db_); }
-    RawDatabase(const RawDatabase&) = delete;
-    RawDatabase& operator=(const RawDatabase&) = delete;
-
-    void Run(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        }
     }
 
     void Store(const std::string& text) {
-        Run("BEGIN IMMEDIATE");
-        sqlite3_stmt* stmt = Prepare(
-            "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
-            "value = excluded.value");
-        sqlite3_bind_text(stmt, 1, kKey, -1, SQLITE_STATIC);
-        sqlite3_bind_text(stmt, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
-        Run("COMMIT");
+        entries_.Run("BEGIN IMMEDIATE");
+        entries_.Put(kKey, text);
+        entries_.Run("COMMIT");
     }
 
-    std::string Read() {
-        sqlite3_stmt* stmt = Prepare("SELECT value FROM entries WHERE key = ?1");
-        sqlite3_bind_text(stmt, 1, kKey, -1, SQLITE_STATIC);
-        std::string text;
-        if (sqlite3_step(stmt) == SQLITE_ROW) {
-            text.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
-                        static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
-        }
-        sqlite3_finalize(stmt);
-        return text;
-    }
+    std::string Read() { return entries_.Get(kKey); }
 
 private:
-    sqlite3_stmt* Prepare(const char* sql) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        }
-        return stmt;
-    }
-
-    sqlite3* db_ = nullptr;
+    testsupport::RawEntries entries_;
 };
 
 // The text the save file stores for the record, read back from its database by SQLite alone.

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/save/SaveFile.h"
 #include "scenes/AppReset.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -22,14 +21,8 @@ constexpr int kMeasuredFrames = 600;
 class SolarSystemScene {
 public:
     SolarSystemScene() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "orvenna-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot create a temporary directory");
-        }
-        directory_ = pattern;
         app::Options options;
-        options.saveDir = directory_.string();
+        options.saveDir = directory_.Path().string();
         // No frame-rate hold: the job steps as fast as it can.
         options.frameRate = 0;
         app::MainJob job(options);
@@ -42,17 +35,13 @@ public:
         }
         engine::Loop::UseFixedStep(1.0 / 60.0);
     }
-    ~SolarSystemScene() {
-        scenes::ResetApp();
-        std::error_code ec;
-        std::filesystem::remove_all(directory_, ec);
-    }
+    ~SolarSystemScene() { scenes::ResetApp(); }
     SolarSystemScene(const SolarSystemScene&) = delete;
     SolarSystemScene& operator=(const SolarSystemScene&) = delete;
 
 private:
     engine::LogCapture log_;
-    std::filesystem::path directory_;
+    testsupport::TempDir directory_;
 };
 
 // One frame of the sector scene holding the Solar System, with the heap allocations it makes
