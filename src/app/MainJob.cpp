@@ -406,6 +406,15 @@ int MainJob::VisitBody() const {
                           Quoted(system->NAME.value_or("Unknown")));
         return 1;
     }
+    // The body's own target; a system's name, or a moon without a target, picks the body the
+    // visit builds.
+    std::vector<std::string> names = {*options_.visit};
+    if (call->sc.second && call->sc.second->NAME) {
+        names.push_back(*call->sc.second->NAME);
+    }
+    if (!PickAndWarp(names)) {
+        return 1;
+    }
     engine::GameObject* built = builder->CreateObject(call->sc, call->pairtype, call->parentType);
     Scene3Globals::go = built;
     engine::Ref<engine::GameObject> kept(built);

@@ -92,6 +92,10 @@ const ObjectInfo* FindRecord(const std::vector<ObjectInfo>& systems, const std::
 // Loads the shipped system database over frames; false when it did not arrive.
 bool LoadLocalDatabase();
 
+// Picks the first of the named targets the system view holds, with a tap where the target pin
+// projects it, and warps the camera to it; false when none can be picked.
+bool PickAndWarp(const std::vector<std::string>& names);
+
 // True when the record is the system named name or holds a body of that name.
 bool RecordAnswers(const ObjectInfo& record, const std::string& name);
 

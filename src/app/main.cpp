@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
                                        "Print the saved record as JSON instead of a summary")
                             ->check(CLI::IsMember({"ObjectInfo"}));
     cli.add_option("--visit", options.visit,
-                   "Body of the system to visit once it is laid out; prints what was built")
+                   "Body of the system to visit once it is laid out: tapped on the target pin, "
+                   "warped to and built; prints what was built")
         ->excludes(dump);
     AddSearchOptions(cli, options, dump);
     try {

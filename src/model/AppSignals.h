@@ -52,7 +52,10 @@ inline constexpr ui::SignalId MainMenu{UI, "MainMenu"};
 // The player, the ship, the tutorial, audio and popups.
 inline constexpr ui::SignalId InvertJump{Player, "InvertJump"};
 inline constexpr ui::SignalId UpgradeShipSpeed{Ship, "UpgradeShipSpeed"};
+inline constexpr ui::SignalId ShakeOn{Ship, "ShakeOn"};
+inline constexpr ui::SignalId ShakeOff{Ship, "ShakeOff"};
 inline constexpr ui::SignalId Create3DArrow{Tutorial, "Create3DArrow"};
+inline constexpr ui::SignalId Destroy3DArrow{Tutorial, "Destroy3DArrow"};
 inline constexpr ui::SignalId TriggerAudioLoad{Audio, "TriggerAudioLoad"};
 inline constexpr ui::SignalId ServerDown{Popups, "ServerDown"};
 

@@ -3,6 +3,8 @@
 #include "core/CommonGlobals.h"
 #include "core/FrameClock.h"
 #include "core/Languages.h"
+#include "flight/StopRotation.h"
+#include "flight/WarpPinExtra.h"
 #include "model/CoreLinks.h"
 #include "model/HalcyraGlobals.h"
 #include "model/OrvennaGlobals.h"
@@ -19,7 +21,6 @@
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3.h"
 #include "sector/Scene3Globals.h"
-#include "sector/Scene3GlobalsLinks.h"
 #include "server/BuildSettings.h"
 #include "server/SearchRequest.h"
 
@@ -43,7 +44,8 @@ void ResetApp() {
     SearchRequest::ResetStatics();
     Languages::ResetStatics();
     Scene3Globals::ResetStatics();
-    Scene3GlobalsLinks::ResetStatics();
+    Orvenna::SectorScene::WarpPinExtra::ResetStatics();
+    StopRotation::ResetStatics();
     FloatingSpawnerSystem::ResetStatics();
     Orvenna::SectorScene::Scene3::ResetStatics();
     HalcyraGlobals::ResetStatics();

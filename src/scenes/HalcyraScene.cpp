@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TooltipTrigger.h"
 #include "scenes/BuilderTemplates.h"
+#include "scenes/FlightTemplates.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/SectorGlobalsTemplate.h"
@@ -56,7 +57,8 @@ engine::Transform* BuildCameraRig(engine::Scene& scene, Scene3Globals& globals) 
     return camera->transform();
 }
 
-Orvenna::SectorScene::Scene3* BuildController(engine::Scene& scene, Scene3Globals& globals) {
+Orvenna::SectorScene::Scene3* BuildController(engine::Scene& scene, Scene3Globals& globals,
+                                              Orvenna::SectorScene::WarpPinExtra* pin) {
     auto* controller = engine::GameObject::Create("Scene3Controller", &scene)
                            ->AddComponent<Orvenna::SectorScene::Scene3>();
     controller->ZoomDistance = globals.scene3MaintainDistance;
@@ -64,6 +66,9 @@ Orvenna::SectorScene::Scene3* BuildController(engine::Scene& scene, Scene3Global
         engine::GameObject* label = engine::GameObject::Create("AUDistance", canvas->transform());
         label->AddComponent<ui::RectTransform>();
         controller->AUDistance = label->AddComponent<ui::Text>();
+        if (pin != nullptr) {
+            pin->AUDistance = label;
+        }
     }
     return controller;
 }
@@ -113,6 +118,8 @@ void BuildHalcyraScene(engine::Scene& scene) {
     BuildVisitedObjectBuilder(scene, *globals);
     engine::Transform* camera = BuildCameraRig(scene, *globals);
     FloatingSpawnerSector* view = BuildSectorView(scene, *globals);
+    Orvenna::SectorScene::WarpPinExtra* pin =
+        BuildWarpPin(scene, *globals, camera, BuildOrbitCameras(scene, *globals));
     if (engine::GameObject* canvas = globals->MasterCanvas.get()) {
         BuildWarpDrive(camera, canvas->transform());
         ui::Popups::SetContainer(canvas->transform());
@@ -123,7 +130,7 @@ void BuildHalcyraScene(engine::Scene& scene) {
     BindExitSystem(*globals, *view);
     AddSectorSceneGlobals(scene, *globals);
     // Last, so that every other component has woken when it opens the system.
-    BuildController(scene, *globals);
+    BuildController(scene, *globals, pin);
 }
 
 }  // namespace scenes

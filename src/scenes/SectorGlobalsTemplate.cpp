@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flight/MobileJoystick.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/space/Starfield.h"
@@ -41,6 +42,22 @@ void MakeCaptions(Scene3Globals& globals, engine::Transform* joystick, bool look
     rich->SetText(plain->text);
     (look ? globals.LookJoystickText : globals.MoveJoystickText) = plain;
     (look ? globals.LookJoystickRichText : globals.MoveJoystickRichText) = rich;
+}
+
+// A joystick widget on its object: the base is the object's image, the knob a child. The look
+// joystick is a touch pad that lets go when the finger stops; the move joystick is a stick.
+MobileJoystick* AddJoystick(engine::GameObject* object, bool look) {
+    constexpr float kBaseSize = 300.0f;
+    constexpr float kKnobSize = 100.0f;
+    object->GetComponent<ui::RectTransform>()->sizeDelta = {kBaseSize, kBaseSize};
+    auto* joystick = object->AddComponent<MobileJoystick>();
+    joystick->bg = object->AddComponent<ui::Image>();
+    engine::GameObject* knob = MakeUi("Knob", object->transform());
+    knob->GetComponent<ui::RectTransform>()->sizeDelta = {kKnobSize, kKnobSize};
+    joystick->Jbutton = knob->AddComponent<ui::Image>();
+    joystick->m_Drag = look;
+    joystick->StopJoyStick = look;
+    return joystick;
 }
 
 // The animation speed, from a standstill at 0 to the fastest row of the speed table at 100;
@@ -86,6 +103,8 @@ void BuildCanvas(Scene3Globals& globals, engine::Scene& scene) {
     globals.MoveJoystickTooltip = MakeHidden(MakeUi("MoveJoystickTooltip", move->transform()));
     globals.LookJoystickTooltip->AddComponent<ui::TooltipTrigger>();
     globals.MoveJoystickTooltip->AddComponent<ui::TooltipTrigger>();
+    globals.lookJoystick = AddJoystick(look, true);
+    globals.moveJoystick = AddJoystick(move, false);
 
     globals.timeSlider = BuildTimeSlider(root);
     globals.playerTimeSlider =

@@ -12,7 +12,6 @@
 #include "platform/space/Terrain.h"
 #include "platform/text/Case.h"
 #include "platform/ui/Signals.h"
-#include "sector/Scene3GlobalsLinks.h"
 #include "sector/SectorKeys.h"
 
 namespace {
@@ -87,11 +86,9 @@ void Scene3Globals::PublishReferences() {
 }
 
 void Scene3Globals::SetUpJoysticks() {
-    if (CommonGlobals::switchJoysticks) {
-        Scene3GlobalsLinks::SetJoysticks(moveJoystick.get(), lookJoystick.get());
-        return;
-    }
-    Scene3GlobalsLinks::SetJoysticks(lookJoystick.get(), moveJoystick.get());
+    const bool swapped = CommonGlobals::switchJoysticks;
+    CommonGlobals::lookJoystick = swapped ? moveJoystick : lookJoystick;
+    CommonGlobals::moveJoystick = swapped ? lookJoystick : moveJoystick;
 }
 
 void Scene3Globals::SwapJoystickCaptions() {

@@ -39,6 +39,7 @@
 #include "sector/OrbitZoom.h"
 #include "sector/RadialVelocitySine.h"
 
+class MobileJoystick;
 class FloatingSpawnerSystem;
 namespace Orvenna::SectorScene {
 class Create3DSystemComponent;
@@ -303,8 +304,8 @@ public:
     RefList<engine::GameObject> GeneratedMoonPrefabs;
     engine::Ref<space::FloatingPoint> Scene2Parent;
     // The on-screen joystick widgets.
-    engine::Ref<engine::Component> lookJoystick;
-    engine::Ref<engine::Component> moveJoystick;
+    engine::Ref<MobileJoystick> lookJoystick;
+    engine::Ref<MobileJoystick> moveJoystick;
     engine::Ref<engine::Transform> mainCamera;
     engine::Ref<engine::Transform> mainCamera2;
     engine::Ref<engine::Transform> terrainCamera;

@@ -6,6 +6,8 @@ namespace sectorkeys {
 // The body to fly to once its system is built; the system's record is under
 // ObjectInfoRequest::SaveKey.
 inline constexpr const char* ObjectNameToGO = "ObjectNameToGO";
+// The system to open (the sector scene's controller) or picked in the sector view.
+inline constexpr const char* SystemNameToGO = "SystemNameToGO";
 // Set once the sector scene has asked for a rating.
 inline constexpr const char* Rating2 = "rating2";
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CommonGlobals.h"
+#include "flight/MobileJoystick.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Loop.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Text.h"
 #include "scenes/SectorGlobalsTemplate.h"
 #include "sector/Scene3Globals.h"
-#include "sector/Scene3GlobalsLinks.h"
 #include "sector/globals/SectorTest.h"
 #include "support/StaticsCheck.h"
 
@@ -24,19 +24,16 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// Stands in for an on-screen joystick widget.
-class FakeJoystick : public engine::Component {};
-
 class Scene3GlobalsTest : public SectorTest {
 protected:
-    // The scene's globals as scene data builds them, with a joystick on each joystick object;
-    // scene start has not run yet.
+    // The scene's globals as scene data builds them, with its two joysticks; scene start has
+    // not run yet.
     Scene3Globals* Build() {
         Scene3Globals* globals = scenes::BuildSectorGlobals(*scene);
-        lookStick = GameObject::Find("MasterCanvas/LookJoystick")->AddComponent<FakeJoystick>();
-        moveStick = GameObject::Find("MasterCanvas/MoveJoystick")->AddComponent<FakeJoystick>();
-        globals->lookJoystick = lookStick;
-        globals->moveJoystick = moveStick;
+        lookStick = GameObject::Find("MasterCanvas/LookJoystick")->GetComponent<MobileJoystick>();
+        moveStick = GameObject::Find("MasterCanvas/MoveJoystick")->GetComponent<MobileJoystick>();
+        EXPECT_EQ(globals->lookJoystick.get(), lookStick);
+        EXPECT_EQ(globals->moveJoystick.get(), moveStick);
         return globals;
     }
     Scene3Globals* Start() {
@@ -45,8 +42,8 @@ protected:
         return globals;
     }
 
-    FakeJoystick* lookStick = nullptr;
-    FakeJoystick* moveStick = nullptr;
+    MobileJoystick* lookStick = nullptr;
+    MobileJoystick* moveStick = nullptr;
 };
 
 TEST_F(Scene3GlobalsTest, OneAstronomicalUnitIsTheSinglePrecisionValue) {
@@ -67,8 +64,8 @@ TEST_F(Scene3GlobalsTest, StartPublishesTheSceneReferences) {
 
 TEST_F(Scene3GlobalsTest, JoysticksKeepTheirRolesAndCaptionsAreExchangedWithoutTheSwitch) {
     Scene3Globals* globals = Start();
-    EXPECT_EQ(Scene3GlobalsLinks::lookJoystick(), lookStick);
-    EXPECT_EQ(Scene3GlobalsLinks::moveJoystick(), moveStick);
+    EXPECT_EQ(CommonGlobals::lookJoystick.get(), lookStick);
+    EXPECT_EQ(CommonGlobals::moveJoystick.get(), moveStick);
     EXPECT_EQ(globals->LookJoystickText->text, "Move");
     EXPECT_EQ(globals->MoveJoystickText->text, "Look");
     EXPECT_EQ(globals->LookJoystickRichText->text(), "Move");
@@ -78,8 +75,8 @@ TEST_F(Scene3GlobalsTest, JoysticksKeepTheirRolesAndCaptionsAreExchangedWithoutT
 TEST_F(Scene3GlobalsTest, SwitchedJoysticksTradeRolesAndKeepTheirCaptions) {
     CommonGlobals::switchJoysticks = true;
     Scene3Globals* globals = Start();
-    EXPECT_EQ(Scene3GlobalsLinks::moveJoystick(), lookStick);
-    EXPECT_EQ(Scene3GlobalsLinks::lookJoystick(), moveStick);
+    EXPECT_EQ(CommonGlobals::moveJoystick.get(), lookStick);
+    EXPECT_EQ(CommonGlobals::lookJoystick.get(), moveStick);
     EXPECT_EQ(globals->LookJoystickText->text, "Look");
     EXPECT_EQ(globals->MoveJoystickRichText->text(), "Move");
 }

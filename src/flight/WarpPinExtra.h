@@ -1,0 +1,223 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/ObjectInfo.h"
+#include "model/SystemComponent.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Finger.h"
+#include "platform/input/Gestures.h"
+#include "platform/input/PitchYaw.h"
+#include "platform/maths/Vector2.h"
+#include "platform/maths/Vector3.h"
+#include "platform/space/Camera.h"
+#include "platform/space/FloatingCamera.h"
+#include "platform/space/FloatingFollow.h"
+#include "platform/space/FloatingLength.h"
+#include "platform/space/FloatingObject.h"
+#include "platform/space/FloatingOrbit.h"
+#include "platform/space/FloatingPoint.h"
+#include "platform/space/FloatingPosition.h"
+#include "platform/space/FloatingRigidbody.h"
+#include "platform/space/FloatingTarget.h"
+#include "platform/space/FloatingWarp.h"
+#include "platform/space/Light.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+class ContentFitterRefresh;
+class StopRotation;
+
+namespace Orvenna {
+class CameraS3;
+}
+
+namespace Orvenna::SectorScene {
+
+// The sector scene's target pin: picks the star system (sector view) or the body (system view)
+// under a tap, draws a pin that follows it, and owns every later step taken with that target:
+// the warps to it and back, visits, orbit exits, ship mode and centring. Scene data sets the
+// references; the names of the targets' objects are the catalogue names of what they stand for.
+class WarpPinExtra : public engine::Component {
+public:
+    // Raised after each warp request; listeners come from scene data.
+    using WarpTargetEvent = ui::Event<>;
+
+    // Names of mass centres and of objects that are never picked.
+    static constexpr const char* MassCentreMark = "MC";
+    static constexpr const char* UnpickableMark = "ctf";
+
+    // --- Picking and the pin
+    int guiLayers = 1 << 5;
+    // The pick radius as a fraction of the smaller screen side.
+    float pickDistance = 0.025f;
+    engine::Ref<space::FloatingTarget> currentTarget;
+    engine::Ref<ui::RectTransform> parent;
+    engine::Ref<ui::RectTransform> rect;
+    engine::Ref<ui::Text> title;
+    engine::Ref<ui::CanvasGroup> group;
+    engine::Ref<space::FloatingWarp> warp;
+    engine::Ref<space::FloatingCamera> floatingCamera;
+    engine::Ref<space::Camera> worldCamera;
+    bool hideIfTooClose = true;
+    float alpha = 0.0f;
+    // Made on first read (OnWarp).
+    std::optional<WarpTargetEvent> onWarp;
+
+    // --- Targets and positions of the later steps
+    engine::Ref<space::FloatingTarget> InitialTarget;
+    engine::Ref<space::FloatingTarget> SavedTarget;
+    engine::Ref<space::FloatingTarget> CloneWarpTarget;
+    engine::Ref<space::FloatingTarget> SavedCenteredTarget;
+    space::FloatingPosition InitialPosition;
+    engine::Ref<Orvenna::CameraS3> LookScript;
+
+    // --- The pin's and the scene's UI
+    engine::Ref<engine::GameObject> ExitOrbitButton;
+    engine::Ref<engine::GameObject> LoadingCircle;
+    engine::Ref<engine::GameObject> AUDistance;
+    engine::Ref<engine::GameObject> ObjectIcon;
+    engine::Ref<engine::GameObject> PinHeader;
+    engine::Ref<engine::GameObject> CenterSystem;
+    engine::Ref<engine::GameObject> ExitSubSystemButton;
+    engine::Ref<engine::GameObject> VisitS3Button;
+    engine::Ref<engine::GameObject> BG;
+    engine::Ref<engine::GameObject> Slider;
+    engine::Ref<engine::GameObject> FakeShield;
+    engine::Ref<engine::GameObject> FlightModeButton;
+    engine::Ref<engine::GameObject> InfoButton;
+    engine::Ref<engine::GameObject> ZoomTwistTooltip;
+    engine::Ref<engine::GameObject> RefreshButton;
+
+    // --- Gesture drivers of the system view and its backdrop
+    engine::Ref<input::MultiUpdate> Scene3BGMultiUpdate;
+    engine::Ref<input::MultiUpdate> Scene3MultiUpdate;
+    engine::Ref<input::ManualRotate> Scene3Rotate;
+    engine::Ref<input::ManualRotate> Scene3BGRotate;
+    engine::Ref<input::TwistRotate> Scene3Twist;
+    engine::Ref<input::TwistRotate> Scene3BGTwist;
+    engine::Ref<input::PinchScale> Scene3MultiPinch;
+    engine::Ref<input::PinchScale> multiPinchScript;
+    engine::Ref<input::PinchScale> multiPinchScript2;
+    engine::Ref<ui::Image> TopInfo;
+    engine::Ref<input::PitchYaw> CameraLookScript;
+    engine::Ref<ContentFitterRefresh> cfr;
+    engine::Ref<StopRotation> stopRotationScript;
+    engine::Ref<space::FloatingObject> RocketShip;
+    engine::Ref<space::FloatingRigidbody> SpaceShip;
+    engine::Ref<ui::Text> NameLabel;
+    engine::Ref<ui::RectTransform> DeselectButton;
+    engine::Ref<engine::Transform> MainCamera;
+    engine::MaterialPtr StarfieldInfiniteRGB;
+    engine::MaterialPtr StarfieldInfinite;
+
+    // --- State of visits, ship mode and centring
+    std::vector<std::string> foundChildren;
+    // Sprite names that call for the backdrop behind compact objects.
+    std::vector<std::string> list{"Pulsar", "Magnetar", "BlackHole"};
+    std::vector<std::pair<std::string, float>> actualMoonSizes;
+    std::vector<engine::Ref<engine::GameObject>> savedPinInfo;
+    float angle = 0.0f;
+    float radius = 0.0f;
+    float currentDistance = 0.0f;
+    float smallestSMAxis = 2.0056e11f;
+    float calculatedMultiplier = 1.0f;
+    float cameraZpos = 0.0f;
+    float degreesPerSecond = 0.0f;
+    float tempTopSystemPeriod = 0.0f;
+    // 1 while a centring move runs; picking waits for 0.
+    int warping = 0;
+    // 0 in the system view, 1 orbiting an object, 2 orbiting an object inside a visit.
+    int warpIndex = 0;
+    bool changeOrientationBack = true;
+    bool firstTutorialPass = true;
+    bool isShipModeOn = false;
+    engine::Vector3 localPosition = engine::Vector3::zero();
+    engine::Ref<space::Light> tempLight;
+    engine::Ref<space::FloatingOrbit> orbit;
+    engine::Ref<space::FloatingPoint> InitialParent;
+    engine::Ref<space::FloatingPoint> TempMoon;
+    engine::Ref<space::FloatingFollow> TemporaryFollowMoon;
+    space::FloatingLength SavedOrbitRadius{0.0};
+    engine::Ref<engine::GameObject> goLight;
+    engine::Ref<engine::GameObject> terrainGo;
+    engine::Ref<engine::GameObject> parentPlanet;
+    engine::Ref<engine::Transform> InitialGOParent;
+    // (parent, component) records of the visited object.
+    std::pair<ComponentPtr, ComponentPtr> foundComponent;
+
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        double tempScalerRange = 1.0;
+        double currentMultiplier = 0.5;
+    };
+    static Statics statics;
+    static inline double& tempScalerRange = statics.tempScalerRange;
+    static inline double& currentMultiplier = statics.currentMultiplier;
+    static void ResetStatics() { statics = Statics{}; }
+
+    WarpTargetEvent& OnWarp();
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    // --- Picking (WarpPinExtraPick.cpp)
+    void HandleFingerDown(const input::Finger& finger);
+    void Pick(engine::Vector2 screenPoint);
+    void PickExtra(space::FloatingTarget* target);
+    // The screen point of a target as the pin projects it (z: depth, negative behind the
+    // camera); none without cameras.
+    std::optional<engine::Vector3> ScreenPointOf(space::FloatingTarget& target) const;
+
+    void SetFakeShield(bool value);
+    void ResetTargetNoDelay();
+    void CheckTutorialPhase();
+    void TutorialCheckLanding();
+
+    // --- The three button rules the later steps share
+    static void ApplyExitSystemRule();
+    static bool TimeSliderRule();
+    static bool DistanceLabelRule();
+
+    // --- Warps (WarpPinExtraWarp.cpp)
+    void ZoomTransition();
+    void ZoomTransitionInstant();
+    void ClickWarp();
+    void ClickWarpBack();
+    void WarpToObject();
+    engine::Routine DelayedView();
+    engine::Routine DelayedMCPosition();
+    engine::Routine WarpToObjectDelay(std::optional<std::string> name);
+
+private:
+    void RequestWarp();
+    void Arrive();
+    void ResetShipRoot();
+    void ShowTimeSliderByRule();
+    void ColourIcon(const ComponentPtr& record);
+    void OfferCentreButton(const ComponentPtr& record);
+    void RenewSectorBadges(const std::string& name);
+    void FadePin(float targetAlpha);
+    float VisibleOpacity(space::FloatingTarget& target, engine::Vector3 screen);
+    void ShowTargetName(space::FloatingTarget& target);
+
+    int fingerDownListener_ = 0;
+};
+
+inline WarpPinExtra::Statics WarpPinExtra::statics;
+
+}  // namespace Orvenna::SectorScene
