@@ -111,6 +111,13 @@ void BuildPinRect(WarpPinExtra& pin, engine::Transform* area) {
     pin.VisitS3Button = MakeButton("VisitS3Button", own, false);
     pin.InfoButton = MakeButton("InfoButton", own);
     engine::Ref<WarpPinExtra> self(&pin);
+    // In the sector view the visit button warps into the picked system.
+    pin.VisitS3Button->GetComponent<ui::Button>()->onClick.AddListener([self] {
+        engine::GameObject* system = Scene3Globals::Scene3.get();
+        if (self && (system == nullptr || !system->activeInHierarchy())) {
+            self->ZoomTransition();
+        }
+    });
     pin.DeselectButton->gameObject()->GetComponent<ui::Button>()->onClick.AddListener([self] {
         if (self) {
             self->ResetTargetNoDelay();

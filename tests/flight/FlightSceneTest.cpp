@@ -12,6 +12,7 @@
 #include "platform/engine/Find.h"
 #include "platform/input/Touch.h"
 #include "platform/space/FloatingTarget.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Signals.h"
 #include "sector/Scene3Globals.h"
 #include "sector/SectorKeys.h"
@@ -135,6 +136,19 @@ TEST_F(FlightSceneTest, ShipSignalsShakeTheModelAndAPinchZoomsTheOrbitCamera) {
     EXPECT_FLOAT_EQ(zoom->distance, -3.75f);
     input::Touch::ReleaseFinger(1);
     input::Touch::ReleaseFinger(2);
+}
+
+TEST_F(FlightSceneTest, InTheSectorViewTheVisitButtonWarpsIntoThePickedSystem) {
+    Scene3Globals::Scene3->SetActive(false);
+    save::Save(sectorkeys::SystemNameToGO, std::string("Sirius"));
+    pin->VisitS3Button->SetActive(true);
+    ui::Signals::ClearHistory();
+    pin->VisitS3Button->GetComponent<ui::Button>()->Tap();
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::Warp));
+    engine::Loop::RunUntil([] { return ui::Signals::WasSent(appsignals::EndWarp); }, 100);
+    EXPECT_TRUE(ui::Signals::WasSent(appsignals::TriggerGetSystemInfo));
+    engine::Loop::Run(3);
+    EXPECT_EQ(OpenedName(), "Sirius");
 }
 
 }  // namespace
