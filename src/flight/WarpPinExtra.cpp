@@ -21,16 +21,6 @@ namespace {
 // How fast the pin fades: 1 - e^(-rate * dt) of the way each frame.
 constexpr float kFadeRate = 10.0f;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& object) {
-    return object && object->activeSelf();
-}
-
 ComponentPtr FirstComponentOf(const std::shared_ptr<ObjectInfo>& system) {
     if (!system || !system->COMPONENT || system->COMPONENT->empty()) {
         return nullptr;
@@ -39,6 +29,16 @@ ComponentPtr FirstComponentOf(const std::shared_ptr<ObjectInfo>& system) {
 }
 
 }  // namespace
+
+void WarpPinExtra::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.get()) {
+        live->SetActive(shown);
+    }
+}
+
+bool WarpPinExtra::Shown(const engine::Ref<engine::GameObject>& object) {
+    return object && object->activeSelf();
+}
 
 WarpPinExtra::WarpTargetEvent& WarpPinExtra::OnWarp() {
     if (!onWarp) {

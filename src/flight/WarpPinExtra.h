@@ -204,6 +204,9 @@ public:
     engine::Routine WarpToObjectDelay(std::optional<std::string> name);
 
 private:
+    // Null objects are left alone: scene data may leave a button out.
+    static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
+    static bool Shown(const engine::Ref<engine::GameObject>& object);
     void RequestWarp();
     void Arrive();
     void ResetShipRoot();

@@ -30,16 +30,6 @@ bool Has(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& object) {
-    return object && object->activeSelf();
-}
-
 // The discovery tip a target's name calls for; none for most.
 const char* TipFor(const std::string& name) {
     if (name == "Jupiter" || name == "Saturn") {

@@ -28,12 +28,6 @@ constexpr float kLowResPoll = 0.1f;
 const engine::Vector3 kWarpFieldRest{0.0f, 0.0f, -20.0f};
 constexpr int kTurnSpeed = 2;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
-
 engine::GameObject* BackdropStars() {
     engine::GameObject* backdrop = Scene3Globals::Background.get();
     engine::Transform* stars = backdrop ? backdrop->transform()->GetChild(0) : nullptr;

@@ -166,7 +166,7 @@ OrbitCameras BuildOrbitCameras(engine::Scene& scene, Scene3Globals& globals) {
             second.pinch, field,      AddShipShake(globals)};
 }
 
-WarpPinExtra* BuildWarpPin(engine::Scene& scene, Scene3Globals& globals, engine::Transform* camera,
+WarpPinExtra* BuildWarpPin(Scene3Globals& globals, engine::Transform* camera,
                            const OrbitCameras& orbit) {
     engine::GameObject* canvas = globals.MasterCanvas.get();
     if (canvas == nullptr) {
@@ -193,7 +193,6 @@ WarpPinExtra* BuildWarpPin(engine::Scene& scene, Scene3Globals& globals, engine:
     }
     BuildPinRect(*pin, area->transform());
     BuildPinControls(*pin, globals, canvas->transform());
-    (void)scene;
     return pin;
 }
 

@@ -28,8 +28,7 @@ OrbitCameras BuildOrbitCameras(engine::Scene& scene, Scene3Globals& globals);
 // pin (title, icon, badge row, centre, deselect, visit and info buttons), the input-blocking
 // overlay, the compact-object backdrop and the buttons of the later steps. It serves
 // "General"/"Reset Target NO delay" and "Scene"/"WarpToPlanet".
-Orvenna::SectorScene::WarpPinExtra* BuildWarpPin(engine::Scene& scene, Scene3Globals& globals,
-                                                 engine::Transform* camera,
+Orvenna::SectorScene::WarpPinExtra* BuildWarpPin(Scene3Globals& globals, engine::Transform* camera,
                                                  const OrbitCameras& orbit);
 
 }  // namespace scenes

@@ -119,7 +119,7 @@ void BuildHalcyraScene(engine::Scene& scene) {
     engine::Transform* camera = BuildCameraRig(scene, *globals);
     FloatingSpawnerSector* view = BuildSectorView(scene, *globals);
     Orvenna::SectorScene::WarpPinExtra* pin =
-        BuildWarpPin(scene, *globals, camera, BuildOrbitCameras(scene, *globals));
+        BuildWarpPin(*globals, camera, BuildOrbitCameras(scene, *globals));
     if (engine::GameObject* canvas = globals->MasterCanvas.get()) {
         BuildWarpDrive(camera, canvas->transform());
         ui::Popups::SetContainer(canvas->transform());
