@@ -239,6 +239,13 @@ TEST_F(MainJobTest, VisitPrintsWhatTheBuilderMadeOfTheBody) {
     }
 }
 
+TEST_F(MainJobTest, VisitTapsTheBodyOnTheTargetPinAndWarpsToIt) {
+    const ProcessResult run = RunApp({"--system", "Sirius", "--visit", "Sirius B"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.err, HasSubstr("Picked \"Sirius B\" with a tap at ("));
+    EXPECT_THAT(run.out, HasSubstr("Visited \"Sirius B\""));
+}
+
 TEST_F(MainJobTest, VisitOfABodyTheSystemLacksEndsWithAnError) {
     const ProcessResult run = RunApp({"--system", "Sirius", "--visit", "Vulcan"});
     EXPECT_EQ(run.exitCode, 1);
