@@ -48,6 +48,8 @@ inline constexpr ui::SignalId ToggleUIVisibility{UI, "ToggleUIVisibility"};
 inline constexpr ui::SignalId UpdateDistance{UI, "UpdateDistance"};
 inline constexpr ui::SignalId JumpToScene3{UI, "JumpToScene3"};
 inline constexpr ui::SignalId MainMenu{UI, "MainMenu"};
+// Sent by the colour picker after each change made on its pick area or pick bar.
+inline constexpr ui::SignalId ColorPickerChanged{UI, "ColorPickerChanged"};
 
 // The player, the ship, the tutorial, audio and popups.
 inline constexpr ui::SignalId InvertJump{Player, "InvertJump"};
