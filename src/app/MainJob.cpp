@@ -206,6 +206,9 @@ bool RecordAnswers(const ObjectInfo& record, const std::string& name) {
 MainJob::MainJob(Options options) : options_(std::move(options)) {}
 
 int MainJob::Run() {
+    if (options_.pictures) {
+        return RunColorPicker();
+    }
     if (!StartMenu()) {
         return 2;
     }

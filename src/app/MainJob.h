@@ -42,6 +42,12 @@ struct Options {
     // the filter chosen as the search panels would, and the page of results to print.
     std::optional<std::string> search;
     SearchOptions searchFilter;
+    // The colour picker of the ship menu instead of a system: the folder its pick area and bar
+    // are written to as PNG pictures, the colour typed into its hexadecimal field (none keeps
+    // the colour it opens on) and the mode toggle turned on.
+    std::optional<std::string> pictures;
+    std::optional<std::string> colour;
+    std::optional<std::string> pickerMode;
 };
 
 // The headless main job: start an edition's main menu, let its start-up work end, open one
@@ -78,6 +84,10 @@ public:
     // Runs the search asked for with --search in the search scene, over the data server or
     // else the local database, and prints the asked page; 1 when nothing was found.
     int RunSearch();
+    // Opens the ship menu's colour picker, sets the colour and mode asked for with --colour and
+    // --mode as a user would, prints what its fields show and writes its pick area and bar as
+    // pictures into the --pictures folder; 1 when they cannot be written.
+    int RunColorPicker();
 
 private:
     bool Online() const;

@@ -2,9 +2,12 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/MainJob.h"
 #include "core/Languages.h"
+#include "extras/ColorHex.h"
+#include "extras/ColorPickerMode.h"
 
 namespace {
 
@@ -69,6 +72,31 @@ void AddSearchOptions(CLI::App& cli, app::Options& options, CLI::Option* dump) {
                     ->check(CLI::Range(0.0, 1.0)));
 }
 
+// One to six hexadecimal digits, as the picker's field takes them (short codes get leading zeros).
+bool IsColourCode(const std::string& code) {
+    return !code.empty() && code.size() <= 6 &&
+           ColorPickerUtil::ColorHex::IsValid(std::string(6 - code.size(), '0') + code);
+}
+
+// The ship menu's colour picker, written out as pictures.
+CLI::Option* AddPictureOptions(CLI::App& cli, app::Options& options) {
+    CLI::Option* pictures = cli.add_option("--pictures", options.pictures,
+                                           "Open the ship menu's colour picker and write its pick "
+                                           "area and bar as PNG pictures into this folder");
+    cli.add_option("--colour", options.colour,
+                   "Colour typed into the picker's hexadecimal field, such as ff8000")
+        ->check(Check(&IsColourCode, "not 1 to 6 hexadecimal digits: ", "HEX"))
+        ->needs(pictures);
+    std::vector<std::string> modes(ColorPickerUtil::kColorPickerModeNames.begin(),
+                                   ColorPickerUtil::kColorPickerModeNames.end());
+    cli.add_option("--mode", options.pickerMode,
+                   "Picker mode: the component on the bar (HSV_H, HSV_S, HSV_V, RGB_R, RGB_G, "
+                   "RGB_B, Lab_L, Lab_a or Lab_b)")
+        ->check(CLI::IsMember(modes))
+        ->needs(pictures);
+    return pictures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +125,8 @@ int main(int argc, char** argv) {
                    "warped to and built; prints what was built")
         ->excludes(dump);
     AddSearchOptions(cli, options, dump);
+    CLI::Option* pictures = AddPictureOptions(cli, options);
+    pictures->excludes(dump)->excludes("--search")->excludes("--visit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

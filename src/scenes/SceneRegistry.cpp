@@ -4,6 +4,7 @@
 #include "scenes/HalcyraScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SearchScene.h"
+#include "scenes/ShipMenuScene.h"
 #include "search/SearchNames.h"
 
 namespace scenes {
@@ -21,6 +22,7 @@ void RegisterAllScenes() {
     engine::SceneManager::RegisterScene("Halcyra", BuildHalcyraScene);
     engine::SceneManager::RegisterScene(Orvenna::SearchSystem::Names::SearchScene,
                                         BuildSearchScene);
+    engine::SceneManager::RegisterScene(ShipMenuScene, BuildShipMenuScene);
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +276,40 @@ TEST_F(MainJobTest, BadServerAddressIsRefused) {
     const ProcessResult run = RunApp({"--server", "ftp://127.0.0.1/"});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.err + run.out, HasSubstr("not an http or https address"));
+}
+
+TEST_F(MainJobTest, ColourPickerPicturesShowTheTypedColour) {
+    testsupport::TempDir pictures;
+    const std::filesystem::path folder = pictures.Path() / "picker";
+    const ProcessResult run = RunApp(
+        {"--pictures", folder.string(), "--colour", "ff8000", "--mode", "RGB_R"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("Colour picker, mode RGB_R (red on the bar"));
+    EXPECT_THAT(run.out, HasSubstr("Hex:   ff8000"));
+    EXPECT_THAT(run.out, HasSubstr("HSV:   30°  100%  100%"));
+    EXPECT_THAT(run.out, HasSubstr("RGB:   255  128  0"));
+    EXPECT_THAT(run.out, HasSubstr("CMYK:  0%  50%  100%  0%"));
+    EXPECT_THAT(run.out, HasSubstr("Pick area: 100 x 75 texels, marker at 0% across, 50% up"));
+    EXPECT_THAT(run.out, HasSubstr("Pick bar: 1 x 75 texels, marker at 100% up"));
+    for (const char* name : {"pick-area.png", "pick-bar.png"}) {
+        EXPECT_GT(std::filesystem::file_size(folder / name), 0u) << name;
+    }
+}
+
+TEST_F(MainJobTest, ColourPickerFlagsAreChecked) {
+    testsupport::TempDir pictures;
+    const std::string folder = pictures.Path().string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--pictures", folder, "--colour", "12345G"},
+        {"--pictures", folder, "--colour", "1234567"},
+        {"--pictures", folder, "--mode", "HSV"},
+        {"--colour", "ff8000"},
+        {"--pictures", folder, "--search", "Sun"}};
+    for (const std::vector<std::string>& args : cases) {
+        SCOPED_TRACE(args[1] + " " + args.back());
+        const ProcessResult run = RunApp(args);
+        EXPECT_EQ(run.exitCode, 2);
+    }
 }
 
 TEST(DataServerExecutableTest, RefusesToStartWithoutAWellFormedKey) {
