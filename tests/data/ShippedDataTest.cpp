@@ -461,7 +461,9 @@ TEST(ShippedData, GalacticStructuresHoldWhatTheGalaxySceneNames) {
     };
     for (const Expected& e :
          std::vector<Expected>{{"Milky Way Galaxy", "Region", "Milky_Way"},
-                               {"Andromeda Galaxy", "Region", "Andromeda_Galaxy"},
+                               // Without a group, the scene adds the Andromeda reference
+                               // point to the galaxy's own position.
+                               {"Andromeda Galaxy", "Region", ""},
                                {"Galactic Center", "Region", "Milky_Way"},
                                {"Orion Arm", "Region", "Milky_Way"},
                                {"Andromeda Galactic Center", "Region", "Andromeda_Galaxy"},
@@ -504,6 +506,39 @@ TEST(ShippedData, GalacticStructuresHoldWhatTheGalaxySceneNames) {
     const json::JsonNode& m33 = *FindNamed(objects, "Triangulum Galaxy");
     const float distance = std::hypot(m33["X"].AsFloat(), m33["Y"].AsFloat(), m33["Z"].AsFloat());
     EXPECT_NEAR(distance, 809000.0f, 1000.0f);
+}
+
+// The clusters' member stars come from the catalogue's stars: named, coloured, sized, distinct,
+// with the brightest known members among them and no star of another distance.
+TEST(ShippedData, NearbyClustersCarryTheirMemberStars) {
+    const json::JsonNode root = ParseFile(DataDir / "resources/GalacticStructures.json");
+    const std::vector<json::JsonNode> objects = root.Elements();
+    struct Expected {
+        const char* cluster;
+        const char* member;
+        const char* stranger;  // a bright star in the same sky at another distance
+    };
+    for (const Expected& e :
+         std::vector<Expected>{{"Pleiades", "Alcyone", "Aldebaran"},
+                               {"Hyades", "Ain", "Aldebaran"},
+                               {"Beehive Cluster", "Meleph", "Asellus Australis"},
+                               {"Ursa Major Moving Group", "Mizar", "Dubhe"}}) {
+        SCOPED_TRACE(e.cluster);
+        const json::JsonNode* cluster = FindNamed(objects, e.cluster);
+        ASSERT_NE(cluster, nullptr);
+        const json::JsonNode& children = (*cluster)["Children"];
+        EXPECT_GE(children.Count(), 10u);
+        std::set<std::string> names;
+        for (const json::JsonNode& star : children.Elements()) {
+            const std::string name = star["Name"].AsString();
+            EXPECT_FALSE(name.empty());
+            EXPECT_TRUE(names.insert(name).second) << name;
+            EXPECT_EQ(star["COLOR"].AsString().size(), 6u) << name;
+            EXPECT_GT(star["Radius"].AsFloat(), 0.0f) << name;
+        }
+        EXPECT_TRUE(names.contains(e.member));
+        EXPECT_FALSE(names.contains(e.stranger));
+    }
 }
 
 TEST(ShippedData, CountriesCarryLanguageAndTranslatedNames) {

@@ -63,7 +63,8 @@ function main() {
     local.map((o) => ({ SystemName: o.SystemName, ObjectName: systems.objectNames(o) })));
 
   writeArray(path.join(resources, 'GalacticStructures.json'),
-    galactic.build({ celestial: options.celestial, input: input('galactic.json') }));
+    galactic.build({ celestial: options.celestial, stellarium: options.stellarium,
+      input: input('galactic.json') }));
   writeArray(path.join(resources, 'nomenclators.json'),
     nomenclators.build({ celestial: options.celestial, input: input('nomenclators.json') }));
   writeArray(path.join(resources, 'countries.json'),

@@ -5,6 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const { round } = require('./output');
+const clusters = require('./clusters');
 
 // Equatorial J2000 to galactic cartesian (X toward the galactic centre, Z to the north
 // galactic pole).
@@ -129,8 +130,9 @@ function locate(o, index) {
   return { ra: hit.ra, dec: hit.dec };
 }
 
-function build({ celestial, input }) {
+function build({ celestial, stellarium, input }) {
   const index = featureIndex(celestial);
+  let catalogue = null;
   const out = [];
   for (const g of input.galaxies) out.push(object(g, null));
   for (const r of input.regions) out.push(object({ ...r, type: 'Region' }, null));
@@ -143,6 +145,10 @@ function build({ celestial, input }) {
   for (const s of input.structures) {
     const where = locate(s, index);
     const o = { ...s, group: s.group || 'Milky_Way', where };
+    if (s.membership) {
+      catalogue = catalogue || clusters.loadCatalogue({ stellarium, celestial });
+      o.members = clusters.members(where, s.membership, catalogue);
+    }
     memberPositions(o, index);
     out.push(object(o, where));
   }
