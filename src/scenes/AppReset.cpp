@@ -5,6 +5,7 @@
 #include "core/Languages.h"
 #include "flight/StopRotation.h"
 #include "flight/WarpPinExtra.h"
+#include "galaxy/Scene1Globals.h"
 #include "model/CoreLinks.h"
 #include "model/HalcyraGlobals.h"
 #include "model/OrvennaGlobals.h"
@@ -50,6 +51,7 @@ void ResetApp() {
     Orvenna::SectorScene::Scene3::ResetStatics();
     HalcyraGlobals::ResetStatics();
     OrvennaGlobals::ResetStatics();
+    Orvenna::GalaxyScene::Scene1Globals::ResetStatics();
     Orvenna::SearchSystem::SearchSystem::ResetStatics();
 }
 

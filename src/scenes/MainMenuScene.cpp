@@ -10,8 +10,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/json/JsonNode.h"
+#include "scenes/GalaxyTemplates.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/SceneLabels.h"
+#include "scenes/TextAboveTemplate.h"
 #include "scenes/UiObject.h"
 #include "server/GenerateLocalFiles.h"
 #include "server/TextResources.h"
@@ -42,6 +44,7 @@ void AddCommonGlobals(engine::Scene& scene) {
     auto* globals = object->AddComponent<CommonGlobals>();
     globals->loadLocalDB = parser;
     globals->CommonStrings = LoadStringTable("CommonStrings");
+    globals->TextAbovePrefab = BuildTextAboveTemplate();
 }
 
 void AddHalcyraGlobals(engine::Scene& scene) {
@@ -60,6 +63,9 @@ void AddOrvennaGlobals(engine::Scene& scene) {
     globals->GalaxyStrings = LoadStringTable("GalaxyStrings");
     globals->GalaxyTipStrings = LoadStringTable("GalaxyTipStrings");
     globals->GalaxyTutorialStrings = LoadStringTable("GalaxyTutorialStrings");
+    globals->MilkyWayPrefab = BuildMilkyWayTemplate();
+    globals->AndromedaPrefab = BuildAndromedaTemplate();
+    globals->SuperMassiveBlackHolePrefab = BuildSuperMassiveBlackHoleTemplate();
 }
 
 // The English texts of the menu's fixed labels, which its scene globals translate: the

@@ -1,8 +1,10 @@
 #include "scenes/SceneRegistry.h"
 
+#include "galaxy/GalaxyKeys.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/HalcyraScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/OrvennaScene.h"
 #include "scenes/SearchScene.h"
 #include "scenes/ShipMenuScene.h"
 #include "search/SearchNames.h"
@@ -20,6 +22,8 @@ void RegisterAllScenes() {
         BuildMainMenu(scene, {.galaxy = true, .sector = true});
     });
     engine::SceneManager::RegisterScene("Halcyra", BuildHalcyraScene);
+    engine::SceneManager::RegisterScene(galaxykeys::GalaxyScene,
+                                        [](engine::Scene& scene) { BuildOrvennaScene(scene); });
     engine::SceneManager::RegisterScene(Orvenna::SearchSystem::Names::SearchScene,
                                         BuildSearchScene);
     engine::SceneManager::RegisterScene(ShipMenuScene, BuildShipMenuScene);

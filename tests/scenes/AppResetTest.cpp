@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
+#include "galaxy/Scene1Globals.h"
 #include "model/CoreLinks.h"
 #include "model/HalcyraGlobals.h"
 #include "model/OrvennaGlobals.h"
@@ -63,6 +64,7 @@ std::vector<StaticsCase> Cases() {
     using O = OrvennaGlobals::Statics;
     using S = Scene3Globals::Statics;
     using Orvenna::SectorScene::Scene3;
+    using G = Orvenna::GalaxyScene::Scene1Globals;
     return {
         Of<CommonGlobals>("CommonGlobals", &C::StellarObjects, &C::mass, &C::sensitivity,
                           &C::AudioTracks, &C::sysTypes, &C::cachedAssetPaths,
@@ -75,6 +77,8 @@ std::vector<StaticsCase> Cases() {
                           &S::maxNoAsteroids, &S::displacement, &S::isUIShown, &S::oblateMedian,
                           &S::currentOrientation),
         Of<Scene3>("Scene3", &Scene3::Statics::fibo, &Scene3::Statics::fiboMinus1),
+        Of<G>("Scene1Globals", &G::Statics::foundObj, &G::Statics::SubsetTree,
+              &G::Statics::isUIShown, &G::Statics::GalaxyFloatingTargets),
         Of<engine::Device>("Device", &engine::Device::Statics::systemMemorySize,
                            &engine::Device::Statics::locale),
         Of<engine::Screen>("Screen", &engine::Screen::Statics::width,

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/AppSignals.h"
+#include "platform/ui/Signals.h"
+
+// Scene names, save keys, signals and catalogue words the parts of the galaxy scene share.
+namespace galaxykeys {
+
+// The signals the galaxy scene's parts send and serve.
+namespace signals {
+inline constexpr ui::SignalId CreateSatelliteGalaxies{appsignals::Scene, "CreateSatelliteGalaxies"};
+inline constexpr ui::SignalId CreateStructure{appsignals::Scene, "CreateStructure"};
+inline constexpr ui::SignalId SelectRegion{appsignals::Scene, "SelectRegion"};
+inline constexpr ui::SignalId JumpToScene1{appsignals::UI, "JumpToScene1"};
+inline constexpr ui::SignalId HideShip{appsignals::Ship, "HideShip"};
+}  // namespace signals
+
+// The galaxy scene, and the additive scene that is loaded while the user flies.
+inline constexpr const char* GalaxyScene = "Orvenna";
+inline constexpr const char* FlightModeSettingsScene = "Menu - Flight Mode Settings";
+
+// Save keys.
+inline constexpr const char* SelectRegion = "SelectRegion";
+inline constexpr const char* JoystickTips = "joysticktips";
+inline constexpr const char* Rating = "rating";
+inline constexpr const char* GalaxyType = "GalaxyType";
+
+// Names and groups of the catalogue that decide what the scene builds.
+inline constexpr const char* MilkyWayGalaxy = "Milky Way Galaxy";
+inline constexpr const char* AndromedaGalaxy = "Andromeda Galaxy";
+inline constexpr const char* GalacticCenter = "Galactic Center";
+inline constexpr const char* AndromedaGalacticCenter = "Andromeda Galactic Center";
+inline constexpr const char* OrionArm = "Orion Arm";
+inline constexpr const char* TriangulumGalaxy = "Triangulum Galaxy";
+inline constexpr const char* MilkyWayGroup = "Milky_Way";
+inline constexpr const char* AndromedaGroup = "Andromeda_Galaxy";
+inline constexpr const char* RegionType = "Region";
+inline constexpr const char* SatelliteGalaxyType = "Satellite Galaxy";
+// The index of the galaxies' type text in the galaxy string table.
+inline constexpr int GalaxyTypeStringIndex = 17;
+
+// Icon-type texts entered in CommonGlobals::ObjectTypes.
+inline constexpr const char* GalaxyIconType = "nebula, galaxy, universe, astronomy";
+inline constexpr const char* SingleStarIconType = "singleStar";
+
+// Layer types of the structure recipes and the words their fields take.
+namespace layer {
+inline constexpr const char* Elliptical = "Elliptical";
+inline constexpr const char* Spiral = "Spiral";
+inline constexpr const char* Box = "Box";
+inline constexpr const char* BGStars = "BGStars";
+inline constexpr const char* Dome = "Dome";
+inline constexpr const char* CustomStar = "CustomStar";
+inline constexpr const char* Clouds = "Clouds";
+inline constexpr const char* Billboard7 = "Billboard7";
+inline constexpr const char* Filament = "Filament";
+inline constexpr const char* Slim = "Slim";
+inline constexpr const char* Dark = "Dark";
+inline constexpr const char* Yes = "Y";
+}  // namespace layer
+
+}  // namespace galaxykeys

@@ -1,0 +1,186 @@
+#include "scenes/GalaxySceneSummary.h"
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "core/CommonGlobals.h"
+#include "galaxy/Create3DGalacticStructure.h"
+#include "galaxy/FloatingSpawnerGalaxy.h"
+#include "galaxy/Scene1Globals.h"
+#include "galaxy/TouchObjectCommon.h"
+#include "galaxy/TouchSpiralCommon.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/space/Effects.h"
+#include "platform/space/FloatingObject.h"
+#include "platform/space/FloatingTarget.h"
+#include "platform/space/Starfield.h"
+#include "platform/text/NumberFormat.h"
+
+namespace scenes {
+
+namespace {
+
+using Orvenna::GalaxyScene::FloatingSpawnerGalaxy;
+using Orvenna::GalaxyScene::Scene1Globals;
+using Orvenna::GalaxyScene::S1::Create3DGalacticStructure;
+
+constexpr double kLightYearsPerParsec = 3.26156;
+constexpr std::string_view kClone = "(Clone)";
+
+std::string Number(double value) {
+    return text::Format(value, "0.##");
+}
+
+// A distance in parsecs in the user's unit, in thousands from a thousand on.
+std::string Distance(double parsecs) {
+    const bool lightYears = CommonGlobals::DistanceType == 1;
+    const double value = lightYears ? parsecs * kLightYearsPerParsec : parsecs;
+    const char* unit = lightYears ? "ly" : "pc";
+    if (std::abs(value) >= 1000.0) {
+        return Number(value / 1000.0) + " k" + unit;
+    }
+    return Number(value) + " " + unit;
+}
+
+std::string ShownName(const engine::GameObject& object) {
+    std::string name = object.name;
+    if (name.size() >= kClone.size() && name.ends_with(kClone)) {
+        name.erase(name.size() - kClone.size());
+    }
+    return name;
+}
+
+// How far the object's floating point is from the origin (the selection), in parsecs.
+double ParsecsFromSelection(const engine::GameObject& object) {
+    const auto* point = object.GetComponent<space::FloatingObject>();
+    return point != nullptr
+               ? point->position.ToMeters().magnitude() * FloatingSpawnerGalaxy::kPlacementDivisor
+               : 0.0;
+}
+
+void GalaxyView(std::ostringstream& out, const engine::GameObject& model,
+                const FloatingSpawnerGalaxy* spawner) {
+    out << "Galaxy shown: " << ShownName(model) << "\n";
+    int satellites = 0;
+    std::ostringstream lines;
+    if (spawner != nullptr) {
+        for (const engine::Ref<engine::GameObject>& satellite : spawner->SatelliteGalaxies) {
+            const auto* target =
+                satellite ? satellite->GetComponent<space::FloatingTarget>() : nullptr;
+            if (target == nullptr) {
+                continue;
+            }
+            ++satellites;
+            lines << "  " << target->warpName << ": " << Distance(ParsecsFromSelection(*satellite))
+                  << " from the selection";
+            const auto* touch = satellite->GetComponent<TouchObjectCommon>();
+            if (touch != nullptr && touch->GalObj && touch->GalObj->DISTANCE_PC > 0.0f) {
+                lines << ", " << Distance(touch->GalObj->DISTANCE_PC) << " from the Sun";
+            }
+            lines << "\n";
+        }
+    }
+    out << "Satellite galaxies (" << satellites << "):\n" << lines.str();
+    std::string regions;
+    for (const engine::Ref<input::TouchSelectable>& selectable : Scene1Globals::TouchSelectables) {
+        engine::Transform* region = selectable ? selectable->transform()->parent() : nullptr;
+        if (region == nullptr) {
+            continue;
+        }
+        regions += (regions.empty() ? "" : ", ") + region->gameObject()->name;
+        if (selectable->isSelected()) {
+            regions += " (selected)";
+        }
+    }
+    out << "Regions: " << (regions.empty() ? "none" : regions) << "\n";
+}
+
+template <class Field>
+void FieldLine(std::ostringstream& out, const char* kind, const Field& field) {
+    out << kind << " starfield: " << field.starCount << " stars of radius "
+        << Number(field.starRadiusMin) << " to " << Number(field.starRadiusMax);
+    if constexpr (requires { field.radius; }) {
+        out << ", radius " << Number(field.radius);
+    }
+    if (field.mainTexture) {
+        out << ", texture " << field.mainTexture->name;
+    }
+    out << "\n";
+}
+
+void LayerLine(std::ostringstream& out, int index, const engine::GameObject& layer) {
+    out << "  " << index << ". ";
+    if (const auto* field = layer.GetComponent<space::StarfieldElliptical>()) {
+        FieldLine(out, "Elliptical", *field);
+    } else if (const auto* field = layer.GetComponent<space::StarfieldSpiral>()) {
+        FieldLine(out, "Spiral", *field);
+    } else if (const auto* field = layer.GetComponent<space::StarfieldBox>()) {
+        FieldLine(out, "Box", *field);
+    } else if (const auto* field = layer.GetComponent<space::StarfieldDome>()) {
+        FieldLine(out, "Dome", *field);
+    } else {
+        out << "Star, size " << Number(layer.transform()->localScale.x) << "\n";
+    }
+}
+
+void StructureView(std::ostringstream& out, const engine::GameObject& structure) {
+    std::ostringstream layers;
+    int count = 0;
+    for (engine::Transform* child : structure.transform()->children()) {
+        const std::string& name = child->gameObject()->name;
+        if (name == "Light" || name == "SectorStars(Clone)") {
+            continue;
+        }
+        LayerLine(layers, ++count, *child->gameObject());
+    }
+    out << "Structure layers (" << count << "):\n" << layers.str();
+    std::ostringstream members;
+    int named = 0;
+    for (const engine::Ref<engine::GameObject>& star : Scene1Globals::CustomStars) {
+        const auto* target = star ? star->GetComponent<space::FloatingTarget>() : nullptr;
+        if (target == nullptr) {
+            continue;
+        }
+        ++named;
+        const engine::Vector3 at =
+            star->transform()->localPosition / Create3DGalacticStructure::kMemberPositionScale;
+        members << "  " << target->warpName << ": " << Number(at.x) << ", " << Number(at.y) << ", "
+                << Number(at.z) << " pc from the centre\n";
+    }
+    out << "Member stars (" << Scene1Globals::CustomStars.size() << ", " << named << " labelled):\n"
+        << members.str();
+}
+
+}  // namespace
+
+std::string GalaxySceneSummary() {
+    std::ostringstream out;
+    const std::optional<GalacticObject>& selection = Scene1Globals::foundObj;
+    if (!selection) {
+        return "The galaxy scene has no selection\n";
+    }
+    out << "Galaxy scene: " << selection->NAME.value_or("") << " (" << selection->TYPE.value_or("")
+        << ")";
+    if (selection->DISTANCE_PC > 0.0f) {
+        out << ", " << Distance(selection->DISTANCE_PC) << " from the Sun";
+    }
+    out << "\n";
+    const auto* builder = engine::FindFirstObjectByType<Create3DGalacticStructure>();
+    const engine::GameObject* built = builder ? builder->instantiatedStructure.get() : nullptr;
+    if (const engine::GameObject* model = Scene1Globals::MilkyWay.get()) {
+        GalaxyView(out, *model, engine::FindFirstObjectByType<FloatingSpawnerGalaxy>());
+    } else if (built != nullptr && built->GetComponentInChildren<space::BlackHole>() != nullptr) {
+        out << "Black hole view: the central black hole with its accretion ring and two jets\n";
+    } else if (built != nullptr) {
+        StructureView(out, *built);
+    } else {
+        out << "Nothing was built\n";
+    }
+    return out.str();
+}
+
+}  // namespace scenes
