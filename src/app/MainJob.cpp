@@ -11,7 +11,10 @@
 #include "core/CommonGlobals.h"
 #include "core/Languages.h"
 #include "core/SceneGlobals.h"
+#include "galaxy/GalaxyKeys.h"
+#include "galaxy/Scene1Globals.h"
 #include "model/HalcyraGlobals.h"
+#include "model/OrvennaGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
@@ -26,6 +29,7 @@
 #include "platform/web/Cipher.h"
 #include "platform/web/Transfers.h"
 #include "scenes/AppReset.h"
+#include "scenes/GalaxySceneSummary.h"
 #include "scenes/LaidOutSystemSummary.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SystemSummary.h"
@@ -61,6 +65,9 @@ constexpr float kSettledTolerance = 1e-5f;
 // The scene that lays systems out, and the save key it opens the system from.
 constexpr const char* kSectorScene = "Halcyra";
 constexpr const char* kSystemNameToGO = "SystemNameToGO";
+// Frames the galaxy scene may take to load, and the frames it is stepped once loaded.
+constexpr int kGalaxySceneFrames = 60;
+constexpr int kGalaxySceneSettleFrames = 2;
 // Frames after a visit's build for its textures to arrive and its frame-end removals to happen.
 constexpr int kVisitFrames = 5;
 
@@ -213,6 +220,9 @@ int MainJob::Run() {
         return 2;
     }
     RunStartup();
+    if (HasGalaxyScene()) {
+        return OpenInGalaxyScene() ? PrintGalaxyScene() : 1;
+    }
     if (options_.search) {
         return RunSearch();
     }
@@ -355,7 +365,53 @@ int MainJob::PrintRecord() const {
 }
 
 bool MainJob::HasSectorScene() const {
-    return options_.edition != "Orvenna";
+    return !HasGalaxyScene();
+}
+
+bool MainJob::HasGalaxyScene() const {
+    return options_.edition == "Orvenna";
+}
+
+bool MainJob::OpenInGalaxyScene() {
+    const std::string& name = options_.system;
+    try {
+        OrvennaGlobals::LoadLocalDB();
+    } catch (const std::exception& failure) {
+        engine::Log::Line(std::string("The galactic structures could not be read: ") +
+                          failure.what());
+        return false;
+    }
+    const GalacticObject* object = Orvenna::GalaxyScene::Scene1Globals::FindGalacticObjectInList(
+        name, *OrvennaGlobals::GalacticObjects);
+    auto* moves = engine::FindFirstObjectByType<SceneGlobals>();
+    if (object == nullptr) {
+        engine::Log::Line("No galactic object named " + Quoted(name));
+        return false;
+    }
+    if (moves == nullptr) {
+        engine::Log::Line("Cannot go on into the galaxy scene");
+        return false;
+    }
+    // As a choice in the galaxy menu's lists hands it over.
+    Orvenna::GalaxyScene::Scene1Globals::foundObj = *object;
+    Orvenna::GalaxyScene::Scene1Globals::warpedToObj = *object;
+    CommonGlobals::CurrentName = object->NAME;
+    engine::Log::Line("Opening " + Quoted(name) + " in the galaxy scene");
+    moves->LoadScene(galaxykeys::GalaxyScene);
+    if (!engine::Loop::RunUntil(
+            [] { return engine::SceneManager::IsLoaded(galaxykeys::GalaxyScene); },
+            kGalaxySceneFrames)) {
+        engine::Log::Line("The galaxy scene did not open");
+        return false;
+    }
+    // Its components start on the next frame; removals marked then happen at its end.
+    engine::Loop::Run(kGalaxySceneSettleFrames);
+    return true;
+}
+
+int MainJob::PrintGalaxyScene() const {
+    std::cout << scenes::GalaxySceneSummary();
+    return 0;
 }
 
 bool MainJob::OpenInSectorScene() {

@@ -81,6 +81,13 @@ public:
     // Builds the body asked for with --visit as a visit would, and prints what was built; 1
     // when the system holds no body of that name.
     int VisitBody() const;
+    // True when the edition is the galaxy one, whose --system names a galactic object.
+    bool HasGalaxyScene() const;
+    // Selects the galactic object named by --system as the galaxy menu's lists do and opens the
+    // galaxy scene over the menu; false when the catalogue has no object of that name.
+    bool OpenInGalaxyScene();
+    // Prints what the galaxy scene built for the selection; the exit code.
+    int PrintGalaxyScene() const;
     // Runs the search asked for with --search in the search scene, over the data server or
     // else the local database, and prints the asked page; 1 when nothing was found.
     int RunSearch();

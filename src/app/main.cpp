@@ -8,6 +8,7 @@
 #include "core/Languages.h"
 #include "extras/ColorHex.h"
 #include "extras/ColorPickerMode.h"
+#include "galaxy/GalaxyKeys.h"
 
 namespace {
 
@@ -108,7 +109,10 @@ int main(int argc, char** argv) {
                    "Data server address, such as http://127.0.0.1:8080/; without it the build's "
                    "setting holds (offline by default)")
         ->check(Check(&IsServerAddress, "not an http or https address: ", "URL"));
-    cli.add_option("--system", options.system, "System whose record is printed");
+    CLI::Option* system = cli.add_option(
+        "--system", options.system,
+        "System whose record is printed; in the Orvenna edition, the galactic object the galaxy "
+        "scene opens on (\"Milky Way Galaxy\" by default)");
     // Letters and dashes only: the code ends up in request addresses and the save file.
     cli.add_option("--language", options.language, "UI language code, such as \"de\"")
         ->check(Check(&Languages::IsLanguageCode, "not a language code: ", "CODE"));
@@ -136,6 +140,13 @@ int main(int argc, char** argv) {
     if (options.search && options.edition == "Orvenna") {
         std::cerr << "--search needs an edition with star systems (Halcyra or Vantor)\n";
         return 2;
+    }
+    if (options.edition == "Orvenna" && dump->count() > 0) {
+        std::cerr << "--dump needs an edition with star systems (Halcyra or Vantor)\n";
+        return 2;
+    }
+    if (options.edition == "Orvenna" && system->count() == 0) {
+        options.system = galaxykeys::MilkyWayGalaxy;
     }
     if (options.search && options.visit) {
         std::cerr << "--search and --visit cannot be combined\n";

@@ -124,11 +124,48 @@ TEST_F(MainJobTest, PrintsOnlyValuesTheRecordHoldsAndTheSettledLayout) {
     EXPECT_THAT(run.err, Not(HasSubstr("did not settle")));
 }
 
-TEST_F(MainJobTest, TheGalaxyOnlyEditionPrintsTheRecordWithoutTheSectorScene) {
-    const ProcessResult run = RunApp({"--edition", "Orvenna"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out, HasSubstr("The Solar System\nType: Single Star"));
-    EXPECT_THAT(run.out, Not(HasSubstr("Laid out")));
+// The galaxy edition goes on from its menu into the galaxy scene and prints what it built for
+// the galactic object chosen, the Milky Way by default.
+TEST_F(MainJobTest, TheGalaxyEditionPrintsTheGalaxySceneOfTheChosenObject) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{"--edition", "Orvenna", "--system", "Pleiades"},
+         {"Galaxy scene: Pleiades (Open cluster), 136 pc from the Sun\n",
+          "Structure layers (2):\n  1. Elliptical starfield: 300 stars",
+          "labelled):\n  Alcyone: ", "\n  Maia: "}},
+        {{"--edition", "Orvenna", "--system", "Large Magellanic Cloud"},
+         {"Galaxy scene: Large Magellanic Cloud (Satellite Galaxy), 50 kpc from the Sun\n",
+          "Galaxy shown: Milky Way Galaxy\n",
+          "\n  Large Magellanic Cloud: 0.01 pc from the selection, 50 kpc from the Sun\n",
+          "\n  Small Magellanic Cloud: ", "Regions: Galactic Center, Orion Arm"}},
+        {{"--edition", "Orvenna"},
+         {"Galaxy scene: Milky Way Galaxy (Region)", "Satellite galaxies ("}},
+        {{"--edition", "Orvenna", "--system", "Galactic Center"},
+         {"Black hole view: the central black hole with its accretion ring and two jets"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const ProcessResult run = RunApp(c.args);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.err, HasSubstr("Scene 'Main Menu - Orvenna' loaded"));
+        EXPECT_THAT(run.err, HasSubstr("in the galaxy scene"));
+        for (const std::string& line : c.shown) {
+            EXPECT_THAT(run.out, HasSubstr(line));
+        }
+        EXPECT_THAT(run.out, Not(HasSubstr("Laid out")));
+    }
+}
+
+TEST_F(MainJobTest, TheGalaxyEditionRefusesWhatItCannotShow) {
+    const ProcessResult unknown = RunApp({"--edition", "Orvenna", "--system", "Nowhere"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_THAT(unknown.err, HasSubstr("No galactic object named \"Nowhere\""));
+    const ProcessResult dump = RunApp({"--edition", "Orvenna", "--dump", "ObjectInfo"});
+    EXPECT_EQ(dump.exitCode, 2);
+    EXPECT_THAT(dump.err, HasSubstr("--dump needs an edition with star systems"));
 }
 
 TEST_F(MainJobTest, OfflineDumpIsTheSavedRecordAsJson) {
