@@ -226,6 +226,9 @@ int MainJob::Run() {
     if (options_.search) {
         return RunSearch();
     }
+    if (options_.autocomplete) {
+        return RunAutocomplete();
+    }
     if (!FetchRecord() && !UseLocalRecord()) {
         return 1;
     }

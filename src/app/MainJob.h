@@ -48,6 +48,8 @@ struct Options {
     std::optional<std::string> pictures;
     std::optional<std::string> colour;
     std::optional<std::string> pickerMode;
+    // A name typed into the search screen's name input: its suggestions are printed.
+    std::optional<std::string> autocomplete;
 };
 
 // The headless main job: start an edition's main menu, let its start-up work end, open one
@@ -95,6 +97,8 @@ public:
     // --mode as a user would, prints what its fields show and writes its pick area and bar as
     // pictures into the --pictures folder; 1 when they cannot be written.
     int RunColorPicker();
+    // Types the --autocomplete text into the search screen and prints its suggestions.
+    int RunAutocomplete();
 
 private:
     bool Online() const;

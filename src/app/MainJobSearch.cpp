@@ -1,11 +1,15 @@
+#include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/MainJob.h"
 #include "core/CommonGlobals.h"
+#include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
@@ -14,10 +18,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Signals.h"
+#include "platform/ui/Text.h"
 #include "scenes/SearchResultsSummary.h"
 #include "search/SearchNames.h"
+#include "search/SearchResult.h"
 #include "search/SearchSystem.h"
 #include "server/BuildSettings.h"
+#include "server/GenerateLocalFiles.h"
 #include "server/SearchRequest.h"
 
 namespace app {
@@ -29,6 +36,8 @@ namespace Names = Orvenna::SearchSystem::Names;
 // A page request has no time-out of its own; a server that says nothing for this long counts
 // as down, and the count request that may follow times out after 15 s.
 constexpr double kSearchSeconds = 60;
+// The name-completion list among the app's resources.
+constexpr const char* kAutocomplete = "Autocomplete";
 
 void Append(std::vector<std::string>& list, const std::vector<std::string>& values) {
     list.insert(list.end(), values.begin(), values.end());
@@ -92,17 +101,65 @@ bool AwaitAnswer(SearchSystem& search) {
     return Answered();
 }
 
-}  // namespace
+// The heading of the results view once it has shown the page and completed a pending total.
+std::optional<std::string> ResultsHeading() {
+    const auto views = engine::FindObjectsByType<Orvenna::SearchSystem::SearchResult>(true);
+    if (views.empty() || !views.front()->LoadingCircle || !views.front()->CountText) {
+        return std::nullopt;
+    }
+    const engine::Ref<Orvenna::SearchSystem::SearchResult> view(views.front());
+    const double deadline = engine::Time::realtimeSinceStartupAsDouble() + kSearchSeconds;
+    engine::Loop::Step();
+    while (view && view->LoadingCircle->activeSelf() &&
+           engine::Time::realtimeSinceStartupAsDouble() < deadline) {
+        engine::Loop::Step();
+    }
+    if (!view || view->CountText->text.empty()) {
+        return std::nullopt;
+    }
+    return view->CountText->text;
+}
 
-int MainJob::RunSearch() {
-    if (!LoadLocalDatabase()) {
-        engine::Log::Line("The local database could not be loaded; only the server can answer");
+// The search scene over the menu, with the name-completion list the menus load; null (and a
+// log line) when the scene cannot be loaded.
+SearchSystem* LoadSearchScene() {
+    if (HalcyraGlobals::AutocompleteList.empty()) {
+        if (GenerateLocalFiles* files = CommonGlobals::Instance()->loadLocalDB.get()) {
+            try {
+                HalcyraGlobals::AutocompleteList = files->GenerateAutocompleteList(kAutocomplete);
+            } catch (const std::exception& failure) {
+                engine::Log::Line(std::string("Cannot read the name list: ") + failure.what());
+            }
+        }
     }
     engine::Scene* scene =
         engine::SceneManager::LoadSceneNow(Names::SearchScene, engine::LoadSceneMode::Additive);
     SearchSystem* search = scene ? SearchSystem::Instance() : nullptr;
     if (search == nullptr) {
         engine::Log::Line(std::string("Cannot load the scene '") + Names::SearchScene + "'");
+    }
+    return search;
+}
+
+}  // namespace
+
+int MainJob::RunAutocomplete() {
+    SearchSystem* search = LoadSearchScene();
+    if (search == nullptr) {
+        return 2;
+    }
+    engine::Loop::Step();
+    search->NameInputField->SetText(*options_.autocomplete);
+    std::cout << scenes::SuggestionsSummary(*search);
+    return 0;
+}
+
+int MainJob::RunSearch() {
+    if (!LoadLocalDatabase()) {
+        engine::Log::Line("The local database could not be loaded; only the server can answer");
+    }
+    SearchSystem* search = LoadSearchScene();
+    if (search == nullptr) {
         return 2;
     }
     if (save::KeyExists(Names::SystemNameToGO)) {
@@ -149,6 +206,7 @@ int MainJob::RunSearch() {
         screen.results = save::Load<std::vector<SearchResults>>(SearchRequest::ResultsKey,
                                                                 std::vector<SearchResults>{});
         screen.count = save::Load<int>(SearchRequest::CountKey, search->count);
+        screen.heading = ResultsHeading();
     }
     std::cout << scenes::SearchResultsSummary(screen);
     return 0;

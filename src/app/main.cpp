@@ -71,6 +71,11 @@ void AddSearchOptions(CLI::App& cli, app::Options& options, CLI::Option* dump) {
                     ->check(CLI::Range(0.0, 1.0)));
     needsSearch(cli.add_option("--ecc-max", filter.eccMax, "Greatest orbital eccentricity")
                     ->check(CLI::Range(0.0, 1.0)));
+    cli.add_option("--autocomplete", options.autocomplete,
+                   "Type a name into the search screen and print the suggestions it offers "
+                   "(from 3 characters)")
+        ->excludes(dump)
+        ->excludes(search);
 }
 
 // One to six hexadecimal digits, as the picker's field takes them (short codes get leading zeros).
@@ -130,15 +135,20 @@ int main(int argc, char** argv) {
         ->excludes(dump);
     AddSearchOptions(cli, options, dump);
     CLI::Option* pictures = AddPictureOptions(cli, options);
-    pictures->excludes(dump)->excludes("--search")->excludes("--visit");
+    pictures->excludes(dump)->excludes("--search")->excludes("--visit")->excludes("--autocomplete");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         // Help and version exit 0; every bad flag or value exits 2, whatever its kind.
         return cli.exit(error) == 0 ? 0 : 2;
     }
-    if (options.search && options.edition == "Orvenna") {
-        std::cerr << "--search needs an edition with star systems (Halcyra or Vantor)\n";
+    if ((options.search || options.autocomplete) && options.edition == "Orvenna") {
+        std::cerr << "--search and --autocomplete need an edition with star systems (Halcyra or "
+                     "Vantor)\n";
+        return 2;
+    }
+    if (options.autocomplete && options.visit) {
+        std::cerr << "--autocomplete and --visit cannot be combined\n";
         return 2;
     }
     if (options.edition == "Orvenna" && dump->count() > 0) {

@@ -39,6 +39,7 @@ inline constexpr ui::SignalId JovianDust{Scene, "JovianDust"};
 inline constexpr ui::SignalId SetGravity{Scene, "SetGravity"};
 inline constexpr ui::SignalId ToggleGravity{Scene, "ToggleGravity"};
 inline constexpr ui::SignalId TriggerGetSystemInfo{Scene, "TriggerGetSystemInfo"};
+inline constexpr ui::SignalId HideScene3andBG{Scene, "HideScene3andBG"};
 inline constexpr ui::SignalId ShowBillboard{Scene, "ShowBillboard"};
 inline constexpr ui::SignalId HideBillboard{Scene, "HideBillboard"};
 inline constexpr ui::SignalId ActivateLight{Scene, "ActivateLight"};
@@ -58,7 +59,9 @@ inline constexpr ui::SignalId ShakeOn{Ship, "ShakeOn"};
 inline constexpr ui::SignalId ShakeOff{Ship, "ShakeOff"};
 inline constexpr ui::SignalId Create3DArrow{Tutorial, "Create3DArrow"};
 inline constexpr ui::SignalId Destroy3DArrow{Tutorial, "Destroy3DArrow"};
+inline constexpr ui::SignalId AlphaCentauri{Tutorial, "AlphaCentauri"};
 inline constexpr ui::SignalId TriggerAudioLoad{Audio, "TriggerAudioLoad"};
 inline constexpr ui::SignalId ServerDown{Popups, "ServerDown"};
+inline constexpr ui::SignalId SearchOffline{Popups, "SearchOffline"};
 
 }  // namespace appsignals

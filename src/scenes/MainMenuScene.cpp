@@ -12,6 +12,7 @@
 #include "platform/json/JsonNode.h"
 #include "scenes/GalaxyTemplates.h"
 #include "scenes/MenuPanels.h"
+#include "scenes/PinBadgeTemplates.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/TextAboveTemplate.h"
 #include "scenes/UiObject.h"
@@ -45,6 +46,7 @@ void AddCommonGlobals(engine::Scene& scene) {
     globals->loadLocalDB = parser;
     globals->CommonStrings = LoadStringTable("CommonStrings");
     globals->TextAbovePrefab = BuildTextAboveTemplate();
+    SetPinBadges(*globals);
 }
 
 void AddHalcyraGlobals(engine::Scene& scene) {

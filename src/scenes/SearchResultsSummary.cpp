@@ -2,7 +2,12 @@
 
 #include <sstream>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "search/SearchSystem.h"
 
 namespace scenes {
 namespace {
@@ -52,12 +57,43 @@ std::string Line(const SearchResults& result, int number) {
     return line;
 }
 
+bool SlotShown(const ui::Text& label) {
+    const engine::Transform* slot = label.transform()->parent();
+    return slot != nullptr && slot->gameObject()->activeSelf();
+}
+
 }  // namespace
+
+std::string SuggestionsSummary(const Orvenna::SearchSystem::SearchSystem& search) {
+    using Orvenna::SearchSystem::SearchSystem;
+    const std::string typed = search.NameInputField ? search.NameInputField->text() : "";
+    std::ostringstream out;
+    std::size_t shown = 0;
+    for (std::size_t slot = 0; slot < search.AutocompleteText.size(); ++slot) {
+        const ui::Text* label = search.AutocompleteText[slot].get();
+        if (label == nullptr || !SlotShown(*label)) {
+            continue;
+        }
+        out << (shown++ == 0 ? "Suggestions for \"" + typed + "\":\n" : "") << "  " << label->text;
+        if (slot < search.AutocompleteStrings.size() && search.AutocompleteStrings[slot].second) {
+            out << "  (in " << search.AutocompleteStrings[slot].first << ")";
+        }
+        out << '\n';
+    }
+    if (shown > 0) {
+        return out.str();
+    }
+    if (SearchSystem::TypedCharacters(typed) < SearchSystem::FewestAutocompleteCharacters) {
+        return "No suggestions: type at least " +
+               std::to_string(SearchSystem::FewestAutocompleteCharacters) + " characters\n";
+    }
+    return "No suggestions for \"" + typed + "\"\n";
+}
 
 std::string SearchResultsSummary(const SearchScreen& screen) {
     std::ostringstream out;
     if (!screen.results.empty()) {
-        out << Total(screen) << '\n';
+        out << screen.heading.value_or(Total(screen)) << '\n';
         const int first = (screen.page - 1) * screen.pageSize;
         for (std::size_t i = 0; i < screen.results.size(); ++i) {
             out << "  " << Line(screen.results[i], first + static_cast<int>(i) + 1) << '\n';

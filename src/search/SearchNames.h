@@ -7,6 +7,10 @@ namespace Orvenna::SearchSystem::Names {
 // "SearchResultsQuery").
 inline constexpr const char* SystemNameToGO = "SystemNameToGO";
 inline constexpr const char* ShowResultsCloseButton = "ShowResultsCloseButton";
+// The list the lists screen builds next.
+inline constexpr const char* GenerateList = "GenerateList";
+// Where a suggestion that fails leads.
+inline constexpr const char* FallbackSystem = "The Solar System";
 
 // Signal categories and names.
 inline constexpr const char* UI = "UI";
@@ -16,6 +20,9 @@ inline constexpr const char* RefreshResults = "RefreshResults";
 inline constexpr const char* NoObj = "NoObj";
 inline constexpr const char* ResetSearch = "ResetSearch";
 inline constexpr const char* HideSpectralTypeClear = "HideSpectralTypeClear";
+inline constexpr const char* ShowSpectralTypeClear = "ShowSpectralTypeClear";
+inline constexpr const char* ShowResultsButton = "ShowResultsButton";
+inline constexpr const char* ResetTextColor = "ResetTextColor";
 inline constexpr const char* Search = "Search";
 inline constexpr const char* StopSearch = "StopSearch";
 

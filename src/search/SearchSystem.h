@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/AutocompleteItem.h"
 #include "model/ObjectInfo.h"
 #include "model/RecordTypes.h"
 #include "model/SearchResults.h"
@@ -18,6 +21,7 @@ class GameObject;
 namespace ui {
 class Button;
 class InputField;
+class Popup;
 class Text;
 }  // namespace ui
 
@@ -83,14 +87,24 @@ public:
     static inline TextArray& pairType = statics.pairType;
     static void ResetStatics();
 
-    // Scene data.
+    // Scene data. Each suggestion label's parent is its slot on the screen.
     engine::Ref<ui::InputField> NameInputField;
     engine::Ref<engine::GameObject> LoadingCircle;
     engine::Ref<ui::Button> PreSearch;
     std::vector<engine::Ref<ui::Text>> AutocompleteText;
-    std::vector<ObjectInfo> AutocompleteData;
-    engine::Ref<engine::GameObject> popup;
-    engine::Ref<engine::GameObject> popup2;
+    engine::Ref<engine::GameObject> GoThere;
+    engine::Ref<engine::GameObject> FilterTooltip;
+    engine::Ref<engine::GameObject> StarTooltip;
+    engine::Ref<ui::Button> FilterButton, BackAreaButton, BackButton, NSButton, MagnetarButton,
+        BlackHoleButton, PlanetButton, DiskButtton;
+
+    // One (system, body) pair per suggestion shown, in slot order; no body for a system.
+    std::vector<std::pair<std::string, NullableString>> AutocompleteStrings;
+    // The entries whose system was suggested.
+    std::vector<AutocompleteItem> AutocompleteData;
+    // "NoObjectsFoundPopup" and "Generic1ButtonPopup", prepared before they are needed.
+    engine::Ref<ui::Popup> popup;
+    engine::Ref<ui::Popup> popup2;
 
     std::vector<SearchResults> searchRes;
     int count = 0;
@@ -124,6 +138,28 @@ public:
     // array and the pair type stay as chosen, so every page of one search asks the same.
     SearchFilter BuildRequest(int skip, const NullableString& name);
 
+    // --- The search screen
+    // Shorter names get no suggestions; more than this many are never shown.
+    static constexpr std::size_t FewestAutocompleteCharacters = 3;
+    static constexpr std::size_t MostSuggestions = 5;
+    // The name input changed: up to five suggestions from the local autocomplete list.
+    void AutocompleteCheck();
+    // A suggestion slot was chosen: its system (and body) become the jump target.
+    void SetNameFromAutocomplete(int index);
+    void ClearNameInputField();
+    // Opens the jump target in the sector scene without a server search.
+    void GoThereAction();
+    // Names the list the lists screen builds next.
+    static void GenerateList(const std::string& type);
+    void GeneratePopup();
+    void Generate1ButtonPopup();
+    // Prepares a fresh popup 3 s from now: 1 the one-button popup, 0 the nothing-found one.
+    engine::Routine DelayedPopup(int type);
+    // The autocomplete's search text for what was typed.
+    static std::string SuggestionSearchText(const std::string& typed);
+    // Letters typed, not bytes: a letter outside ASCII counts once.
+    static std::size_t TypedCharacters(const std::string& typed);
+
     // --- The offline search
     // Pages through the local database with the request's filters and shows the page.
     void OfflineSearch(const SearchFilter& request);
@@ -145,7 +181,14 @@ private:
     int SuggestNames(const std::string& name);
     void ShowResults();
     void ShowNoObjects();
+    void ShowPopup(ui::Popup* shown, int type);
     void SetBusy(bool busy);
+    void LockForTutorial();
+    void OfferSuggestion(const std::string& label, const std::string& system,
+                         const NullableString& object);
+    engine::Routine EnableFilterButton();
+
+    engine::RoutineHandle filterButtonRoutine_;
 };
 
 }  // namespace Orvenna::SearchSystem

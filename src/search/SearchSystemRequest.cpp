@@ -14,6 +14,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Popup.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebRequest.h"
@@ -26,7 +27,6 @@ namespace Orvenna::SearchSystem {
 namespace {
 
 constexpr std::size_t kNameLimit = 40;
-constexpr std::size_t kSuggestions = 5;
 constexpr int kDecimals = 2;
 
 // Catalogue prefixes whose designations the server matches without quotes.
@@ -276,9 +276,7 @@ void SearchSystem::TriggerSearch() {
 
 void SearchSystem::StartSearch(int skip, bool keepResults) {
     if (catalog && IsBlank(catDesignation)) {
-        if (popup2) {
-            popup2->SetActive(true);
-        }
+        ShowPopup(popup2.get(), 1);
         ui::Signals::Send(Names::UI, Names::ResetSearch);
         return;
     }
@@ -330,9 +328,7 @@ void SearchSystem::ShowResults() {
 }
 
 void SearchSystem::ShowNoObjects() {
-    if (popup) {
-        popup->SetActive(true);
-    }
+    ShowPopup(popup.get(), 0);
     ui::Signals::Send(Names::UI, Names::NoObj);
 }
 
@@ -399,7 +395,7 @@ int SearchSystem::SuggestNames(const std::string& name) {
     const std::string wanted = text::ToLowerAscii(name);
     std::size_t found = 0;
     const auto offer = [this, &found, &wanted](const NullableString& candidate) {
-        if (found >= kSuggestions || !candidate ||
+        if (found >= MostSuggestions || !candidate ||
             text::ToLowerAscii(*candidate).find(wanted) == std::string::npos) {
             return;
         }
@@ -415,10 +411,6 @@ int SearchSystem::SuggestNames(const std::string& name) {
         }
     }
     return static_cast<int>(found);
-}
-
-void SearchSystem::Start() {
-    CommonGlobals::LogAnalyticsEvent("SearchSystem", "StartFunction", "ok");
 }
 
 void SearchSystem::OnDestroy() {

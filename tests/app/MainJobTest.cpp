@@ -303,6 +303,17 @@ TEST_F(MainJobTest, BadFlagsAndValuesExitWithTwo) {
     EXPECT_EQ(RunApp({"--help"}).exitCode, 0);
 }
 
+TEST_F(MainJobTest, AutocompletePrintsTheSuggestionsTheSearchScreenShows) {
+    const ProcessResult run = RunApp({"--autocomplete", "alfa cen"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("Suggestions for \"alfa cen\":\n  Alpha Centauri\n"));
+    EXPECT_THAT(run.out, HasSubstr("  Alpha Centauri A  (in Alpha Centauri)\n"));
+    EXPECT_THAT(RunApp({"--autocomplete", "al"}).out, HasSubstr("type at least 3 characters"));
+    const ProcessResult both = RunApp({"--autocomplete", "alfa", "--search", "alfa"});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_EQ(RunApp({"--autocomplete", "alfa", "--edition", "Orvenna"}).exitCode, 2);
+}
+
 TEST_F(MainJobTest, VisitNeedsTheSectorScene) {
     const ProcessResult run = RunApp({"--edition", "Orvenna", "--visit", "Sun"});
     EXPECT_EQ(run.exitCode, 2);

@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Popup.h"
 #include "platform/ui/Text.h"
 #include "scenes/AppReset.h"
 #include "scenes/SceneRegistry.h"
@@ -28,7 +29,6 @@ namespace {
 using fixtures::ScriptedServer;
 using Orvenna::SearchSystem::SearchSystem;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Reply = ScriptedServer::Reply;
 namespace Names = Orvenna::SearchSystem::Names;
 
@@ -51,6 +51,8 @@ protected:
         scenes::RegisterAllScenes();
         ASSERT_NE(engine::SceneManager::LoadSceneNow(Names::SearchScene), nullptr);
         search = SearchSystem::Instance();
+        // The screen starts, and prepares its popups, before the user can type.
+        engine::Loop::Step();
     }
     void TearDown() override {
         DataServerTest::TearDown();
@@ -124,8 +126,11 @@ TEST_F(SearchSceneTest, APendingCountOpensTheResults) {
     ASSERT_TRUE(Settled());
     EXPECT_EQ(search->count, SearchRequest::PendingCountValue);
     EXPECT_EQ(Sent("Results"), 1);
-    EXPECT_FALSE(save::KeyExists(Names::SystemNameToGO));
-    EXPECT_THAT(server.RequestsTo(std::string("/") + SearchRequest::CountPath), IsEmpty());
+    // The results screen preselects the first row and completes the count itself.
+    EXPECT_EQ(save::Load<std::string>(Names::SystemNameToGO), "A");
+    ASSERT_TRUE(StepUntil([this] {
+        return server.RequestsTo(std::string("/") + SearchRequest::CountPath).size() == 1;
+    }));
 }
 
 TEST_F(SearchSceneTest, ANewSearchDropsTheOneInFlight) {
@@ -179,7 +184,7 @@ TEST_F(SearchSceneTest, AnEmptyPageWithoutANameEndsInTheCountRequest) {
     EXPECT_THAT(counted.front().form,
                 ElementsAre(std::pair<std::string, std::string>("searchString", "q-1")));
     EXPECT_EQ(Sent("NoObj"), 1);
-    EXPECT_TRUE(search->popup->activeSelf());
+    EXPECT_TRUE(search->popup->isVisible());
 }
 
 TEST_F(SearchSceneTest, ANameWithoutResultsOffersLocalSuggestions) {
@@ -227,7 +232,7 @@ TEST_F(SearchSceneTest, ACatalogueWithoutADesignationAsksForOne) {
     SearchSystem::catalog = "HD";
     SearchSystem::catDesignation = "  ";
     PressSearch();
-    EXPECT_TRUE(search->popup2->activeSelf());
+    EXPECT_TRUE(search->popup2->isVisible());
     EXPECT_TRUE(ui::Signals::WasSent("UI", "ResetSearch"));
     EXPECT_EQ(server.RequestCount(), 0u);
 }
@@ -253,7 +258,7 @@ TEST_F(SearchSceneTest, WithoutTheServerTheLocalDatabaseAnswers) {
     PressSearch();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Sent("NoObj"), 1);
-    EXPECT_TRUE(search->popup->activeSelf());
+    EXPECT_TRUE(search->popup->isVisible());
 }
 
 }  // namespace
