@@ -19,6 +19,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Views.h"
+#include "scenes/SearchFilterPanels.h"
 #include "scenes/SearchResultsSummary.h"
 #include "search/SearchNames.h"
 #include "search/SearchResult.h"
@@ -43,10 +45,39 @@ void Append(std::vector<std::string>& list, const std::vector<std::string>& valu
     list.insert(list.end(), values.begin(), values.end());
 }
 
+// The filter panel of each kind the command line offers; a panel chooses its kind when it
+// starts, and the single kinds "BH" and "NS" are then chosen as their type rows would.
+struct KindPanel {
+    const char* kind;
+    const char* view;
+    bool single;
+};
+constexpr KindPanel kKindPanels[] = {
+    {"Star", scenes::StarFilters, false},         {"Planet", scenes::PlanetFilters, false},
+    {"Moon", scenes::MoonFilters, false},         {"Disk", scenes::DiskFilters, false},
+    {"NSMAG", scenes::NeutronStarFilters, false}, {"NS", scenes::NeutronStarFilters, true},
+    {"ALLBH", scenes::BlackHoleFilters, false},   {"BH", scenes::BlackHoleFilters, true},
+};
+
+void OpenKindPanel(SearchSystem& search, const std::string& kind) {
+    for (const KindPanel& panel : kKindPanels) {
+        if (kind != panel.kind) {
+            continue;
+        }
+        ui::Views::Show(panel.view);
+        engine::Loop::Step();
+        if (panel.single) {
+            search.setSystemSummary(kind);
+        }
+        return;
+    }
+    search.setSystemSummary(kind);
+}
+
 // The filter as the search panels would leave it.
 void ChooseFilter(SearchSystem& search, const SearchOptions& chosen) {
     if (chosen.kind) {
-        search.setSystemSummary(*chosen.kind);
+        OpenKindPanel(search, *chosen.kind);
     }
     for (const std::string& code : chosen.spectral) {
         SearchSystem::CheckBases(code, false);

@@ -1,6 +1,7 @@
 #include "scenes/SearchScene.h"
 
 #include <string>
+#include <utility>
 
 #include "model/AppSignals.h"
 #include "platform/engine/GameObject.h"
@@ -16,8 +17,10 @@
 #include "platform/ui/SignalListener.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Views.h"
 #include "scenes/HalcyraScene.h"
 #include "scenes/SceneLabels.h"
+#include "scenes/SearchFilterPanels.h"
 #include "scenes/SearchResultsView.h"
 #include "scenes/UiObject.h"
 #include "search/SearchNames.h"
@@ -122,6 +125,19 @@ void BuildScreenButtons(SearchSystem& search, engine::Transform* parent) {
     search.BlackHoleButton = MakeButton("BlackHoleButton", parent);
     search.PlanetButton = MakeButton("PlanetButton", parent);
     search.DiskButtton = MakeButton("DiskButtton", parent);
+    // Each kind button opens its filter panel.
+    const std::pair<ui::Button*, const char*> kinds[] = {
+        {MakeButton("StarButton", parent), StarFilters},
+        {search.PlanetButton.get(), PlanetFilters},
+        {MakeButton("MoonButton", parent), MoonFilters},
+        {search.DiskButtton.get(), DiskFilters},
+        {search.NSButton.get(), NeutronStarFilters},
+        {search.MagnetarButton.get(), NeutronStarFilters},
+        {search.BlackHoleButton.get(), BlackHoleFilters},
+    };
+    for (const auto& [button, view] : kinds) {
+        button->onClick.AddListener([view = view] { ui::Views::Show(view); });
+    }
     // The lists screen's black-hole and magnetar lists, named by the kind they hold.
     for (const char* kind : {"BH", "Magnetar"}) {
         MakeButton(std::string(kind) + "ListButton", parent)->onClick.AddListener([kind] {
@@ -165,6 +181,7 @@ SearchSystem* BuildSearchController(engine::Scene& scene) {
     BuildSearchSwitch(parent);
     Bind(*root, Names::Search, &SearchSystem::TriggerSearch);
     Bind(*root, Names::StopSearch, &SearchSystem::StopSearch);
+    BuildFilterPanels(canvas->transform(), search->PreSearch.get());
     BuildSearchResultsView(canvas->transform());
     return search;
 }
