@@ -21,6 +21,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Views.h"
+#include "scenes/SearchSceneParts.h"
 #include "scenes/UiObject.h"
 #include "search/ConstellationsGridAdapter.h"
 #include "search/SearchNames.h"
@@ -35,6 +36,10 @@
 
 namespace scenes {
 namespace {
+
+using searchparts::MakeButton;
+using searchparts::MakeToggle;
+using searchparts::WhileAlive;
 
 using namespace Orvenna::SearchSystem;
 
@@ -57,27 +62,6 @@ const std::vector<std::string> kStarTypes = {"Star", "VariableStar", "EnvelopedS
 const std::vector<std::string> kPairTypes = {"Detached", "Semi-detached disk",
                                              "Semi-detached disk Xray", "Contact"};
 constexpr float kMostCounted = 10;
-
-template <class T, class Action>
-auto WhileAlive(T* target, Action action) {
-    return [self = engine::Ref<T>(target), action](auto&&... args) {
-        if (T* live = self.get()) {
-            action(*live, args...);
-        }
-    };
-}
-
-ui::Button* MakeButton(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* object = MakeUi(name, parent);
-    object->AddComponent<ui::Image>();
-    return object->AddComponent<ui::Button>();
-}
-
-ui::Toggle* MakeToggle(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* object = MakeUi(name, parent);
-    object->AddComponent<ui::Image>();
-    return object->AddComponent<ui::Toggle>();
-}
 
 struct PanelTemplates {
     engine::GameObject* list;

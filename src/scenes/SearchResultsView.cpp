@@ -16,6 +16,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/Views.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SearchSceneParts.h"
 #include "scenes/UiObject.h"
 #include "search/SearchNames.h"
 #include "search/SearchResult.h"
@@ -23,23 +24,11 @@
 namespace scenes {
 namespace {
 
+using searchparts::MakeButton;
+using searchparts::WhileAlive;
+
 using Orvenna::SearchSystem::SearchResult;
 namespace Names = Orvenna::SearchSystem::Names;
-
-template <class Action>
-auto WhileAlive(SearchResult* target, Action action) {
-    return [self = engine::Ref<SearchResult>(target), action](auto&&...) {
-        if (SearchResult* live = self.get()) {
-            action(*live);
-        }
-    };
-}
-
-ui::Button* MakeButton(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* object = MakeUi(name, parent);
-    object->AddComponent<ui::Image>();
-    return object->AddComponent<ui::Button>();
-}
 
 // A result row: two decoration rectangles, the plain name label, its rich copy and the badge
 // row, on a toggle.

@@ -22,6 +22,7 @@
 #include "scenes/SceneLabels.h"
 #include "scenes/SearchFilterPanels.h"
 #include "scenes/SearchResultsView.h"
+#include "scenes/SearchSceneParts.h"
 #include "scenes/UiObject.h"
 #include "search/SearchNames.h"
 #include "search/SearchSystem.h"
@@ -30,27 +31,14 @@
 namespace scenes {
 namespace {
 
+using searchparts::MakeButton;
+using searchparts::WhileAlive;
+
 using Orvenna::SearchSystem::SearchSystem;
 using Orvenna::SearchSystem::SearchSystemUI;
 namespace Names = Orvenna::SearchSystem::Names;
 
 constexpr int kSuggestionLabels = 5;
-
-// A call of action on the component while it lives, for any event's arguments.
-template <class T, class Action>
-auto WhileAlive(T* target, Action action) {
-    return [self = engine::Ref<T>(target), action](auto&&...) {
-        if (T* live = self.get()) {
-            action(*live);
-        }
-    };
-}
-
-ui::Button* MakeButton(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* object = MakeUi(name, parent);
-    object->AddComponent<ui::Image>();
-    return object->AddComponent<ui::Button>();
-}
 
 engine::GameObject* Hidden(engine::GameObject* object) {
     object->SetActive(false);

@@ -72,4 +72,20 @@ std::string CounterText(int count) {
     return count == 0 ? "1" : std::to_string(count);
 }
 
+void BodyFacetChoices::AddZoneClass(const std::string& name) {
+    SearchSystem::zoneclass.push_back(name);
+}
+
+void BodyFacetChoices::RemoveZoneClass(const std::string& name) {
+    RemoveAndHide(SearchSystem::zoneclass, name, TemperatureClearFilters);
+}
+
+void BodyFacetChoices::AddStatus(const std::string& name) {
+    SearchSystem::status.push_back(name);
+}
+
+void BodyFacetChoices::RemoveStatus(const std::string& name) {
+    RemoveAndHide(SearchSystem::status, name, StatusClearFilters);
+}
+
 }  // namespace Orvenna::SearchSystem

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/PlanetClass.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "search/ChoiceRows.h"
 
@@ -37,5 +38,17 @@ void RemoveAndHide(std::vector<std::string>& list, const std::string& name,
                    const engine::Ref<engine::GameObject>& clearButton);
 // A counter slider's label: "1" stands for no count chosen.
 std::string CounterText(int count);
+
+// The temperature-zone and status choices of the planet and moon panels.
+class BodyFacetChoices : public engine::Component {
+public:
+    // Scene data.
+    engine::Ref<engine::GameObject> TemperatureClearFilters, StatusClearFilters;
+
+    void AddZoneClass(const std::string& name);
+    void RemoveZoneClass(const std::string& name);
+    void AddStatus(const std::string& name);
+    void RemoveStatus(const std::string& name);
+};
 
 }  // namespace Orvenna::SearchSystem

@@ -44,20 +44,4 @@ void SearchSystemUIMoons::ClearMoonMassClasses() {
     ClearSection(moonClasses);
 }
 
-void SearchSystemUIMoons::AddZoneClass(const std::string& name) {
-    SearchSystem::zoneclass.push_back(name);
-}
-
-void SearchSystemUIMoons::RemoveZoneClass(const std::string& name) {
-    RemoveAndHide(SearchSystem::zoneclass, name, TemperatureClearFilters);
-}
-
-void SearchSystemUIMoons::AddStatus(const std::string& name) {
-    SearchSystem::status.push_back(name);
-}
-
-void SearchSystemUIMoons::RemoveStatus(const std::string& name) {
-    RemoveAndHide(SearchSystem::status, name, StatusClearFilters);
-}
-
 }  // namespace Orvenna::SearchSystem

@@ -5,6 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "search/ChoiceRows.h"
+#include "search/SearchSystemUIFilters.h"
 
 namespace engine {
 class GameObject;
@@ -15,12 +16,11 @@ namespace Orvenna::SearchSystem {
 
 // The moon filter panel: the planet classes a moon can have (no giant classes), temperature
 // zones and status.
-class SearchSystemUIMoons : public engine::Component {
+class SearchSystemUIMoons : public BodyFacetChoices {
 public:
     // Scene data.
     engine::Ref<engine::GameObject> HorizontalItemTemplate;
     engine::Ref<engine::Transform> MoonClassContent;
-    engine::Ref<engine::GameObject> TemperatureClearFilters, StatusClearFilters;
 
     ChoiceSection moonClasses;
 
@@ -28,10 +28,6 @@ public:
 
     void ResetMoonTypeParameters();
     void ClearMoonMassClasses();
-    void AddZoneClass(const std::string& name);
-    void RemoveZoneClass(const std::string& name);
-    void AddStatus(const std::string& name);
-    void RemoveStatus(const std::string& name);
 };
 
 }  // namespace Orvenna::SearchSystem

@@ -144,22 +144,6 @@ void SearchSystemUIPlanets::CheckPlanetClearFilters() {
     }
 }
 
-void SearchSystemUIPlanets::AddZoneClass(const std::string& name) {
-    SearchSystem::zoneclass.push_back(name);
-}
-
-void SearchSystemUIPlanets::RemoveZoneClass(const std::string& name) {
-    RemoveAndHide(SearchSystem::zoneclass, name, TemperatureClearFilters);
-}
-
-void SearchSystemUIPlanets::AddStatus(const std::string& name) {
-    SearchSystem::status.push_back(name);
-}
-
-void SearchSystemUIPlanets::RemoveStatus(const std::string& name) {
-    RemoveAndHide(SearchSystem::status, name, StatusClearFilters);
-}
-
 void SearchSystemUIPlanets::SetTidalLock(const std::string& value) {
     SearchSystem::tidalLockFlag = "Y";
     SearchSystem::tidalLock = value;

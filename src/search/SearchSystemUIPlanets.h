@@ -8,6 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
 #include "search/ChoiceRows.h"
+#include "search/SearchSystemUIFilters.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +25,7 @@ namespace Orvenna::SearchSystem {
 
 // The planet filter panel: spectral types of the host, system types, planet classes, the
 // planet-type buttons, temperature zones, status, tidal lock, planet count and eccentricity.
-class SearchSystemUIPlanets : public engine::Component {
+class SearchSystemUIPlanets : public BodyFacetChoices {
 public:
     // Scene data.
     engine::Ref<engine::GameObject> HorizontalItemTemplate, StarTypeItemTemplate;
@@ -34,8 +35,7 @@ public:
     engine::Ref<ui::Text> EccentricityMinText, EccentricityMaxText, PlanetCounterText;
     // The clear buttons a planet-type change presses.
     std::vector<engine::Ref<ui::Button>> buttons;
-    engine::Ref<engine::GameObject> PlanetTypeClearFilters, TemperatureClearFilters,
-        StatusClearFilters;
+    engine::Ref<engine::GameObject> PlanetTypeClearFilters;
 
     std::vector<engine::Ref<engine::GameObject>> instantiatedSpectralTypesForPlanet;
     ChoiceSection systemTypes, planetClasses;
@@ -52,10 +52,6 @@ public:
     void SetPulsarPlanetParameters();
     void CheckPlanetClearFilters();
 
-    void AddZoneClass(const std::string& name);
-    void RemoveZoneClass(const std::string& name);
-    void AddStatus(const std::string& name);
-    void RemoveStatus(const std::string& name);
     void SetTidalLock(const std::string& value);
     void ClearTidalLockFlag();
     void SetNumberOfPlanets(float value);
