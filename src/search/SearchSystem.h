@@ -184,6 +184,8 @@ private:
     void ShowPopup(ui::Popup* shown, int type);
     void SetBusy(bool busy);
     void LockForTutorial();
+    // Hides every suggestion slot and forgets what they offered.
+    void ClearSuggestions();
     void OfferSuggestion(const std::string& label, const std::string& system,
                          const NullableString& object);
     engine::Routine EnableFilterButton();

@@ -393,24 +393,23 @@ void SearchSystem::OnCount(bool received) {
 
 int SearchSystem::SuggestNames(const std::string& name) {
     const std::string wanted = text::ToLowerAscii(name);
-    std::size_t found = 0;
-    const auto offer = [this, &found, &wanted](const NullableString& candidate) {
-        if (found >= MostSuggestions || !candidate ||
-            text::ToLowerAscii(*candidate).find(wanted) == std::string::npos) {
-            return;
+    // The slots show what they offer, and choosing one works as for a typed suggestion.
+    ClearSuggestions();
+    const auto offer = [this, &wanted](const NullableString& candidate, const std::string& system,
+                                       const NullableString& object) {
+        if (AutocompleteStrings.size() < MostSuggestions && candidate &&
+            text::ToLowerAscii(*candidate).find(wanted) != std::string::npos) {
+            OfferSuggestion(*candidate, system, object);
         }
-        if (found < AutocompleteText.size() && AutocompleteText[found]) {
-            AutocompleteText[found]->text = *candidate;
-        }
-        ++found;
     };
     for (const AutocompleteItem& item : HalcyraGlobals::AutocompleteList) {
-        offer(item.SYSTEMNAME);
+        const std::string system = item.SYSTEMNAME.value_or("");
+        offer(item.SYSTEMNAME, system, std::nullopt);
         for (const std::string& object : item.OBJECTNAME.value_or(std::vector<std::string>{})) {
-            offer(object);
+            offer(object, system, object);
         }
     }
-    return static_cast<int>(found);
+    return static_cast<int>(AutocompleteStrings.size());
 }
 
 void SearchSystem::OnDestroy() {

@@ -175,16 +175,20 @@ void SearchSystem::OfferSuggestion(const std::string& label, const std::string& 
     AutocompleteStrings.emplace_back(system, object);
 }
 
-void SearchSystem::AutocompleteCheck() {
-    SetShown(GoThere, false);
-    if (PreSearch) {
-        PreSearch->gameObject()->SetActive(true);
-    }
+void SearchSystem::ClearSuggestions() {
     AutocompleteData.clear();
     AutocompleteStrings.clear();
     for (const engine::Ref<ui::Text>& label : AutocompleteText) {
         SetSlotShown(label, false);
     }
+}
+
+void SearchSystem::AutocompleteCheck() {
+    SetShown(GoThere, false);
+    if (PreSearch) {
+        PreSearch->gameObject()->SetActive(true);
+    }
+    ClearSuggestions();
     const std::string typed = NameInputField ? NameInputField->text() : std::string();
     if (TypedCharacters(typed) >= FewestAutocompleteCharacters) {
         const NameMatch wanted(SuggestionSearchText(typed), text::ToLowerAscii(typed));

@@ -12,6 +12,7 @@
 #include "model/SaveTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Popup.h"
@@ -200,6 +201,15 @@ TEST_F(SearchSceneTest, ANameWithoutResultsOffersLocalSuggestions) {
     EXPECT_EQ(search->AutocompleteText[1]->text, "Kepler-22 b");
     EXPECT_EQ(search->AutocompleteText[2]->text, "Kepler-442");
     EXPECT_EQ(Sent("Results"), 1);
+    // They show, and choosing one works as for a typed name.
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(search->AutocompleteText[slot]->transform()->parent()->gameObject()->activeSelf(),
+                  slot < 3)
+            << slot;
+    }
+    search->SetNameFromAutocomplete(1);
+    EXPECT_EQ(save::Load<std::string>(Names::SystemNameToGO), "Kepler-22");
+    EXPECT_EQ(save::Load<std::string>("ObjectNameToGO"), "Kepler-22 b");
 }
 
 TEST_F(SearchSceneTest, OneSuggestionIsTheJumpTarget) {
