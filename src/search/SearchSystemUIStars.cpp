@@ -136,9 +136,11 @@ void SearchSystemUIStars::ClearCatalogs() {
     SearchSystem::catalog.reset();
 }
 
+// An empty input is no designation: the request would count an empty one as a filter.
 void SearchSystemUIStars::CatDesignationChanged() {
     if (ui::InputField* input = CatalogDesignation.get()) {
-        SearchSystem::catDesignation = input->text();
+        SearchSystem::catDesignation =
+            input->text().empty() ? NullableString() : NullableString(input->text());
     }
 }
 

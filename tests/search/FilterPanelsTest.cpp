@@ -206,6 +206,9 @@ TEST_F(FilterPanelsTest, TheMoonPanelOffersNoGiantClassesAndTheStarPanelNoAbell)
     ASSERT_NE(stars, nullptr);
     EXPECT_THAT(RowNames(stars->catalogs), ElementsAre("Henry Draper", "Gliese"));
     EXPECT_THAT(Kinds(), ElementsAre("Star", "VariableStar", "EnvelopedStar"));
+    // The empty designation input is no filter: the star kinds are still sent.
+    EXPECT_THAT(Request().systemSummary.value_or(List{}),
+                ElementsAre("Star", "VariableStar", "EnvelopedStar"));
 }
 
 TEST_F(FilterPanelsTest, TheCatalogueGlieseIsSentAsGJAndTheDesignationOutlivesAKindChange) {
