@@ -165,6 +165,20 @@ TEST_F(SearchResultsViewTest, ShowsTheSavedPageWithBadgesAndTheFirstRowChosen) {
     EXPECT_TRUE(PagingUsable());
 }
 
+TEST_F(SearchResultsViewTest, TheSectorSceneAsksForTheCloseButton) {
+    SavePage({Result("Alpha")}, 1);
+    save::Save(Names::ShowResultsCloseButton, true);
+    ASSERT_NE(engine::SceneManager::LoadSceneNow(Names::SearchScene), nullptr);
+    engine::Loop::Step();
+    const auto views = engine::FindObjectsByType<SearchResult>(true);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_TRUE(ui::Views::IsVisible(scenes::ResultsView));
+    EXPECT_TRUE(views.front()->CloseButton->activeSelf());
+    EXPECT_FALSE(views.front()->ResultsBackButton->activeSelf());
+    EXPECT_FALSE(save::KeyExists(Names::ShowResultsCloseButton));
+    EXPECT_EQ(views.front()->Results.size(), 1u);
+}
+
 TEST_F(SearchResultsViewTest, ASystemRowShowsItsBodiesOnceHoweverOftenItIsTapped) {
     SavePage({Result("Alpha", {{"Alpha b", "Planet"}, {"Alpha B", "Post-AGB star"}}),
               Result("Beta", {{"Beta b", "Planet"}})},
