@@ -1,11 +1,13 @@
 #pragma once
 
+#include "sector/SectorKeys.h"
+
 // The search's save keys, signals and popups, named once for the search and its scene.
 namespace Orvenna::SearchSystem::Names {
 
 // Save keys besides the page keys of the request ("SearchResults", "SearchResultsCount",
 // "SearchResultsQuery").
-inline constexpr const char* SystemNameToGO = "SystemNameToGO";
+inline constexpr const char* SystemNameToGO = sectorkeys::SystemNameToGO;
 inline constexpr const char* ShowResultsCloseButton = "ShowResultsCloseButton";
 // The list the lists screen builds next.
 inline constexpr const char* GenerateList = "GenerateList";
