@@ -19,6 +19,18 @@ Component::~Component() {
     Routines::StopOwnedBy(this);
 }
 
+void Component::FixedUpdate() {
+    Lifecycle::MarkIdle(this, Lifecycle::FixedPass);
+}
+
+void Component::Update() {
+    Lifecycle::MarkIdle(this, Lifecycle::UpdatePass);
+}
+
+void Component::LateUpdate() {
+    Lifecycle::MarkIdle(this, Lifecycle::LatePass);
+}
+
 Transform* Component::transform() const {
     return owner_ ? owner_->transform() : nullptr;
 }

@@ -31,9 +31,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that does not override one of these is skipped by its pass from the second
+    // frame on (the base versions tell the loop so).
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -80,6 +82,7 @@ private:
     bool registered_ = false;
     std::uint64_t order_ = 0;      // registration order, for the loop's creation-order passes
     std::size_t activeIndex_ = 0;  // its place in the loop's list of components that are on
+    std::uint8_t idlePasses_ = 0;  // the per-frame passes it has no callback for
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ struct PendingDestroy {
 struct ActiveEntry {
     std::uint64_t order;
     Component* component;
+    // The component's idle passes, kept here so a pass skips it without reaching for it.
+    std::uint8_t idle = 0;
 };
 
 struct State {
@@ -95,7 +97,7 @@ void Lifecycle::Tidy() {
 // began: components added by a callback wait for the next pass; one turned on ahead of the pass's
 // position runs in it, one turned off ahead of it does not.
 template <class Fn>
-void Lifecycle::ForEachActive(Fn&& fn) {
+void Lifecycle::ForEachActive(Fn&& fn, std::uint8_t skip) {
     Tidy();
     const std::uint64_t limit = S().nextOrder;
     std::size_t next = 0;
@@ -106,12 +108,14 @@ void Lifecycle::ForEachActive(Fn&& fn) {
             Tidy();
         }
     } pop;
-    while (next < S().active.size()) {
-        const ActiveEntry entry = S().active[next++];
+    // The list itself stays put for the pass; callbacks may grow it, so it is indexed afresh.
+    const std::vector<ActiveEntry>& active = S().active;
+    while (next < active.size()) {
+        const ActiveEntry entry = active[next++];
         if (entry.order >= limit) {
             break;
         }
-        if (entry.component != nullptr) {
+        if (entry.component != nullptr && (entry.idle & skip) == 0) {
             fn(entry.component);
         }
     }
@@ -119,12 +123,16 @@ void Lifecycle::ForEachActive(Fn&& fn) {
 
 void Lifecycle::TurnOn(Component* component) {
     component->on_ = true;
+    if (IdleInEveryPass(*component)) {
+        return;
+    }
     auto& active = S().active;
     const std::uint64_t order = component->order_;
     // Its own emptied entry, not dropped yet, keeps its place.
     if (const std::size_t at = component->activeIndex_;
         at < active.size() && active[at].order == order && active[at].component == nullptr) {
         active[at].component = component;
+        active[at].idle = component->idlePasses_;
         return;
     }
     const bool inOrder = active.empty() || active.back().order < order;
@@ -133,7 +141,7 @@ void Lifecycle::TurnOn(Component* component) {
         // pass's sweep to take its place.
         S().activeSorted = S().activeSorted && inOrder;
         component->activeIndex_ = active.size();
-        active.push_back(ActiveEntry{order, component});
+        active.push_back(ActiveEntry{order, component, component->idlePasses_});
         return;
     }
     // During a pass the list stays in order, so the passes under way meet the component in its
@@ -142,7 +150,7 @@ void Lifecycle::TurnOn(Component* component) {
         active.begin(), active.end(), order,
         [](const ActiveEntry& entry, std::uint64_t wanted) { return entry.order < wanted; });
     const auto index = static_cast<std::size_t>(place - active.begin());
-    active.insert(place, ActiveEntry{order, component});
+    active.insert(place, ActiveEntry{order, component, component->idlePasses_});
     Reindex(index);
     for (std::size_t* cursor : S().cursors) {
         if (index < *cursor) {
@@ -305,35 +313,66 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunFixedUpdates() {
-    ForEachActive([](Component* component) {
-        if (component->started_ && component->on_) {
-            Guard(component, "FixedUpdate", [&] { component->FixedUpdate(); });
-        }
-    });
+    ForEachActive(
+        [](Component* component) {
+            if (component->started_ && component->on_) {
+                Guard(component, "FixedUpdate", [&] { component->FixedUpdate(); });
+            }
+        },
+        FixedPass);
 }
 
 void Lifecycle::RunUpdates() {
-    ForEachActive([](Component* component) {
-        if (component->started_ && component->on_) {
-            Guard(component, "Update", [&] { component->Update(); });
-        }
-    });
+    ForEachActive(
+        [](Component* component) {
+            if (component->started_ && component->on_) {
+                Guard(component, "Update", [&] { component->Update(); });
+            }
+        },
+        UpdatePass);
 }
 
 void Lifecycle::RunLateUpdates() {
-    ForEachActive([](Component* component) {
-        if (component->started_ && component->on_) {
-            Guard(component, "LateUpdate", [&] { component->LateUpdate(); });
-        }
-    });
+    ForEachActive(
+        [](Component* component) {
+            if (component->started_ && component->on_) {
+                Guard(component, "LateUpdate", [&] { component->LateUpdate(); });
+            }
+        },
+        LatePass);
+}
+
+bool Lifecycle::IdleInEveryPass(const Component& component) {
+    constexpr std::uint8_t every = FixedPass | UpdatePass | LatePass;
+    return component.started_ && component.idlePasses_ == every;
+}
+
+void Lifecycle::MarkIdle(Component* component, Pass pass) {
+    component->idlePasses_ |= pass;
+    auto& active = S().active;
+    const std::size_t at = component->activeIndex_;
+    if (at >= active.size() || active[at].component != component) {
+        return;
+    }
+    active[at].idle |= pass;
+    // Started and idle in every pass: nothing a frame does reaches it any more.
+    if (IdleInEveryPass(*component)) {
+        active[at].component = nullptr;
+        S().activeHoles = true;
+    }
 }
 
 void Lifecycle::Broadcast(void (*call)(Component&, bool), bool value) {
-    ForEachActive([call, value](Component* component) {
-        if (component->on_) {
+    // Every component that is on, also those the frame passes leave out; rare enough to walk
+    // all that are registered. Components added by a callback wait for the next broadcast.
+    PruneDead();
+    const std::vector<Ref<Component>> registered = S().components;
+    for (const Ref<Component>& ref : registered) {
+        Component* component = ref.get();
+        if (component != nullptr && component->on_) {
             Guard(component, "application event", [&] { call(*component, value); });
         }
-    });
+    }
 }
 
 void Lifecycle::MarkForDestroy(Object* object, float delaySeconds) {

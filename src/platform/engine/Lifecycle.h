@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -46,14 +47,22 @@ public:
     static void Guard(Component* component, const char* callback, Fn&& fn);
 
 private:
+    friend class Component;
+
     static void Wake(Component* component);
     // Sets the component's on mark and keeps the list of components that are on in step.
     static void TurnOn(Component* component);
     static void TurnOff(Component* component);
     static void Reindex(std::size_t from);
     static void Tidy();
+    // The per-frame passes, as marks of the passes a component has no callback for.
+    enum Pass : std::uint8_t { FixedPass = 1, UpdatePass = 2, LatePass = 4 };
+    // Called by the base callbacks: the component is left out of that pass from now on.
+    static void MarkIdle(Component* component, Pass pass);
+    static bool IdleInEveryPass(const Component& component);
+    // Calls fn on the components that are on, leaving out those idle in `skip`.
     template <class Fn>
-    static void ForEachActive(Fn&& fn);
+    static void ForEachActive(Fn&& fn, std::uint8_t skip = 0);
     static void Apply(Component* component);
     static void DestroyObject(GameObject* object);
     static void DestroyComponent(Component* component);

@@ -1,6 +1,7 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -46,15 +47,19 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     }
 }
 
+// Both lists are searched from their end: a scene torn down last object first (as the scene
+// manager unloads) then releases each object in constant time.
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-    std::erase(roots_, object);
-    auto it = std::find_if(objects_.begin(), objects_.end(),
+    if (auto root = std::find(roots_.rbegin(), roots_.rend(), object); root != roots_.rend()) {
+        roots_.erase(std::next(root).base());
+    }
+    auto it = std::find_if(objects_.rbegin(), objects_.rend(),
                            [object](const auto& owned) { return owned.get() == object; });
-    if (it == objects_.end()) {
+    if (it == objects_.rend()) {
         return nullptr;
     }
     std::unique_ptr<GameObject> released = std::move(*it);
-    objects_.erase(it);
+    objects_.erase(std::next(it).base());
     return released;
 }
 

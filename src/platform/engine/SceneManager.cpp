@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
@@ -35,8 +36,10 @@ State& S() {
 }  // namespace
 
 void SceneManager::DestroyScene(Scene* scene) {
-    for (GameObject* root : scene->GetRootGameObjects()) {
-        Lifecycle::DestroyNow(root);
+    // Last root first: each one then leaves the scene's lists from their end.
+    const std::vector<GameObject*> roots = scene->GetRootGameObjects();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        Lifecycle::DestroyNow(*root);
     }
     scene->loaded_ = false;
 }
