@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Find.h"
@@ -83,6 +84,27 @@ public:
     }
     engine::Component* target = nullptr;
     Act act = Act::Enable;
+};
+
+// Keeps the base frame callbacks except the ones named; records everything else it is told.
+class PartlyIdle : public engine::Component {
+public:
+    explicit PartlyIdle(std::string label, bool late = false)
+        : label(std::move(label)), late(late) {}
+    void LateUpdate() override {
+        if (late) {
+            Events().push_back(label + ":LateUpdate");
+        } else {
+            Component::LateUpdate();
+        }
+    }
+    void OnEnable() override { Events().push_back(label + ":OnEnable"); }
+    void OnDisable() override { Events().push_back(label + ":OnDisable"); }
+    void OnApplicationPause(bool paused) override {
+        Events().push_back(label + (paused ? ":Paused" : ":Resumed"));
+    }
+    std::string label;
+    bool late = false;
 };
 
 class LifecycleTest : public EngineTest {
@@ -355,6 +377,41 @@ TEST_F(LifecycleTest, GetComponentInParentSkipsInactiveParentsUnlessAsked) {
     EXPECT_EQ(leaf->GetComponentInParent<Counter>(), hidden) << "a disabled component still counts";
     engine::DestroyImmediate(hidden);
     EXPECT_EQ(leaf->GetComponentInParent<Counter>(), wanted);
+}
+
+}  // namespace
+
+namespace {
+
+// Components with no frame callback of their own drop out of the frame's passes after their
+// first frame; what they do override still reaches them, in creation order.
+TEST_F(LifecycleTest, ComponentsWithoutFrameCallbacksStillGetEverythingElse) {
+    auto* idle = GameObject::Create("Idle")->AddComponent<PartlyIdle>("i");
+    GameObject::Create("Late")->AddComponent<PartlyIdle>("l", true);
+    GameObject::Create("Both")->AddComponent<Recorder>("r");
+    engine::Loop::Run(3);
+    Events().clear();
+
+    engine::Loop::Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"r:Update", "l:LateUpdate", "r:LateUpdate"}));
+
+    Events().clear();
+    engine::Application::SetPaused(true);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"i:Paused", "l:Paused"}));
+
+    // Switched off and on again, it is told so, and its passes stay left out.
+    Events().clear();
+    idle->SetEnabled(false);
+    idle->SetEnabled(true);
+    engine::Loop::Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"i:OnDisable", "i:OnEnable", "r:Update",
+                                                  "l:LateUpdate", "r:LateUpdate"}));
+
+    // Once off, it hears no application event.
+    Events().clear();
+    idle->SetEnabled(false);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"i:OnDisable", "l:Resumed"}));
 }
 
 }  // namespace
