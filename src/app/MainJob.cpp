@@ -13,9 +13,11 @@
 #include "core/SceneGlobals.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/Scene1Globals.h"
+#include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/OrvennaGlobals.h"
 #include "model/SaveTypes.h"
+#include "panels/InfoPanel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Find.h"
@@ -26,10 +28,15 @@
 #include "platform/engine/Time.h"
 #include "platform/input/MaintainDistance.h"
 #include "platform/save/SaveFile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Signals.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Views.h"
 #include "platform/web/Cipher.h"
 #include "platform/web/Transfers.h"
 #include "scenes/AppReset.h"
 #include "scenes/GalaxySceneSummary.h"
+#include "scenes/InfoPanelSummary.h"
 #include "scenes/LaidOutSystemSummary.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SystemSummary.h"
@@ -68,6 +75,8 @@ constexpr const char* kSystemNameToGO = "SystemNameToGO";
 // Frames the galaxy scene may take to load, and the frames it is stepped once loaded.
 constexpr int kGalaxySceneFrames = 60;
 constexpr int kGalaxySceneSettleFrames = 2;
+// The panel's description and record refresh each time out within 10 s.
+constexpr double kPanelSeconds = 30;
 // Frames after a visit's build for its textures to arrive and its frame-end removals to happen.
 constexpr int kVisitFrames = 5;
 
@@ -232,6 +241,9 @@ int MainJob::Run() {
     if (!FetchRecord() && !UseLocalRecord()) {
         return 1;
     }
+    if (options_.dump == InfoPanelDump) {
+        return ShowInfoPanel();
+    }
     const int printed = PrintRecord();
     if (printed != 0 || options_.dump || !HasSectorScene()) {
         return printed;
@@ -246,6 +258,19 @@ int MainJob::Run() {
 bool MainJob::Online() const {
     return !BuildSettings::Offline();
 }
+
+namespace {
+
+// The language asked for is taken as a pick from the menu's list: its string tables are
+// translated, from the translation service or else the app's own translations.
+void PickLanguage(const std::optional<std::string>& language) {
+    auto* languages = engine::FindFirstObjectByType<Languages>();
+    if (language && languages != nullptr) {
+        languages->ChgLang(*language);
+    }
+}
+
+}  // namespace
 
 bool MainJob::StartMenu() {
     scenes::ResetApp();
@@ -269,6 +294,7 @@ bool MainJob::StartMenu() {
         return false;
     }
     engine::Log::Line("Scene '" + scene->name() + "' loaded");
+    PickLanguage(options_.language);
     return true;
 }
 
@@ -454,19 +480,20 @@ int MainJob::PrintLaidOutSystem() const {
     return 0;
 }
 
-int MainJob::VisitBody() const {
+bool MainJob::BuildVisit(std::optional<scenes::VisitCall>& call,
+                         engine::Ref<engine::GameObject>& built) const {
     const std::shared_ptr<ObjectInfo> system = Scene3Globals::objInfo;
     Orvenna::SectorScene::Create3DSystemComponent* builder =
         Scene3Globals::Create3DComponentScript.get();
     if (!system || builder == nullptr) {
         engine::Log::Line("Cannot visit: the sector scene has no system or no builder");
-        return 1;
+        return false;
     }
-    const std::optional<scenes::VisitCall> call = scenes::VisitCallFor(*system, *options_.visit);
+    call = scenes::VisitCallFor(*system, *options_.visit);
     if (!call) {
         engine::Log::Line("No body named " + Quoted(*options_.visit) + " in " +
                           Quoted(system->NAME.value_or("Unknown")));
-        return 1;
+        return false;
     }
     // The body's own target; a system's name, or a moon without a target, picks the body the
     // visit builds.
@@ -475,13 +502,66 @@ int MainJob::VisitBody() const {
         names.push_back(*call->sc.second->NAME);
     }
     if (!PickAndWarp(names)) {
+        return false;
+    }
+    engine::GameObject* object = builder->CreateObject(call->sc, call->pairtype, call->parentType);
+    Scene3Globals::go = object;
+    built = object;
+    engine::Loop::Run(kVisitFrames);
+    return true;
+}
+
+int MainJob::VisitBody() const {
+    std::optional<scenes::VisitCall> call;
+    engine::Ref<engine::GameObject> kept;
+    if (!BuildVisit(call, kept)) {
         return 1;
     }
-    engine::GameObject* built = builder->CreateObject(call->sc, call->pairtype, call->parentType);
-    Scene3Globals::go = built;
-    engine::Ref<engine::GameObject> kept(built);
-    engine::Loop::Run(kVisitFrames);
     std::cout << '\n' << scenes::VisitedObjectSummary(*call, kept.get());
+    return 0;
+}
+
+int MainJob::ShowInfoPanel() {
+    if (!OpenInSectorScene()) {
+        return 1;
+    }
+    if (options_.visit) {
+        std::optional<scenes::VisitCall> call;
+        engine::Ref<engine::GameObject> kept;
+        if (!BuildVisit(call, kept)) {
+            return 1;
+        }
+        // The visited body is the selection, as the target pin makes it.
+        CommonGlobals::CurrentName = *options_.visit;
+    }
+    ui::Signals::Send(appsignals::UI, Orvenna::InfoPanel::ViewName);
+    ui::View* view = ui::Views::Find(Orvenna::InfoPanel::ViewName);
+    engine::Ref<Orvenna::InfoPanel> panel(
+        view ? view->gameObject()->GetComponent<Orvenna::InfoPanel>() : nullptr);
+    if (!panel || !view->isVisible()) {
+        engine::Log::Line("The sector scene has no information panel to open");
+        return 1;
+    }
+    // The panel starts on its first frame; its description and any record refresh follow.
+    int idle = 0;
+    StepUntil(
+        [&idle] {
+            idle = web::Transfers::InFlight() == 0 ? idle + 1 : 0;
+            return idle >= kIdleFrames;
+        },
+        Deadline(kPanelSeconds));
+    if (!panel) {
+        engine::Log::Line("The information panel closed before it could be read");
+        return 1;
+    }
+    // Reading the description opens it, as a tap on its button does.
+    if (panel->WikiButton && panel->WikiButton->activeInHierarchy()) {
+        if (auto* button = panel->WikiButton->GetComponent<ui::Button>()) {
+            button->Press();
+            engine::Loop::Step();
+        }
+    }
+    std::cout << scenes::InfoPanelSummary(*panel);
     return 0;
 }
 

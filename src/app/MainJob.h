@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "model/ObjectInfo.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "scenes/VisitCall.h"
 
 namespace app {
 
@@ -23,6 +26,9 @@ struct SearchOptions {
     int page = 1;
 };
 
+// The --dump value that prints the information panel.
+inline constexpr const char* InfoPanelDump = "InfoPanel";
+
 // What the command line asks of one run.
 struct Options {
     std::string edition = "Halcyra";
@@ -34,7 +40,8 @@ struct Options {
     // Frames stepped in the main menu; none steps until its start-up downloads are over.
     std::optional<int> frames;
     int frameRate = 60;
-    // A save key whose value is printed as JSON in place of the summary ("ObjectInfo").
+    // What is printed in place of the summary: a save key whose value is printed as JSON
+    // ("ObjectInfo"), or a panel as it reads once the system is open ("InfoPanel").
     std::optional<std::string> dump;
     // A body of the system to visit once it is laid out.
     std::optional<std::string> visit;
@@ -90,6 +97,9 @@ public:
     bool OpenInGalaxyScene();
     // Prints what the galaxy scene built for the selection; the exit code.
     int PrintGalaxyScene() const;
+    // Opens the information panel on the system (or the body asked for with --visit), waits
+    // for its description, and prints it as a user reads it; the exit code.
+    int ShowInfoPanel();
     // Runs the search asked for with --search in the search scene, over the data server or
     // else the local database, and prints the asked page; 1 when nothing was found.
     int RunSearch();
@@ -102,6 +112,9 @@ public:
 
 private:
     bool Online() const;
+    // Builds the body asked for with --visit; false when the system holds none of that name.
+    bool BuildVisit(std::optional<scenes::VisitCall>& call,
+                    engine::Ref<engine::GameObject>& built) const;
 
     Options options_;
 };

@@ -126,13 +126,15 @@ int main(int argc, char** argv) {
                    "Frames to step in the main menu; without it, until its downloads are over")
         ->check(CLI::Range(0, 10000000));
     cli.add_option("--fps", options.frameRate, "Target frame rate")->check(CLI::Range(1, 1000));
-    CLI::Option* dump = cli.add_option("--dump", options.dump,
-                                       "Print the saved record as JSON instead of a summary")
-                            ->check(CLI::IsMember({"ObjectInfo"}));
+    CLI::Option* dump =
+        cli.add_option("--dump", options.dump,
+                       "ObjectInfo: print the saved record as JSON instead of a summary; "
+                       "InfoPanel: open the information panel on the system (or the body of "
+                       "--visit) and print it as it reads, with its description")
+            ->check(CLI::IsMember({"ObjectInfo", app::InfoPanelDump}));
     cli.add_option("--visit", options.visit,
                    "Body of the system to visit once it is laid out: tapped on the target pin, "
-                   "warped to and built; prints what was built")
-        ->excludes(dump);
+                   "warped to and built; prints what was built");
     AddSearchOptions(cli, options, dump);
     CLI::Option* pictures = AddPictureOptions(cli, options);
     pictures->excludes(dump)->excludes("--search")->excludes("--visit")->excludes("--autocomplete");
@@ -160,6 +162,15 @@ int main(int argc, char** argv) {
     }
     if (options.search && options.visit) {
         std::cerr << "--search and --visit cannot be combined\n";
+        return 2;
+    }
+    if (options.visit && options.dump && *options.dump != app::InfoPanelDump) {
+        std::cerr << "--visit cannot be combined with --dump " << *options.dump
+                  << " (see --help)\n";
+        return 2;
+    }
+    if (options.dump == app::InfoPanelDump && options.edition == "Orvenna") {
+        std::cerr << "--dump InfoPanel needs an edition with star systems (Halcyra or Vantor)\n";
         return 2;
     }
     // The galaxy edition has no sector scene to visit in.

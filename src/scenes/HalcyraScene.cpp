@@ -15,6 +15,7 @@
 #include "platform/ui/TooltipTrigger.h"
 #include "scenes/BuilderTemplates.h"
 #include "scenes/FlightTemplates.h"
+#include "scenes/InfoPanelTemplate.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/SectorGlobalsTemplate.h"
@@ -93,7 +94,7 @@ void BindExitSystem(Scene3Globals& globals, FloatingSpawnerSector& view) {
 }
 
 // The scene globals with the canvas's scaler and the joystick tooltips.
-void AddSectorSceneGlobals(engine::Scene& scene, Scene3Globals& globals) {
+SceneGlobals* AddSectorSceneGlobals(engine::Scene& scene, Scene3Globals& globals) {
     engine::GameObject* canvas = globals.MasterCanvas.get();
     if (canvas != nullptr && canvas->GetComponent<ui::CanvasScaler>() == nullptr) {
         canvas->AddComponent<ui::CanvasScaler>();
@@ -105,6 +106,7 @@ void AddSectorSceneGlobals(engine::Scene& scene, Scene3Globals& globals) {
             moves->TooltipTriggers.emplace_back(trigger);
         }
     }
+    return moves;
 }
 
 }  // namespace
@@ -128,7 +130,10 @@ void BuildHalcyraScene(engine::Scene& scene) {
     // The discovery tips of the objects this scene opens.
     ui::Popups::Register("TipWindowPopup", BuildTipWindowPopupTemplate());
     BindExitSystem(*globals, *view);
-    AddSectorSceneGlobals(scene, *globals);
+    SceneGlobals* moves = AddSectorSceneGlobals(scene, *globals);
+    if (engine::GameObject* canvas = globals->MasterCanvas.get()) {
+        BuildInfoPanel(canvas->transform(), moves);
+    }
     // Last, so that every other component has woken when it opens the system.
     BuildController(scene, *globals, pin);
 }

@@ -291,6 +291,34 @@ TEST_F(MainJobTest, VisitOfABodyTheSystemLacksEndsWithAnError) {
     EXPECT_THAT(run.out, Not(HasSubstr("Visited")));
 }
 
+TEST_F(MainJobTest, InfoPanelDumpReadsTheOpenedSystemInFrench) {
+    const ProcessResult run =
+        RunApp({"--system", "Alpha Centauri", "--dump", "InfoPanel", "--language", "fr"});
+    ASSERT_EQ(run.exitCode, 0);
+    // The title, then the system block with its distance in parsecs and its French type.
+    EXPECT_EQ(run.out.rfind("Alpha Centauri\n", 0), 0u) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("[System]"));
+    EXPECT_THAT(run.out, HasSubstr(" pc\n"));
+    EXPECT_THAT(run.out, HasSubstr("Système ternaire"));
+    EXPECT_THAT(run.out, Not(HasSubstr("Ternary system")));
+    EXPECT_THAT(run.out, HasSubstr("[Orbit of the pair]"));
+}
+
+TEST_F(MainJobTest, InfoPanelDumpOfAVisitedBodyIsTitledWithIt) {
+    const ProcessResult run = RunApp(
+        {"--system", "Alpha Centauri", "--visit", "Proxima Centauri", "--dump", "InfoPanel"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("Proxima Centauri\n", 0), 0u) << run.out;
+    // Offline, the description reads as the panel has it without the encyclopedia.
+    EXPECT_THAT(run.out, HasSubstr("[Description]\n  No connection\n"));
+}
+
+TEST_F(MainJobTest, InfoPanelDumpNeedsTheSectorScene) {
+    const ProcessResult run = RunApp({"--edition", "Orvenna", "--dump", "InfoPanel"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr("--dump InfoPanel needs an edition with star systems"));
+}
+
 TEST_F(MainJobTest, BadFlagsAndValuesExitWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"--no-such-flag"}, {"--fps", "0"}, {"--visit", "Sun", "--dump", "ObjectInfo"}};
