@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BuildSettings.h"
+#include "server/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "model/AppSignals.h"
 #include "model/OrvennaGlobals.h"
