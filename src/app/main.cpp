@@ -169,10 +169,6 @@ int main(int argc, char** argv) {
                   << " (see --help)\n";
         return 2;
     }
-    if (options.dump == app::InfoPanelDump && options.edition == "Orvenna") {
-        std::cerr << "--dump InfoPanel needs an edition with star systems (Halcyra or Vantor)\n";
-        return 2;
-    }
     // The galaxy edition has no sector scene to visit in.
     if (options.visit && options.edition == "Orvenna") {
         std::cerr << "--visit needs an edition with star systems (Halcyra or Vantor)\n";

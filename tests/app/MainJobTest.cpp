@@ -316,7 +316,7 @@ TEST_F(MainJobTest, InfoPanelDumpOfAVisitedBodyIsTitledWithIt) {
 TEST_F(MainJobTest, InfoPanelDumpNeedsTheSectorScene) {
     const ProcessResult run = RunApp({"--edition", "Orvenna", "--dump", "InfoPanel"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.err, HasSubstr("--dump InfoPanel needs an edition with star systems"));
+    EXPECT_THAT(run.err, HasSubstr("--dump needs an edition with star systems"));
 }
 
 TEST_F(MainJobTest, BadFlagsAndValuesExitWithTwo) {
