@@ -41,10 +41,7 @@ public:
     }
 
     static Record Read(const save::Json& reader) {
-        const auto document = save::StoredDocument::Of(reader);
-        if (!document) {
-            throw save::ValueError("not a value the save file can hold");
-        }
+        const auto document = save::DocumentOf(reader);
         return Read(document->Root());
     }
 
@@ -153,10 +150,7 @@ public:
     }
 
     static std::vector<Record> Read(const save::Json& reader) {
-        const auto document = save::StoredDocument::Of(reader);
-        if (!document) {
-            throw save::ValueError("not a value the save file can hold");
-        }
+        const auto document = save::DocumentOf(reader);
         return Read(document->Root());
     }
 };

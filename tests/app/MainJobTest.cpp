@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ChildProcess.h"
+#include "platform/save/SaveFile.h"
+#include "support/RawEntries.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -58,8 +60,17 @@ protected:
     // One run of the main job with a save folder of its own; the cipher settings are the
     // test's alone, never the caller's environment.
     ProcessResult RunApp(std::vector<std::string> args, const std::string& key = kServerKey) {
+        return RunAppIn(NewSaveDir(), std::move(args), key);
+    }
+
+    const std::filesystem::path& NewSaveDir() {
         saveDirs_.push_back(std::make_unique<testsupport::TempDir>());
-        args.insert(args.end(), {"--save-dir", saveDirs_.back()->Path().string()});
+        return saveDirs_.back()->Path();
+    }
+
+    ProcessResult RunAppIn(const std::filesystem::path& saveDir, std::vector<std::string> args,
+                           const std::string& key = kServerKey) {
+        args.insert(args.end(), {"--save-dir", saveDir.string()});
         const EnvironmentChanges environment = {{"ORVENNA_CIPHER_KEY", key},
                                                 {"ORVENNA_CIPHER_IV", kServerIv},
                                                 {"ORVENNA_OFFLINE", std::nullopt},
@@ -122,6 +133,22 @@ TEST_F(MainJobTest, PrintsOnlyValuesTheRecordHoldsAndTheSettledLayout) {
     }
     EXPECT_THAT(run.out, HasSubstr("Laid out: Alpha Centauri"));
     EXPECT_THAT(run.err, Not(HasSubstr("did not settle")));
+}
+
+TEST_F(MainJobTest, AStoredNumberNoDoubleHoldsIsReportedAndTheSystemStillLaysOut) {
+    const std::filesystem::path& saveDir = NewSaveDir();
+    {
+        // The save file's own writer cannot write such a number; another writer could.
+        save::SaveFile::SetDirectory(saveDir);
+        save::Save("SystemBG", true);
+        save::SaveFile::ResetStatics();
+        testsupport::RawEntries(saveDir / save::SaveFile::DefaultFileName).Put("SystemBG", "1e400");
+    }
+    const ProcessResult run = RunAppIn(saveDir, {});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.err, HasSubstr("cannot read \"SystemBG\""));
+    EXPECT_THAT(run.out, HasSubstr("Laid out: The Solar System (Single Star)"));
+    EXPECT_THAT(run.err, Not(HasSubstr("did not lay out")));
 }
 
 // The galaxy edition goes on from its menu into the galaxy scene and prints what it built for

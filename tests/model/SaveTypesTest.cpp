@@ -335,4 +335,26 @@ TEST_F(SaveTypesTest, MalformedNestedValueIsReportedWithItsPlace) {
     EXPECT_TRUE(file.KeyExists("ObjectInfo"));
 }
 
+TEST_F(SaveTypesTest, ComponentsNestedPastTheLimitFailInsteadOfOverflowingTheStack) {
+    // A satellite of a satellite, many thousands of times over, as a damaged or hostile
+    // value could hold; built without recursion.
+    Json component = SystemComponentSaveType::ToJson(SystemComponent());
+    for (int level = 0; level < 100000; ++level) {
+        Json outer = Json::object();
+        outer["NAME"] = "level " + std::to_string(level);
+        outer["MOONCHILDREN"] = Json::array();
+        outer["MOONCHILDREN"].push_back(std::move(component));
+        component = std::move(outer);
+    }
+    try {
+        SystemComponentSaveType::Read(component);
+        FAIL() << "no error";
+    } catch (const save::ValueError& error) {
+        EXPECT_THAT(error.Reason(), ::testing::HasSubstr("nesting deeper than " +
+                                                         std::to_string(save::MaxNesting)));
+    }
+    // The levels a real system has still read.
+    EXPECT_EQ(RoundTrip(fixtures::SystemWithMoon()), "");
+}
+
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace save {
 
@@ -126,6 +129,37 @@ bool IsDamage(int code) {
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
+// SQLite's reason with the system's: "unable to open database file" alone does not say why.
+std::string FailureText(sqlite3* db) {
+    std::string text = sqlite3_errmsg(db);
+    if (const int code = sqlite3_system_errno(db); code != 0) {
+        text += " (" + std::string(std::strerror(code)) + ")";
+    }
+    return text;
+}
+
+// Whether the file holds the one table Prepare makes, or no table of that name yet. Another
+// table under that name would make every save fail for good.
+std::optional<Unusable> CheckSchema(sqlite3* db, const std::string& name) {
+    Statement kind(db, "SELECT type FROM sqlite_master WHERE name = 'entries'", name);
+    if (!kind.Step()) {
+        return std::nullopt;
+    }
+    if (kind.Text(0) != "table") {
+        return Unusable{"its entries are not a table"};
+    }
+    Statement columns(db, "SELECT name, pk FROM pragma_table_info('entries') ORDER BY cid", name);
+    std::vector<std::pair<std::string, int>> found;
+    while (columns.Step()) {
+        found.emplace_back(columns.Text(0), columns.Int(1));
+    }
+    const std::vector<std::pair<std::string, int>> expected = {{"key", 1}, {"value", 0}};
+    if (found != expected) {
+        return Unusable{"its entries table has other columns"};
+    }
+    return std::nullopt;
+}
+
 // Checks that an opened database is ours (or new) and intact. Throws SaveFileError for failures
 // that say nothing about the file itself, such as a missing permission.
 std::optional<Unusable> Inspect(sqlite3* db, const std::string& name) {
@@ -149,16 +183,23 @@ std::optional<Unusable> Inspect(sqlite3* db, const std::string& name) {
         if (IsDamage(sqlite3_extended_errcode(db))) {
             return Unusable{sqlite3_errmsg(db)};
         }
-        throw SaveFileError(name, sqlite3_errmsg(db));
+        throw SaveFileError(name, FailureText(db));
     }
     if (applicationId != kApplicationId && (applicationId != 0 || tables != 0)) {
         return Unusable{"not a save file of this app"};
     }
-    Statement check(db, "PRAGMA quick_check", name);
-    if (check.Step() && check.Text(0) != "ok") {
-        return Unusable{"damaged: " + check.Text(0)};
+    try {
+        Statement check(db, "PRAGMA quick_check", name);
+        if (check.Step() && check.Text(0) != "ok") {
+            return Unusable{"damaged: " + check.Text(0)};
+        }
+        return CheckSchema(db, name);
+    } catch (const SaveFileError& error) {
+        if (IsDamage(sqlite3_extended_errcode(db))) {
+            return Unusable{error.Reason()};
+        }
+        throw;
     }
-    return std::nullopt;
 }
 
 void Prepare(sqlite3* db, const std::string& name) {
@@ -186,7 +227,7 @@ std::unique_ptr<Connection> TryOpen(const fs::path& path, const std::string& nam
     auto connection = std::make_unique<Connection>();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path.c_str(), &connection->db, flags, nullptr) != SQLITE_OK) {
-        throw SaveFileError(name, sqlite3_errmsg(connection->db));
+        throw SaveFileError(name, FailureText(connection->db));
     }
     unusable = Inspect(connection->db, name);
     if (unusable) {
@@ -206,13 +247,17 @@ std::string Timestamp() {
 }
 
 // Moves the file (and its journal) to an unused name next to it; nothing is deleted.
-fs::path SetAside(const fs::path& path) {
+fs::path SetAside(const fs::path& path, const std::string& name) {
     const std::string base = path.string() + ".corrupt-" + Timestamp();
     fs::path target = base;
     for (int n = 2; fs::exists(target); ++n) {
         target = base + "-" + std::to_string(n);
     }
-    fs::rename(path, target);
+    std::error_code failed;
+    fs::rename(path, target, failed);
+    if (failed) {
+        throw SaveFileError(name, "cannot set the unreadable file aside: " + failed.message());
+    }
     for (const char* suffix : {"-wal", "-shm"}) {
         fs::path companion = path.string() + suffix;
         std::error_code ec;
@@ -241,6 +286,28 @@ bool IsPlainFileName(const std::string& name) {
            name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+// Opens the file, or sets a file that cannot be a save file aside and starts a new one.
+std::unique_ptr<Connection> OpenOrStartAgain(const fs::path& path, const std::string& name) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) {
+        throw SaveFileError(name, ec.message());
+    }
+    std::optional<Unusable> unusable;
+    auto connection = TryOpen(path, name, unusable);
+    if (!unusable) {
+        return connection;
+    }
+    const fs::path kept = SetAside(path, name);
+    Log("Save file " + name + " cannot be read (" + unusable->reason + "); kept as " +
+        kept.filename().string() + ", starting a new one");
+    connection = TryOpen(path, name, unusable);
+    if (!connection) {
+        throw SaveFileError(name, "cannot start a new save file");
+    }
+    return connection;
+}
+
 // The open database of a file. With create false, nothing when the file does not exist yet, so
 // that reads never leave an empty file behind.
 sqlite3* Open(const std::string& name, bool create) {
@@ -252,18 +319,13 @@ sqlite3* Open(const std::string& name, bool create) {
     if (!create && !fs::exists(path)) {
         return nullptr;
     }
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    std::optional<Unusable> unusable;
-    auto connection = TryOpen(path, name, unusable);
-    if (unusable) {
-        const fs::path kept = SetAside(path);
-        Log("Save file " + name + " cannot be read (" + unusable->reason + "); kept as " +
-            kept.filename().string() + ", starting a new one");
-        connection = TryOpen(path, name, unusable);
-        if (!connection) {
-            throw SaveFileError(name, "cannot start a new save file");
-        }
+    std::unique_ptr<Connection> connection;
+    try {
+        connection = OpenOrStartAgain(path, name);
+    } catch (const SaveFileError& error) {
+        // The file's name alone does not tell the user where to look.
+        throw SaveFileError(name, "cannot use the save directory " + path.parent_path().string() +
+                                      ": " + error.Reason());
     }
     sqlite3* db = connection->db;
     open.emplace(path.string(), std::move(connection));
@@ -314,12 +376,17 @@ std::optional<std::string> SaveFile::LoadText(std::string_view key) const {
     if (!db) {
         return std::nullopt;
     }
-    Statement select(db, "SELECT value FROM entries WHERE key = ?1", name_);
-    select.Bind(1, key);
-    if (!select.Step()) {
-        return std::nullopt;
+    try {
+        Statement select(db, "SELECT value FROM entries WHERE key = ?1", name_);
+        select.Bind(1, key);
+        if (!select.Step()) {
+            return std::nullopt;
+        }
+        return select.Text(0);
+    } catch (const SaveFileError& error) {
+        // A damaged page or a failing disk: the value cannot be read, as a malformed one.
+        throw LoadError(name_, std::string(key), error.Reason());
     }
-    return select.Text(0);
 }
 
 namespace {
@@ -328,12 +395,21 @@ namespace {
 // typed loads, the verdict on text the reader's library refused: its error, or the value it
 // reads there (a byte-order mark dropped, a huge whole number as a float).
 Json ParseWithWriter(const std::string& file, std::string_view key, const std::string& text) {
+    Json stored;
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+        stored = Json::parse(text);
+    } catch (const Json::exception& error) {
+        // Numbers no double holds ("1e400") come as the library's range error, not a parse
+        // error.
         throw LoadError(file, std::string(key),
                         std::string("stored text is not JSON: ") + error.what());
     }
+    try {
+        RequireNesting(stored);
+    } catch (const ValueError& error) {
+        throw LoadError(file, std::string(key), error.what());
+    }
+    return stored;
 }
 
 }  // namespace
@@ -354,11 +430,11 @@ std::unique_ptr<StoredDocument> SaveFile::LoadDocument(std::string_view key) con
     if (auto document = StoredDocument::Parse(*text)) {
         return document;
     }
-    auto document = StoredDocument::Of(ParseWithWriter(name_, key, *text));
-    if (!document) {
-        throw LoadError(name_, std::string(key), "stored text cannot be read");
+    try {
+        return DocumentOf(ParseWithWriter(name_, key, *text));
+    } catch (const ValueError& error) {
+        throw LoadError(name_, std::string(key), error.what());
     }
-    return document;
 }
 
 bool SaveFile::KeyExists(std::string_view key) const {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace save {
 
@@ -17,6 +19,35 @@ void ValueError::AddContext(std::string_view step) {
         path_ = std::string(step) + "." + path_;
     }
     message_ = path_ + ": " + reason_;
+}
+
+void RequireNesting(const Json& stored) {
+    if (!stored.is_structured()) {
+        return;
+    }
+    std::vector<std::pair<const Json*, int>> pending{{&stored, 1}};
+    while (!pending.empty()) {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        // An empty container adds no level, as the reader's library counts them.
+        if (depth > MaxNesting && !value->empty()) {
+            throw ValueError("nesting deeper than " + std::to_string(MaxNesting) + " levels");
+        }
+        for (const Json& element : *value) {
+            if (element.is_structured()) {
+                pending.emplace_back(&element, depth + 1);
+            }
+        }
+    }
+}
+
+std::unique_ptr<StoredDocument> DocumentOf(const Json& stored) {
+    RequireNesting(stored);
+    auto document = StoredDocument::Of(stored);
+    if (!document) {
+        throw ValueError("not a value the save file can hold");
+    }
+    return document;
 }
 
 std::string KindName(const StoredValue& stored) {

@@ -57,13 +57,18 @@ Json ToJson(const T& value) {
     return Json::parse(ToText(value));
 }
 
+// Throws ValueError when the value holds lists or objects nested deeper than MaxNesting (an
+// empty one at the next level still fits, as in the reader's library). Walks
+// the value without recursion: it may be nested thousands of levels deep.
+void RequireNesting(const Json& stored);
+
+// The JSON library's tree as the readers take it; ValueError when the save file cannot hold it.
+std::unique_ptr<StoredDocument> DocumentOf(const Json& stored);
+
 // Reads a value from the JSON library's tree, as from the text it stands for.
 template <class T>
 T FromJson(const Json& stored) {
-    const auto document = StoredDocument::Of(stored);
-    if (!document) {
-        throw ValueError("not a value the save file can hold");
-    }
+    const auto document = DocumentOf(stored);
     return Serializer<T>::Read(document->Root());
 }
 

@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -38,6 +39,10 @@ struct Walk {
 };
 
 constexpr std::size_t kSparedParsers = 4;
+
+// The library refuses a container at depth MaxNesting + 1 that holds anything, as the JSON
+// reader's parser does.
+constexpr std::size_t kParserDepth = MaxNesting + 1;
 
 }  // namespace
 
@@ -218,9 +223,14 @@ StoredDocument::~StoredDocument() {
 
 std::unique_ptr<StoredDocument> StoredDocument::Parse(std::string_view text) {
     std::unique_ptr<StoredDocument> document(new StoredDocument());
+    simdjson::dom::parser& parser = *document->parser_->parser;
+    // A parser keeps its depth as it grows; a new one takes the limit here.
+    if (parser.max_depth() != kParserDepth &&
+        parser.allocate(std::max(text.size(), parser.capacity()), kParserDepth)) {
+        return nullptr;
+    }
     element root;
-    if (document->parser_->parser->parse(text.data(), text.size(), true).get(root) !=
-        simdjson::SUCCESS) {
+    if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) {
         return nullptr;
     }
     StoredValue::Element stored;

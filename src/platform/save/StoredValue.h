@@ -8,10 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/JsonNode.h"
+
 namespace save {
 
 // Stored values keep the order their properties were written in.
 using Json = nlohmann::ordered_json;
+
+// Stored values nest no deeper than the JSON reader allows, so that a damaged or hostile value
+// cannot exhaust the stack of the recursive readers.
+constexpr int MaxNesting = json::JsonNode::MaxDepth;
 
 // A value of stored text as the serializers read it: a view into a StoredDocument, valid while
 // that document lives (serializers read values and never keep them). Its kinds are those the
@@ -79,9 +85,10 @@ private:
 // load.
 class StoredDocument {
 public:
-    // Nothing when the text is not JSON the library takes.
+    // Nothing when the text is not JSON the library takes or nests deeper than MaxNesting.
     static std::unique_ptr<StoredDocument> Parse(std::string_view text);
-    // The value of the writing library, for readers handed one.
+    // The value of the writing library, for readers handed one. Its text is written
+    // recursively: hand it values that RequireNesting passed.
     static std::unique_ptr<StoredDocument> Of(const Json& value);
 
     ~StoredDocument();
