@@ -18,6 +18,7 @@
 #include "platform/space/Space.h"
 #include "platform/ui/UiStatics.h"
 #include "platform/web/Transfers.h"
+#include "platform/web/WebRequest.h"
 #include "search/SearchSystem.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/Scene3.h"
@@ -32,6 +33,7 @@ void ResetApp() {
     engine::ResetEngine();
     ui::UiStatics::ResetAll();
     web::Transfers::ResetStatics();
+    web::WebRequest::ResetStatics();
     assets::ResetAssets();
     services::ResetServices();
     space::ResetStatics();

@@ -1,6 +1,7 @@
 #include "server/BuildSettings.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/json/JsonNode.h"
 #include "platform/text/Case.h"
+#include "platform/web/WebRequest.h"
 
 namespace {
 
@@ -152,6 +154,22 @@ bool BuildSettings::Offline() {
 
 std::string BuildSettings::EncyclopediaHost() {
     return Get("encyclopedia_host");
+}
+
+std::size_t BuildSettings::MaxReplyBytes() {
+    const std::string text = Get("max_reply_bytes");
+    std::size_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value == 0) {
+        if (!text.empty()) {
+            engine::Log::Line(
+                "Build setting max_reply_bytes is not a whole number above 0; "
+                "the default is used");
+        }
+        return web::WebRequest::DefaultMaxBodyBytes;
+    }
+    return value;
 }
 
 web::Bytes BuildSettings::CipherKey() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ public:
     // An offline build sends no request; every request ends as a connection error.
     static bool Offline();
     static std::string EncyclopediaHost();
+    // The most bytes a reply body may hold ("max_reply_bytes"); the web layer's default when
+    // unset or not a whole number above 0.
+    static std::size_t MaxReplyBytes();
     // The cipher key and vector from their hex settings; empty when unset or not hex.
     static web::Bytes CipherKey();
     static web::Bytes CipherIv();

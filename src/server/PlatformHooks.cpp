@@ -3,6 +3,8 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
 #include "platform/web/Transfers.h"
+#include "platform/web/WebRequest.h"
+#include "server/BuildSettings.h"
 
 void InstallPlatformHooks() {
     static const bool installed = [] {
@@ -10,6 +12,8 @@ void InstallPlatformHooks() {
         return true;
     }();
     (void)installed;
-    // Set again each time: resetting the transfers puts their own clock back.
+    // Set again each time: resetting the transfers puts their own clock back, and resetting
+    // the requests their body limit.
     web::Transfers::SetClock([] { return engine::Time::realtimeSinceStartupAsDouble(); });
+    web::WebRequest::maxBodyBytes = BuildSettings::MaxReplyBytes();
 }

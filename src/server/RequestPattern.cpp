@@ -58,7 +58,6 @@ engine::Routine RequestPattern::Run(RequestPlan plan, ReplyHandler handle, Callb
         Report(callback, false);
         co_return;
     }
-    engine::Log::Line("Request finished successfully!");
     const std::string body = request->Text();
     request.reset();
     HandleReply(plan, body, handle, callback);
@@ -133,6 +132,8 @@ void RequestPattern::HandleReply(const RequestPlan& plan, const std::string& bod
         if (handle) {
             handle(text);
         }
+        // Only now: a reply that does not decipher or parse has not succeeded.
+        engine::Log::Line("Request finished successfully!");
         // Still part of the handling: a callback that fails is reported as a failure too.
         Report(callback, true);
     } catch (const std::exception& failure) {

@@ -249,6 +249,7 @@ TEST_F(RequestPatternTest, RepliesThatDoNotDecipherReportFalseWithoutParseLine) 
     }
     EXPECT_TRUE(handled.empty());
     EXPECT_FALSE(log.Contains("Cannot parse JSON"));
+    EXPECT_FALSE(log.Contains(Succeeded));
 }
 
 TEST_F(RequestPatternTest, FailingSuccessCallbackIsReportedAgainAsFalse) {
@@ -289,6 +290,7 @@ TEST_F(RequestPatternTest, HandlerFailuresLogTheParseLineOnlyForTreeReads) {
         ASSERT_TRUE(WaitForReports(1));
         EXPECT_THAT(reports, ElementsAre(false));
         EXPECT_EQ(log.Contains("Cannot parse JSON\n"), c.logged);
+        EXPECT_FALSE(log.Contains(Succeeded));
     }
 }
 

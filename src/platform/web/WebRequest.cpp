@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <string>
 #include <string_view>
 
 #include "platform/web/Transfers.h"
@@ -132,6 +134,7 @@ void WebRequest::Send() {
         return;
     }
     phase = Phase::Sending;
+    bodyLimit = maxBodyBytes;
     timed = timeout > 0;
     deadline = Transfers::Now() + timeout;
     if (!Configure() || !Transfers::Add(*this)) {
@@ -168,6 +171,8 @@ bool WebRequest::Configure() {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    // Refuses a reply whose announced length is already too large; OnBody checks the rest.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit));
 
     curl_slist* list = nullptr;
     if (method == "POST") {
@@ -203,6 +208,12 @@ void WebRequest::Complete(int curlCode) {
     long code = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     auto status = static_cast<CURLcode>(curlCode);
+    if (bodyTooLarge || status == CURLE_FILESIZE_EXCEEDED) {
+        body = std::string();
+        Finish(Result::ConnectionError, code,
+               "Reply larger than the limit of " + std::to_string(bodyLimit) + " bytes");
+        return;
+    }
     if (status == CURLE_OK) {
         if (code >= 400) {
             std::string text = statusLine.empty() ? "HTTP " + std::to_string(code) : statusLine;
@@ -241,9 +252,15 @@ void WebRequest::Release() {
 }
 
 std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto* request = static_cast<WebRequest*>(self);
+    const std::size_t length = size * count;
+    if (length > request->bodyLimit - std::min(request->body.size(), request->bodyLimit)) {
+        request->bodyTooLarge = true;
+        return 0;  // curl then ends the transfer
+    }
     try {
-        static_cast<WebRequest*>(self)->body.append(data, size * count);
-        return size * count;
+        request->body.append(data, length);
+        return length;
     } catch (...) {
         return 0;  // the transfer then ends as a data processing error
     }

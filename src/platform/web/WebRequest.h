@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,12 @@ enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataPro
 // "Success", "ConnectionError", ...: the name shown to the user in failure popups.
 const char* ResultName(Result result);
 
+// What WebRequest keeps for every request (a complete type before the class uses it).
+struct WebRequestStatics {
+    static constexpr std::size_t DefaultMaxBodyBytes = std::size_t{32} << 20;
+    std::size_t maxBodyBytes = DefaultMaxBodyBytes;
+};
+
 // One HTTP request, stepped by the shared Transfers once per frame; it never blocks.
 // Owned through shared_ptr: dropping the last owner mid-flight aborts and cleans it up.
 class WebRequest {
@@ -29,6 +36,14 @@ public:
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
+
+    // The most reply body a request keeps, after any decompression; a reply that goes past it
+    // ends the request at once as a connection error, so that a server sending without end
+    // cannot exhaust memory. Read when a request is sent.
+    static constexpr std::size_t DefaultMaxBodyBytes = WebRequestStatics::DefaultMaxBodyBytes;
+    static inline WebRequestStatics statics;
+    static inline std::size_t& maxBodyBytes = statics.maxBodyBytes;
+    static void ResetStatics() { statics = WebRequestStatics{}; }
 
     // Whole seconds on the engine clock, taken when the request is sent; 0 (or less)
     // waits until the server answers, the connection fails or the request is aborted.
@@ -83,6 +98,8 @@ private:
     std::string error;
     std::string body;
     std::string statusLine;
+    std::size_t bodyLimit = DefaultMaxBodyBytes;
+    bool bodyTooLarge = false;
 
     void* easy = nullptr;
     void* headerList = nullptr;

@@ -11,9 +11,9 @@
 #include <functional>
 #include <thread>
 
-#include "support/platform/ScriptedServer.h"
 #include "platform/web/Transfers.h"
 #include "platform/web/UrlEscape.h"
+#include "support/platform/ScriptedServer.h"
 
 namespace {
 
@@ -64,7 +64,10 @@ ScriptedServer::Reply Delayed(std::chrono::milliseconds delay) {
 class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.IsRunning()); }
-    void TearDown() override { Transfers::ResetStatics(); }
+    void TearDown() override {
+        Transfers::ResetStatics();
+        WebRequest::ResetStatics();
+    }
 
     std::string Url(const std::string& path) const { return server.BaseUrl() + path; }
 
@@ -187,6 +190,38 @@ TEST_F(WebRequestTest, NoReplyIsAConnectionErrorWithStatusZero) {
         EXPECT_EQ(request->Error(), c.error);
         EXPECT_EQ(request->Text(), "");
     }
+}
+
+TEST_F(WebRequestTest, ReplyBodiesPastTheLimitEndTheRequestAsAConnectionError) {
+    constexpr std::size_t kLimit = 64 * 1024;
+    WebRequest::maxBodyBytes = kLimit;
+    ScriptedServer::Reply endless{200, std::string(4096, 'x')};
+    endless.endless = true;
+    server.Script("endless", {endless});
+    server.Script("announced", {{200, std::string(kLimit + 1, 'y')}});
+    server.Script("exact", {{200, std::string(kLimit, 'z')}});
+    const std::string tooLarge = "Reply larger than the limit of 65536 bytes";
+    struct Case {
+        const char* path;
+        Result result;
+        std::string error;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"endless", Result::ConnectionError, tooLarge, 0},    // no length given: counted
+        {"announced", Result::ConnectionError, tooLarge, 0},  // refused by its length
+        {"exact", Result::Success, "", kLimit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto request = WebRequest::Get(Url(c.path));
+        request->Send();
+        ASSERT_TRUE(StepUntilDone(*request));
+        EXPECT_EQ(request->GetResult(), c.result);
+        EXPECT_EQ(request->Error(), c.error);
+        EXPECT_EQ(request->Text().size(), c.length);
+    }
+    EXPECT_EQ(Transfers::InFlight(), 0u);
 }
 
 TEST_F(WebRequestTest, RedirectsAreFollowedOnlyToWebAddresses) {

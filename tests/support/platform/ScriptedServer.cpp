@@ -164,7 +164,19 @@ struct ScriptedServer::Impl {
         for (const auto& [name, value] : reply.headers) {
             response.set_header(name, value);
         }
+        if (reply.endless && !reply.body.empty()) {
+            response.set_chunked_content_provider(
+                reply.contentType, [this, body = reply.body](std::size_t, httplib::DataSink& sink) {
+                    return !IsStopping() && sink.write(body.data(), body.size());
+                });
+            return;
+        }
         response.set_content(reply.body, reply.contentType);
+    }
+
+    bool IsStopping() const {
+        std::lock_guard lock(mutex);
+        return stopping;
     }
 
     static Received Record(const httplib::Request& request) {

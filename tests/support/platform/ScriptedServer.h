@@ -28,6 +28,7 @@ public:
         std::string contentType = "text/plain";
         std::chrono::milliseconds delay{0};  // cut short when the server stops
         bool drop = false;                   // close the connection without a reply
+        bool endless = false;                // send the body again and again until the client goes
         Pairs headers;
 
         static Reply Drop();
