@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/web/WebRequest.h"
 #include "support/AppTest.h"
 #include "support/TempDir.h"
 
@@ -47,6 +49,25 @@ TEST_F(BuildSettingsTest, ReadsTheFileAndTheEnvironmentOverridesIt) {
     EXPECT_EQ(BuildSettings::ServerAddress(), "http://127.0.0.1:9000/");
     BuildSettings::Set("server_address", "http://127.0.0.1:9001/");
     EXPECT_EQ(BuildSettings::ServerAddress(), "http://127.0.0.1:9001/");
+}
+
+TEST_F(BuildSettingsTest, ReplyLimitIsAWholeNumberAboveZeroOrTheDefault) {
+    const std::size_t fallback = web::WebRequest::DefaultMaxBodyBytes;
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"", fallback},
+        {"1048576", 1048576},
+        {"0", fallback},
+        {"-5", fallback},
+        {"1e6", fallback},
+        {"64 KB", fallback},
+        {"99999999999999999999", fallback},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        BuildSettings::Set("max_reply_bytes", text);
+        EXPECT_EQ(BuildSettings::MaxReplyBytes(), expected);
+    }
+    EXPECT_TRUE(log.Contains("max_reply_bytes is not a whole number above 0"));
 }
 
 TEST_F(BuildSettingsTest, WithoutAFileTheBuildIsOfflineOnLoopback) {

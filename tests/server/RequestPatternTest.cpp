@@ -7,6 +7,7 @@
 
 #include "model/AppSignals.h"
 #include "platform/engine/Time.h"
+#include "server/BuildSettings.h"
 #include "server/DataServerTest.h"
 #include "server/JsonReadError.h"
 
@@ -187,6 +188,23 @@ TEST_F(RequestPatternTest, TimeOutOnTheEngineClockIsAConnectionError) {
     EXPECT_LE(engine::Time::realtimeSinceStartupAsDouble(), 10.0 + kStep);
     EXPECT_THAT(reports, ElementsAre(false));
     EXPECT_TRUE(log.Contains(std::string(ConnectionFailed) + "Request timeout"));
+    EXPECT_THAT(SentSignals(), ElementsAre(ServerDown()));
+}
+
+TEST_F(RequestPatternTest, ReplyPastTheBuildsLimitIsAConnectionError) {
+    BuildSettings::Set("max_reply_bytes", "65536");
+    Reply endless(200, std::string(4096, 'A'));
+    endless.endless = true;
+    server.Script("/Stats", {endless});
+    RequestPlan plan = Plan("Stats");
+    plan.timeout = 0;  // frames pass faster than the reply comes: only the limit may end it
+    Run(std::move(plan));
+    ASSERT_TRUE(WaitForReports(1));
+    EXPECT_THAT(reports, ElementsAre(false));
+    EXPECT_TRUE(handled.empty());
+    EXPECT_TRUE(
+        log.Contains(std::string(ConnectionFailed) + "Reply larger than the limit of 65536 bytes"));
+    EXPECT_FALSE(log.Contains(Succeeded));
     EXPECT_THAT(SentSignals(), ElementsAre(ServerDown()));
 }
 
