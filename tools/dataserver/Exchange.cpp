@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "platform/web/UrlEscape.h"
 
@@ -62,6 +64,33 @@ std::optional<std::string> Form::Get(std::string_view name) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<double> Form::Number(std::string_view name) const {
+    const std::optional<std::string> text = Get(name);
+    if (!text || text->empty()) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+        throw BadField("\"" + std::string(name) + "\" is not a number");
+    }
+    return value;
+}
+
+std::optional<int> Form::WholeNumber(std::string_view name) const {
+    const std::optional<double> value = Number(name);
+    if (!value) {
+        return std::nullopt;
+    }
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    if (std::trunc(*value) != *value || *value < lowest || *value > highest) {
+        throw BadField("\"" + std::string(name) + "\" is not a whole number in range");
+    }
+    return static_cast<int>(*value);
 }
 
 std::vector<std::string> Form::Array(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,12 @@ struct Reply {
     }
 };
 
+// A form field that should hold a number and does not; the endpoint answers 400 with its text.
+class BadField : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The fields of a URL-encoded form body, decoded, in the order sent.
 class Form {
 public:
@@ -47,6 +54,13 @@ public:
 
     // The first field of that name.
     std::optional<std::string> Get(std::string_view name) const;
+    // The field as a finite number ("." as the decimal point); nothing when absent or empty.
+    // Throws BadField for any other text, "nan" and "inf" included.
+    std::optional<double> Number(std::string_view name) const;
+    // The field as a whole number an int holds ("20", "1e2"); nothing when absent or empty.
+    // Throws BadField for anything else, fractions and out-of-range values included.
+    std::optional<int> WholeNumber(std::string_view name) const;
+
     // The elements of an array field sent as name[0], name[1], ..., in index order.
     std::vector<std::string> Array(std::string_view name) const;
 

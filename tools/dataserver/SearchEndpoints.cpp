@@ -13,27 +13,25 @@ namespace {
 
 constexpr int kDefaultLimit = 10;
 constexpr int kMaxLimit = 100;
+constexpr std::string_view kQueryPrefix = "local-";
+
+// The number of a query id this server gave out ("local-12"); nothing for any other text.
+std::optional<std::size_t> QueryNumber(std::string_view query) {
+    if (query.substr(0, kQueryPrefix.size()) != kQueryPrefix) {
+        return std::nullopt;
+    }
+    query.remove_prefix(kQueryPrefix.size());
+    std::size_t number = 0;
+    const char* end = query.data() + query.size();
+    const auto [stop, error] = std::from_chars(query.data(), end, number);
+    if (query.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return number;
+}
 
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-std::optional<double> Number(const std::optional<std::string>& text) {
-    if (!text || text->empty()) {
-        return std::nullopt;
-    }
-    double value = 0;
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-int WholeNumber(const std::optional<std::string>& text, int fallback) {
-    const std::optional<double> value = Number(text);
-    return value ? static_cast<int>(*value) : fallback;
 }
 
 // One facet of a body: the values the user picked and the keys of the record holding it.
@@ -101,13 +99,12 @@ struct Filter {
         }
         filter.catalog = form.Get("catalog").value_or("");
         filter.designation = text::ToLowerAscii(form.Get("designation").value_or(""));
-        filter.distanceMin = Number(form.Get("distanceMin"));
-        filter.distanceMax = Number(form.Get("distanceMax"));
-        filter.planetCount = WholeNumber(form.Get("planetCount"), 0);
-        filter.diskCount = WholeNumber(form.Get("diskCount"), 0);
+        filter.distanceMin = form.Number("distanceMin");
+        filter.distanceMax = form.Number("distanceMax");
+        filter.planetCount = form.WholeNumber("planetCount").value_or(0);
+        filter.diskCount = form.WholeNumber("diskCount").value_or(0);
         for (const RangeField& field : kRanges) {
-            Range range{field.group, field.key, Number(form.Get(field.min)),
-                        Number(form.Get(field.max))};
+            Range range{field.group, field.key, form.Number(field.min), form.Number(field.max)};
             if (range.min || range.max) {
                 filter.ranges.push_back(range);
             }
@@ -322,9 +319,16 @@ Json Hit(const CatalogueSystem& system, const std::string& name) {
 }  // namespace
 
 Reply Search::Objects(const Form& form) {
-    const int skip = std::max(0, WholeNumber(form.Get("skip"), 0));
-    const int limit = std::clamp(WholeNumber(form.Get("limit"), kDefaultLimit), 1, kMaxLimit);
-    const Filter filter = Filter::FromForm(form);
+    int skip = 0;
+    int limit = kDefaultLimit;
+    Filter filter;
+    try {
+        skip = std::max(0, form.WholeNumber("skip").value_or(0));
+        limit = std::clamp(form.WholeNumber("limit").value_or(kDefaultLimit), 1, kMaxLimit);
+        filter = Filter::FromForm(form);
+    } catch (const BadField& refused) {
+        return Reply::Error(400, refused.what());
+    }
 
     Json result = Json::array();
     int count = 0;
@@ -333,25 +337,30 @@ Reply Search::Objects(const Form& form) {
         if (!name) {
             continue;
         }
-        if (count >= skip && count < skip + limit) {
+        // Compared as a difference: skip + limit may not fit an int.
+        if (count >= skip && count - skip < limit) {
             result.push_back(Hit(system, *name));
         }
         ++count;
     }
 
-    std::string query;
+    std::size_t number = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        query = "local-" + std::to_string(nextQuery_++);
-        counts_[query] = count;
+        number = nextQuery_++;
+        counts_[number] = count;
+        while (counts_.size() > keptQueries_) {
+            counts_.erase(counts_.begin());
+        }
     }
+    const std::string query = std::string(kQueryPrefix) + std::to_string(number);
     return Reply::Document({{"result", std::move(result)}, {"query", query}, {"count", count}});
 }
 
 Reply Search::Count(const Form& form) const {
-    const std::string query = form.Get("searchString").value_or("");
+    const std::optional<std::size_t> number = QueryNumber(form.Get("searchString").value_or(""));
     std::lock_guard<std::mutex> lock(mutex_);
-    const auto found = counts_.find(query);
+    const auto found = number ? counts_.find(*number) : counts_.end();
     if (found == counts_.end()) {
         return Reply::Error(404, "No such query");
     }

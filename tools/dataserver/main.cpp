@@ -13,6 +13,8 @@
 
 #include "dataserver/Catalogue.h"
 #include "dataserver/DataServer.h"
+#include "dataserver/GuardedServer.h"
+#include "dataserver/RequestLog.h"
 #include "dataserver/ServerKey.h"
 
 namespace {
@@ -35,7 +37,7 @@ std::thread StopOnSignal(httplib::Server& server, sigset_t signals) {
 }
 
 void LogRequest(const httplib::Request& request, const httplib::Response& response) {
-    std::cerr << request.method << ' ' << request.target << ' ' << response.status << '\n';
+    std::cerr << dataserver::RequestLogLine(request, response) << '\n';
 }
 
 int Serve(const Options& options, web::Cipher cipher) {
@@ -54,14 +56,12 @@ int Serve(const Options& options, web::Cipher cipher) {
     // Blocked before any thread starts, so every thread of the server leaves them alone.
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    httplib::Server server;
+    dataserver::GuardedServer server;
     dataserver::DataServer data(catalogue, std::move(cipher));
     data.Bind(server);
     server.set_logger(&LogRequest);
 
-    const int port = options.port == 0
-                         ? server.bind_to_any_port(kHost)
-                         : (server.bind_to_port(kHost, options.port) ? options.port : -1);
+    const int port = server.Bind(kHost, options.port);
     if (port <= 0) {
         std::cerr << "Cannot listen on " << kHost << " port " << options.port << '\n';
         return 1;

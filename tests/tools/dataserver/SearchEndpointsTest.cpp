@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dataserver/SearchEndpoints.h"
@@ -118,8 +119,46 @@ TEST_F(SearchEndpointsTest, OddPagingValuesStayInBounds) {
     const Json negative = Body(search.Objects(Form({{"skip", "-3"}, {"limit", "0"}})));
     EXPECT_EQ(Strings(negative["result"], "SystemName"),
               std::vector<std::string>{"The Solar System"});
-    const Json text = Body(search.Objects(Form({{"skip", "many"}, {"limit", "lots"}})));
-    EXPECT_EQ(text["result"].size(), 4u);
+    // The page end is past what an int holds.
+    const dataserver::Reply last =
+        search.Objects(Form({{"skip", "2147483647"}, {"limit", "100"}, {"planetCount", ""}}));
+    ASSERT_EQ(last.status, 200);
+    EXPECT_TRUE(Body(last)["result"].empty());
+    EXPECT_EQ(Body(search.Objects(Form({{"limit", "2e0"}})))["result"].size(), 2u);
+}
+
+TEST_F(SearchEndpointsTest, NumberFieldsThatAreNotFiniteNumbersInRangeAreRefused) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"limit", "nan"},      {"skip", "1e300"},      {"planetCount", "inf"},
+        {"diskCount", "-inf"}, {"distanceMin", "NaN"}, {"distanceMax", "1e400"},
+        {"skip", "1.5"},       {"limit", "lots"},      {"skip", "2147483648"},
+        {"planetCount", "3 "}, {"diskCount", "0x10"},  {"distanceMax", "1,5"},
+    };
+    dataserver::Search search(catalogue);
+    for (const auto& [field, value] : refused) {
+        SCOPED_TRACE(std::string(field) + "=" + value);
+        const dataserver::Reply reply = search.Objects(Form({{field, value}}));
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_FALSE(reply.enciphered);
+        EXPECT_THAT(reply.body, ::testing::HasSubstr(field));
+    }
+}
+
+TEST_F(SearchEndpointsTest, OnlyTheNewestQueryCountsAreKept) {
+    dataserver::Search search(catalogue, 3);
+    std::vector<std::string> queries;
+    for (const char* name : {"Solar", "Alpha", "Far", "South"}) {
+        queries.push_back(Body(search.Objects(Form({{"name", name}})))["query"]);
+    }
+    const auto status = [&search](const std::string& query) {
+        return search.Count(Form({{"searchString", query}})).status;
+    };
+    EXPECT_EQ(status(queries[0]), 404);
+    for (std::size_t i = 1; i < queries.size(); ++i) {
+        EXPECT_EQ(status(queries[i]), 200) << queries[i];
+    }
+    EXPECT_EQ(Body(search.Count(Form({{"searchString", queries[3]}})))["count"], 1);
+    EXPECT_EQ(status(queries[3] + "0"), 404);
 }
 
 }  // namespace
