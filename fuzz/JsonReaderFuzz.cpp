@@ -1,0 +1,50 @@
+// The JSON reader and every accessor on whatever it accepts.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/json/JsonNode.h"
+
+namespace {
+
+bool IsContainer(const json::JsonNode& node) {
+    return node.IsArray() || node.IsObject();
+}
+
+// depth: the arrays and objects that hold the node, itself included.
+void Walk(const json::JsonNode& node, int depth) {
+    // Every accessor must answer for every kind of node, absent ones included.
+    (void)node.AsString();
+    (void)node.AsDouble();
+    (void)node.AsFloat();
+    (void)node.AsInt();
+    (void)node.AsBool();
+    (void)node.Count();
+    (void)node.HasKey("NAME");
+    (void)node["Children"].Kind();
+    (void)node[0].Kind();
+    (void)node.Find(node.Count()).error;
+    if (depth > json::JsonNode::MaxDepth) {
+        __builtin_trap();  // the reader let through more nesting than it allows
+    }
+    for (const json::JsonNode& element : node.Elements()) {
+        Walk(element, depth + (IsContainer(element) ? 1 : 0));
+    }
+    for (const auto& [key, member] : node.Members()) {
+        (void)node[key].Kind();
+        Walk(member, depth + (IsContainer(member) ? 1 : 0));
+    }
+    (void)node.Keys();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const json::JsonParseResult parsed = json::JsonNode::Parse(text);
+    if (parsed.Ok()) {
+        Walk(parsed.root, IsContainer(parsed.root) ? 1 : 0);
+    }
+    return 0;
+}
