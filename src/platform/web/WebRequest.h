@@ -12,8 +12,8 @@
 
 namespace web {
 
-// How a request ended. A time-out, an abort or a server that cannot be reached is a
-// connection error; a reply with status 400 or more is a protocol error.
+// How a request ended. A time-out, an abort, a reply body past the limit or a server that
+// cannot be reached is a connection error; a reply with status 400 or more is a protocol error.
 enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
 // "Success", "ConnectionError", ...: the name shown to the user in failure popups.
