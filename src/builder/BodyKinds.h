@@ -29,6 +29,16 @@ inline constexpr const char* kSingleStar = "Single Star";
 inline constexpr const char* kBinarySystem = "Binary system";
 inline constexpr const char* kSinglePlanet = "Single Planet";
 inline constexpr const char* kPCEB = "PCEB";
+inline constexpr const char* kBrownDwarf = "Brown Dwarf";
+// The donor of an X-ray pair.
+inline constexpr const char* kXray = "Xray";
+
+// The close-pair kinds the builder gives a model of their own.
+inline constexpr const char* kContactBinary = "Contact binary";
+inline constexpr const char* kEllipsoidalBinary = "Ellipsoidal binary";
+inline constexpr const char* kIntermediatePolar = "Intermediate polar";
+inline constexpr const char* kSemiDetachedDisk = "Semi-detached disk";
+inline constexpr const char* kSemiDetachedArc = "Semi-detached arc";
 
 // Contains, on the TYPE as it stands.
 bool Contains(const NullableString& text, const char* part);

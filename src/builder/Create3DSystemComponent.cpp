@@ -197,17 +197,6 @@ engine::GameObject* Create3DSystemComponent::CreatePairFor(SystemComponent& sc,
     return CreateStellarPair(system->NAME, pairtype, system->SYSTEMTYPE, members[0], members[1]);
 }
 
-engine::GameObject* Create3DSystemComponent::CreateStellarPair(const NullableString& sysname,
-                                                               const std::string& pairtype,
-                                                               const NullableString& systemtype,
-                                                               const ComponentPtr& sc1,
-                                                               const ComponentPtr& sc2) {
-    (void)systemtype;
-    engine::Log::Line("Create3DSystemComponent: close pairs are not built yet (" + pairtype + " " +
-                      sysname.value_or("") + ": " + NameOf(*sc1) + " and " + NameOf(*sc2) + ")");
-    return nullptr;
-}
-
 engine::GameObject* Create3DSystemComponent::CreatePlaceholder(SystemComponent& sc,
                                                                engine::Color color) {
     (void)color;

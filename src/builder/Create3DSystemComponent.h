@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/maths/Color.h"
 #include "platform/space/Atmosphere.h"
 #include "platform/space/GasGiant.h"
+#include "platform/space/Ring.h"
 #include "platform/space/Starfield.h"
 
 namespace Orvenna::SectorScene {
@@ -149,6 +151,13 @@ public:
     // The scale moons are measured against: the planet's radius over its largest moon's.
     static float GetRadiusScale(SystemComponent& parentSysComp);
 
+    // --- Rings (Create3DSystemComponentRings.cpp)
+    // The rings and belts of the body named name under Visual (and, for the wide belts of the
+    // far dwarf planets, under its walkable version LargeVisual too); any other body with a
+    // ring size gets a ring out to that many radii.
+    void AddRings(const std::string& name, engine::GameObject* Visual,
+                  engine::GameObject* LargeVisual, float ringSize);
+
 private:
     using Builder = engine::GameObject* (Create3DSystemComponent::*)(SystemComponent&,
                                                                      engine::Color);
@@ -156,7 +165,23 @@ private:
     static Builder BuilderOf(Kind kind);
     void ResetSharedState();
     engine::GameObject* CreatePairFor(SystemComponent& sc, const std::string& pairtype);
-    // Two partners of a close pair on one turning root; built with the pairs.
+    // One flat ring's settings, in body radii; unset ones keep the template's.
+    struct RingSettings {
+        float inner;
+        float outer;
+        // How strongly the star lights it.
+        float lighting;
+        bool shadow = true;
+        std::optional<engine::Color> color = std::nullopt;
+        std::optional<float> brightness = std::nullopt;
+    };
+    space::Ring* AddRing(engine::GameObject* visual, const engine::TexturePtr& texture,
+                         const RingSettings& settings);
+
+    // --- Close pairs (Create3DSystemComponentPairs.cpp)
+    class PairBuild;
+    // Two partners of a close pair on one turning root, with the disk and funnel of the one
+    // that feeds on the other; sc1 is the accretor, sc2 the donor. Null without both.
     engine::GameObject* CreateStellarPair(const NullableString& sysname,
                                           const std::string& pairtype,
                                           const NullableString& systemtype, const ComponentPtr& sc1,

@@ -558,6 +558,9 @@ public:
     void InstantiateInfo(int no, engine::SpritePtr img, engine::Transform* parent,
                          std::vector<engine::Ref<engine::GameObject>>& savedObjects);
     static void DestroyObjectsInList(std::vector<engine::Ref<engine::GameObject>>& GOList);
+    // The render layer of obj and of all its descendants; what lies under a "Prominence" keeps
+    // its own.
+    static void SetGameLayerRecursive(engine::GameObject* obj, int layer);
     engine::SpritePtr GetTex(const std::string& name) const;
     // Centres str in length characters.
     static std::string PadBoth(const std::string& str, int length);

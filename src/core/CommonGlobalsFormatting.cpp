@@ -399,6 +399,19 @@ void CommonGlobals::DestroyObjectsInList(std::vector<engine::Ref<engine::GameObj
     GOList.clear();
 }
 
+void CommonGlobals::SetGameLayerRecursive(engine::GameObject* obj, int layer) {
+    if (obj == nullptr) {
+        return;
+    }
+    obj->layer = layer;
+    if (obj->name == "Prominence") {
+        return;
+    }
+    for (engine::Transform* child : obj->transform()->children()) {
+        SetGameLayerRecursive(child->gameObject(), layer);
+    }
+}
+
 engine::SpritePtr CommonGlobals::GetTex(const std::string& name) const {
     for (const auto& sprite : Constellations) {
         if (sprite && sprite->name == name) {

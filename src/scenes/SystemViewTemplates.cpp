@@ -13,7 +13,9 @@
 #include "platform/space/FloatingOrbitVisual.h"
 #include "platform/space/FloatingScaler.h"
 #include "platform/space/FloatingTarget.h"
+#include "platform/space/GravitySource.h"
 #include "platform/space/Light.h"
+#include "platform/space/ParticleSystem.h"
 #include "platform/space/Planet.h"
 #include "platform/space/Renderer.h"
 #include "platform/space/Ring.h"
@@ -60,6 +62,12 @@ void AddAutoRotation(engine::GameObject* object, float speed) {
     auto* rotate = object->AddComponent<input::PitchYawAutoRotate>();
     rotate->delay = 0.0f;
     rotate->speed = speed;
+}
+
+// A visited pair's partners pull the ship; the mass comes with the gravity level, so a copy
+// shown in the system view, which no level reaches, pulls nothing.
+void AddGravitySource(engine::GameObject* object) {
+    object->AddComponent<space::GravitySource>()->mass = 0.0f;
 }
 
 engine::Color White(float alpha) {
@@ -197,6 +205,8 @@ engine::GameObject* BuildRingTemplate() {
         engine::GameObject* model = Child(root, "RingModel " + std::to_string(index));
         model->AddComponent<space::MeshRenderer>()->SetMaterial(ring->sourceMaterial);
     }
+    root->AddComponent<space::RingShadow>();
+    root->AddComponent<space::RingLightingTex>();
     return root;
 }
 
@@ -229,6 +239,10 @@ engine::GameObject* BuildBeltTemplate() {
     root->layer = 3;
     auto* belt = root->AddComponent<space::SimpleBelt>();
     belt->sourceMaterial = NamedMaterial("Belt", "SpaceGraphics/Belt");
+    // Child 0 draws the rocks.
+    engine::GameObject* rocks = Child(root, "Asteroids");
+    rocks->layer = 3;
+    rocks->AddComponent<space::MeshRenderer>()->SetMaterial(belt->sourceMaterial);
     return root;
 }
 
@@ -242,6 +256,7 @@ engine::GameObject* BuildTeardropTemplate() {
     auto* spriteRenderer = sprite->AddComponent<space::SpriteRenderer>();
     spriteRenderer->sprite = NamedSprite("Teardrop");
     spriteRenderer->SetMaterial(NamedMaterial("Teardrop", "Sprites/Default", kTeardropQueue));
+    AddGravitySource(root);
     return root;
 }
 
@@ -269,10 +284,16 @@ engine::GameObject* BuildPulsarTemplate() {
     auto* glow = Child(root, "Glow")->AddComponent<space::SpriteRenderer>();
     glow->sprite = NamedSprite("PulsarGlow");
     // Children 4 and 5 belong to the pulsar seen up close.
-    auto* light = Child(root, "PulsarLight")->AddComponent<space::Light>();
+    // Each also streams the particles of one jet.
+    engine::GameObject* lightObject = Child(root, "PulsarLight");
+    auto* light = lightObject->AddComponent<space::Light>();
     light->type = space::LightType::Point;
-    auto* wind = Child(root, "WindNebula")->AddComponent<space::StarfieldNebula>();
+    lightObject->AddComponent<space::ParticleSystem>();
+    engine::GameObject* windObject = Child(root, "WindNebula");
+    auto* wind = windObject->AddComponent<space::StarfieldNebula>();
     wind->sourceMaterial = NamedMaterial("PulsarWind", "SpaceGraphics/Starfield");
+    windObject->AddComponent<space::ParticleSystem>();
+    AddGravitySource(root);
     return root;
 }
 
@@ -293,8 +314,10 @@ engine::GameObject* BuildBlackHoleTemplate() {
     ring->radiusOuter = 4.0f;
     ring->mainTex = engine::MakeTexture("AccretionColors 0");
     ring->sourceMaterial = NamedMaterial("AccretionRing", "SpaceGraphics/Ring");
-    auto* hole = Child(root, "Hole")->AddComponent<space::BlackHole>();
+    engine::GameObject* holeObject = Child(root, "Hole");
+    auto* hole = holeObject->AddComponent<space::BlackHole>();
     hole->sourceMaterial = NamedMaterial("BlackHole", "SpaceGraphics/BlackHole");
+    AddGravitySource(holeObject);
     return root;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/space/Starfield.h"
 #include "platform/text/NumberFormat.h"
 #include "sector/RotateAxisTilt.h"
+#include "sector/ScaleShift.h"
 #include "sector/Scene3Globals.h"
 
 namespace scenes {
@@ -37,6 +38,17 @@ std::string Hex(engine::Color color) {
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// A copy's name without the engine's "(Clone)" mark.
+std::string ShownName(const engine::GameObject& object) {
+    static const std::string kClone = "(Clone)";
+    const std::string& name = object.name;
+    if (name.size() >= kClone.size() &&
+        name.compare(name.size() - kClone.size(), kClone.size(), kClone) == 0) {
+        return name.substr(0, name.size() - kClone.size());
+    }
+    return name;
 }
 
 std::string TextureName(const engine::TexturePtr& texture) {
@@ -97,8 +109,18 @@ Looks LooksOf(const engine::GameObject& object) {
         return "glow shell of height " + Number(a.height);
     });
     Read<space::Ring>(object, out, [](const space::Ring& r) {
-        return "disk from " + Number(r.radiusInner) + " to " + Number(r.radiusOuter) + " radii, " +
+        return "ring from " + Number(r.radiusInner) + " to " + Number(r.radiusOuter) + " radii, " +
                TextureName(r.mainTex);
+    });
+    Read<space::SimpleBelt>(object, out, [](const space::SimpleBelt& b) {
+        return "belt of " + Number(b.asteroidCount) + " rocks from " + Number(b.innerRadius) +
+               " to " + Number(b.outerRadius) + " radii";
+    });
+    Read<ScaleShift>(object, out, [](const ScaleShift& s) {
+        const engine::GameObject* first = s.firstObject.get();
+        const engine::GameObject* second = s.SecondObject.get();
+        return "takes turns in size: " + (first ? ShownName(*first) : std::string("nothing")) +
+               " and " + (second ? ShownName(*second) : std::string("nothing"));
     });
     Read<space::BlackHole>(object, out, [](const space::BlackHole& b) {
         return "black hole bending light, tint " + Hex(b.tintColor);
@@ -143,7 +165,7 @@ const SystemComponent* MoonOf(const SystemComponent& planet, const std::string& 
 }
 
 void AppendObject(std::string& out, const engine::GameObject& object, int depth) {
-    out.append(static_cast<std::size_t>(2 * depth), ' ').append(object.name);
+    out.append(static_cast<std::size_t>(2 * depth), ' ').append(ShownName(object));
     Looks details;
     if (!object.activeSelf()) {
         details.emplace_back(depth == 1 ? "hidden until the visit shows it" : "off");

@@ -36,10 +36,9 @@ constexpr float kPulsarScale = 0.3f;
 constexpr float kAccretorX = -2.7f;
 constexpr float kCompanionX = 2.7f;
 constexpr float kFunnelMaterialPulseSpeed = 400.0f;
-// Nebula shader settings the starfield component does not carry itself.
-constexpr const char* kHorizontalBrightness = "_HorizontalBrightness";
-constexpr const char* kHorizontalPower = "_HorizontalPower";
-constexpr const char* kRadiusBias = "_RadiusBias";
+constexpr const char* kHorizontalBrightness = space::StarfieldNebula::kHorizontalBrightness;
+constexpr const char* kHorizontalPower = space::StarfieldNebula::kHorizontalPower;
+constexpr const char* kRadiusBias = space::StarfieldNebula::kRadiusBias;
 // Looks a planet companion of a pair is drawn with, one picked at random.
 constexpr const char* kCompanionPlanetLooks[] = {"Hot Jupiter 2", "Hot Jupiter 4", "Hot Jupiter 5"};
 

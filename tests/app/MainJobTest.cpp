@@ -289,9 +289,16 @@ TEST_F(MainJobTest, VisitPrintsWhatTheBuilderMadeOfTheBody) {
         {"Sagittarius A*",
          "Sagittarius A*",
          {"built as an active nucleus or massive black hole\n",
-          "AccretionRing: disk from 1.2 to 3 radii, texture \"AccretionColors 3\"",
+          "AccretionRing: ring from 1.2 to 3 radii, texture \"AccretionColors 3\"",
           "JetNorth: jet #3E5D8A to #2F4663, 4 per s, lifetime 1 s, size 0.4"}},
         {"Cygnus X-3", "Cygnus X-3", {"built as a stellar black hole\n", "    Hole: black hole"}},
+        // The black hole and its giant partner, built as the pair they are.
+        {"Cygnus X-1",
+         "Cygnus X-1",
+         {"built as a close pair, pair kind \"Semi-detached disk\"\n", "  Cygnus X-1: turning at",
+          "    BlackHole: scale 0.75", "      AccretionRing: ring from 1.2 to 6 radii",
+          "    Teardrop\n      Surface: star surface #", "        Funnel: nebula #",
+          "    PCEB: scale 0.3; nebula #"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

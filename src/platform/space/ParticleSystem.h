@@ -27,6 +27,8 @@ public:
     float sizeOverLifetime = 1.0f;
     float startLifetime = 5.0f;
     float emissionRate = 10.0f;  // particles per second
+    // Alive at once; emission waits while that many are out.
+    int maxParticles = 1000;
     float simulationSpeed = 1.0f;
     bool loop = true;
     float duration = 5.0f;  // seconds of one emission cycle

@@ -14,6 +14,8 @@ public:
     // how much it twists towards the centre (accretion disks).
     static constexpr const char* kDetailTiling = "_DetailTiling";
     static constexpr const char* kDetailTwist = "_DetailTwist";
+    // How strongly the star's light falls across the ring (0 draws it unlit).
+    static constexpr const char* kLightingStrength = "_LightingStrength";
 
     float radiusInner = 1.0f;
     float radiusOuter = 2.0f;
@@ -36,6 +38,13 @@ public:
     float frontPower = 2.0f;
     float backPower = 2.0f;
     float backStrength = 1.0f;
+
+    // Bakes the lighting texture again from the ring's current settings.
+    void Regenerate() { ++regeneratedCount_; }
+    int regeneratedCount() const { return regeneratedCount_; }
+
+private:
+    int regeneratedCount_ = 0;
 };
 
 // A simple asteroid belt: a band of rocks that turn faster inside than outside.
@@ -47,11 +56,15 @@ public:
     float innerSpeed = 0.1f;
     float outerSpeed = 0.05f;
     float thickness = 0.0f;
+    // Pulls asteroids towards the belt's plane.
+    float thicknessBias = 1.0f;
     int asteroidCount = 1000;
     float radiusMin = 0.01f;
     float radiusMax = 0.05f;
     // Pulls asteroids towards the inner edge.
     float bias = 1.0f;
+    // Pulls asteroid sizes towards radiusMin.
+    float asteroidRadiusBias = 1.0f;
     int seed = 0;
     engine::MaterialPtr sourceMaterial;
 

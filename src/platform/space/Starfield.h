@@ -80,6 +80,12 @@ public:
 // A cloud of stars that samples a texture for its shape and colour.
 class StarfieldNebula : public Starfield {
 public:
+    // Properties of the nebula shader the component does not carry itself: how bright and how
+    // sharply the cloud fades towards its horizontal plane, and how its stars' sizes lean.
+    static constexpr const char* kHorizontalBrightness = "_HorizontalBrightness";
+    static constexpr const char* kHorizontalPower = "_HorizontalPower";
+    static constexpr const char* kRadiusBias = "_RadiusBias";
+
     engine::TexturePtr sourceTexture;
     engine::Vector3 size = engine::Vector3(100.0f, 1.0f, 100.0f);
     int samples = 1000;
