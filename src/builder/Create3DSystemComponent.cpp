@@ -206,14 +206,6 @@ engine::GameObject* Create3DSystemComponent::CreatePlaceholder(SystemComponent& 
     return placeholder;
 }
 
-engine::GameObject* Create3DSystemComponent::CreatePlanet(SystemComponent& sc,
-                                                          engine::Color color) {
-    (void)color;
-    engine::Log::Line("Create3DSystemComponent: visited planets are not built yet (" + NameOf(sc) +
-                      ")");
-    return nullptr;
-}
-
 engine::GameObject* Create3DSystemComponent::Instantiate(
     const engine::Ref<engine::GameObject>& prefab, engine::Transform* parent) const {
     if (!prefab) {

@@ -20,6 +20,11 @@
 #include "platform/space/Ring.h"
 #include "platform/space/Starfield.h"
 
+class HalcyraGlobals;
+namespace space {
+class FloatingObject;
+}
+
 namespace Orvenna::SectorScene {
 
 // The sector scene's builder of the object the user visits: it makes the detailed 3D form of
@@ -158,6 +163,21 @@ public:
     void AddRings(const std::string& name, engine::GameObject* Visual,
                   engine::GameObject* LargeVisual, float ringSize);
 
+    // --- Moons (Create3DSystemComponentMoons.cpp)
+    // Builds the moons of list sc round the ship: the one named specificMoon when a visit asked
+    // for it, else the main ones (every one while the Sun is shown in the centre), each
+    // measured by subSystemScale.
+    void CreateSatelliteObjects(const std::vector<ComponentPtr>& sc, SystemComponent& parentSysComp,
+                                const NullableString& specificMoon, float subSystemScale);
+    // The orbit round parentFloatingObject, orbit line and name label of a moon's pivot.
+    void AddMoonOrbitalItems(engine::GameObject* moon, engine::GameObject* CustomMoon,
+                             const SystemComponent& parentSysComp, const SystemComponent& syscomp,
+                             space::FloatingObject* parentFloatingObject,
+                             const NullableString& specificMoon, float subSystemScale);
+    // Dresses a rock moon's material with the asteroid material once it has loaded.
+    engine::Routine LoadAsteroid(engine::MaterialPtr myMat);
+    static bool IsMoonBuilt(const SystemComponent& moon, const NullableString& specificMoon);
+
 private:
     using Builder = engine::GameObject* (Create3DSystemComponent::*)(SystemComponent&,
                                                                      engine::Color);
@@ -177,6 +197,26 @@ private:
     };
     space::Ring* AddRing(engine::GameObject* visual, const engine::TexturePtr& texture,
                          const RingSettings& settings);
+
+    void CreateMoon(SystemComponent& moon, SystemComponent& parentSysComp,
+                    const NullableString& specificMoon, float scale, space::FloatingObject* centre);
+    engine::GameObject* CreateHandMadeMoon(const SystemComponent& moon, engine::GameObject* custom,
+                                           engine::GameObject* pivot, float scale);
+    engine::GameObject* CreateMainMoon(const SystemComponent& moon, engine::GameObject* pivot,
+                                       float scale);
+    engine::GameObject* CreateRockMoon(const SystemComponent& moon, engine::GameObject* pivot,
+                                       float scale);
+    void AddMoonLabel(engine::GameObject* moon, const std::string& name);
+    // The edition's globals with the rocky and moon templates; null in a scene without them.
+    static HalcyraGlobals* Edition();
+
+    // --- The visited planet (Create3DSystemComponentPlanet.cpp)
+    engine::GameObject* CreateGiantBody(SystemComponent& sc, engine::GameObject* pivot);
+    // The orbit-view body; walkable receives the walkable version.
+    engine::GameObject* CreateRockyBody(SystemComponent& sc, engine::GameObject* pivot,
+                                        engine::GameObject*& walkable);
+    void SetPlanetSpin(SystemComponent& sc, engine::GameObject* pivot);
+    static void SetOblateness(const SystemComponent& sc, engine::GameObject* shown);
 
     // --- Close pairs (Create3DSystemComponentPairs.cpp)
     class PairBuild;

@@ -1,6 +1,7 @@
 // Stars, brown dwarfs and rogue giants, black holes, nuclei, magnetars and pulsars.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -216,12 +217,18 @@ float Create3DSystemComponent::GetRadiusScale(SystemComponent& parentSysComp) {
         if (largest == 1.0f) {
             return 10.0f;
         }
+        // Moons without a radius cannot measure their planet: it keeps scale 1, and its moons
+        // are sized by their own radii.
+        if (largest == 0.0f) {
+            return 1.0f;
+        }
     }
     const ObjectInfo* system = Scene3Globals::objInfo.get();
     if (largest == 0.0f || (system != nullptr && Is(system->NAME, "The Solar System"))) {
         return largest / HalcyraGlobals::TerrestrialScale;
     }
-    return parentSysComp.RADIUS_KM / largest;
+    const float scale = parentSysComp.RADIUS_KM / largest;
+    return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
 }
 
 GameObject* Create3DSystemComponent::CreateStar(SystemComponent& sc, Color color) {

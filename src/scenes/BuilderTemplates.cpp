@@ -4,6 +4,7 @@
 
 #include "builder/CopyMaterial.h"
 #include "extras/ScalableText.h"
+#include "model/HalcyraGlobals.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/space/Atmosphere.h"
@@ -118,7 +119,50 @@ void BuildRefreshButton(Builder& builder, Scene3Globals& globals) {
     builder.RefreshButton = button;
 }
 
+// A hand-made moon model: its mesh and the pitch-yaw its axial tilt goes to.
+engine::GameObject* BuildCustomMoonTemplate(const std::string& name, const std::string& material) {
+    engine::GameObject* root = engine::GameObject::CreateTemplate(name);
+    root->AddComponent<input::PitchYaw>();
+    root->AddComponent<space::MeshRenderer>()->SetMaterial(NamedMaterial(material, "Standard"));
+    return root;
+}
+
+engine::GameObject* BuildRockTemplate(const std::string& name) {
+    engine::GameObject* root = engine::GameObject::CreateTemplate(name);
+    root->AddComponent<space::MeshRenderer>()->SetMaterial(NamedMaterial(name, "Standard"));
+    return root;
+}
+
 }  // namespace
+
+engine::GameObject* BuildLargeTerrestrialTemplate() {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("LargeTerrestrial");
+    for (const char* part :
+         {"Terrain", "Atmosphere", "Ocean", "CloudSphere", "Detail", "ExtraLayer", "SecondOcean",
+          "UnderAtmosphere", "Haze", "InnerCloudSphere"}) {
+        Child(root, part);
+    }
+    return root;
+}
+
+void BuildMoonTemplates(HalcyraGlobals& edition, Scene3Globals& globals) {
+    edition.VisualPrefab = BuildTerrestrialTemplate();
+    edition.LargeTerrestrialPrefab = BuildLargeTerrestrialTemplate();
+    // Models of the moons too small to be round; a "default" material is tinted per moon.
+    struct CustomMoon {
+        const char* name;
+        const char* material;
+    };
+    for (const CustomMoon& moon :
+         {CustomMoon{"Phobos", "PhobosSurface"}, CustomMoon{"Deimos", "defaultMoon"},
+          CustomMoon{"Amalthea", "defaultMoon"}, CustomMoon{"Hyperion", "HyperionSurface"}}) {
+        edition.CustomMoonPrefabs.emplace_back(BuildCustomMoonTemplate(moon.name, moon.material));
+    }
+    globals.GeneratedMoonPrefabs.clear();
+    for (const char* rock : {"Rock 1", "Rock 2", "Rock 3"}) {
+        globals.GeneratedMoonPrefabs.emplace_back(BuildRockTemplate(rock));
+    }
+}
 
 engine::GameObject* BuildVisitedBlackHoleTemplate() {
     engine::GameObject* root = BuildBlackHoleTemplate();
@@ -204,6 +248,10 @@ Builder* BuildVisitedObjectBuilder(engine::Scene& scene, Scene3Globals& globals)
     stars->sourceMaterial = NamedMaterial("StarfieldInfinite", "SpaceGraphics/Starfield");
     builder->starfield = stars;
     BuildRefreshButton(*builder, globals);
+    // The edition's globals come with the scene that holds this builder.
+    if (HalcyraGlobals::HasInstance()) {
+        BuildMoonTemplates(*HalcyraGlobals::Instance(), globals);
+    }
     if (FloatingSpawnerSystem* spawner = globals.systemSpawner.get()) {
         builder->FakeShield = spawner->FakeShield;
     }

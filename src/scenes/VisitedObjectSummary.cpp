@@ -10,6 +10,7 @@
 #include "platform/maths/ColorUtility.h"
 #include "platform/space/Atmosphere.h"
 #include "platform/space/Effects.h"
+#include "platform/space/FloatingOrbit.h"
 #include "platform/space/GasGiant.h"
 #include "platform/space/Light.h"
 #include "platform/space/ParticleSystem.h"
@@ -141,6 +142,9 @@ Looks LooksOf(const engine::GameObject& object) {
     Read<input::PitchYawAutoRotate>(object, out, [](const input::PitchYawAutoRotate& r) {
         return "turning at " + Number(r.speed) + " degrees per second";
     });
+    Read<space::FloatingOrbit>(object, out, [](const space::FloatingOrbit& o) {
+        return "orbit radius " + Number(o.radius.meters()) + " m";
+    });
     Read<ScalableText>(object, out,
                        [](const ScalableText& t) { return "name label " + Quoted(t.objectName); });
     return out;
@@ -164,11 +168,12 @@ const SystemComponent* MoonOf(const SystemComponent& planet, const std::string& 
     return nullptr;
 }
 
-void AppendObject(std::string& out, const engine::GameObject& object, int depth) {
+// top: an object the visit itself shows or hides.
+void AppendObject(std::string& out, const engine::GameObject& object, int depth, bool top) {
     out.append(static_cast<std::size_t>(2 * depth), ' ').append(ShownName(object));
     Looks details;
     if (!object.activeSelf()) {
-        details.emplace_back(depth == 1 ? "hidden until the visit shows it" : "off");
+        details.emplace_back(top ? "hidden until the visit shows it" : "off");
     }
     const engine::Vector3& scale = object.transform()->localScale;
     if (!(scale == engine::Vector3::one())) {
@@ -182,7 +187,7 @@ void AppendObject(std::string& out, const engine::GameObject& object, int depth)
     }
     out.append("\n");
     for (engine::Transform* child : object.transform()->children()) {
-        AppendObject(out, *child->gameObject(), depth + 1);
+        AppendObject(out, *child->gameObject(), depth + 1, false);
     }
 }
 
@@ -210,7 +215,21 @@ std::string VisitedObjectSummary(const VisitCall& call, const engine::GameObject
         out.append("  Nothing is shown for it\n");
         return out;
     }
-    AppendObject(out, *built, 1);
+    AppendObject(out, *built, 1, true);
+    // The moons orbit the ship, not the planet: they are listed after it.
+    bool moonsListed = false;
+    for (const auto& entry : Scene3Globals::RocketVisuals) {
+        const engine::GameObject* moon = entry.get();
+        if (moon == nullptr || moon == built ||
+            moon->GetComponent<space::FloatingOrbit>() == nullptr) {
+            continue;
+        }
+        if (!moonsListed) {
+            out.append("  Moons:\n");
+            moonsListed = true;
+        }
+        AppendObject(out, *moon, 2, true);
+    }
     if (!Scene3Globals::showLandingButton) {
         out.append("  No landing here\n");
     }

@@ -132,6 +132,7 @@ public:
         int sectorZ = 0;
         int maxNoAsteroids = 10000;
         int inverseOrbit = 1;
+        double tidalLockAngle = 0.0;
         engine::Vector3 displacement = engine::Vector3::zero();
         engine::Vector3 GravityDirection = engine::Vector3::zero();
         bool isSolCenter = false;
@@ -239,6 +240,8 @@ public:
     static inline int& sectorZ = statics.sectorZ;
     static inline int& maxNoAsteroids = statics.maxNoAsteroids;
     static inline int& inverseOrbit = statics.inverseOrbit;
+    // The system-view angle of the visited planet's orbit, so a locked face looks at its star.
+    static inline double& tidalLockAngle = statics.tidalLockAngle;
     static inline engine::Vector3& displacement = statics.displacement;
     static inline engine::Vector3& GravityDirection = statics.GravityDirection;
     static inline bool& isSolCenter = statics.isSolCenter;

@@ -292,6 +292,12 @@ TEST_F(MainJobTest, VisitPrintsWhatTheBuilderMadeOfTheBody) {
           "AccretionRing: ring from 1.2 to 3 radii, texture \"AccretionColors 3\"",
           "JetNorth: jet #3E5D8A to #2F4663, 4 per s, lifetime 1 s, size 0.4"}},
         {"Cygnus X-3", "Cygnus X-3", {"built as a stellar black hole\n", "    Hole: black hole"}},
+        // A ringed giant with its main moons round the ship.
+        {"The Solar System",
+         "Saturn",
+         {"built as a planet\n", "  PlanetParent: turning at", "    Saturn: scale 1000000 x ",
+          ": ring from 1.5 to 2.5 radii", "  Moons:\n",
+          "    Titan: hidden until the visit shows it; orbit radius ", "    Iapetus: "}},
         // The black hole and its giant partner, built as the pair they are.
         {"Cygnus X-1",
          "Cygnus X-1",
