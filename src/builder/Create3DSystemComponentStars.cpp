@@ -219,7 +219,10 @@ float Create3DSystemComponent::GetRadiusScale(SystemComponent& parentSysComp) {
         }
         // Moons without a radius cannot measure their planet: it keeps scale 1, and its moons
         // are sized by their own radii.
-        if (largest == 0.0f) {
+        const bool anyMoon =
+            std::any_of(parentSysComp.MOONCHILDREN->begin(), parentSysComp.MOONCHILDREN->end(),
+                        [](const ComponentPtr& moon) { return moon != nullptr; });
+        if (largest == 0.0f && anyMoon) {
             return 1.0f;
         }
     }

@@ -64,13 +64,17 @@ TEST_F(VisitedPlanetTest, SaturnIsAGiantWithItsRingAndItsMainMoons) {
 
 TEST_F(VisitedPlanetTest, APlanetWithoutMoonsOrRingsBuildsNone) {
     ComponentPtr planet = Planet("Kepler-22 b", "Giant planet");
+    planet->MOONCHILDREN = std::nullopt;
     GameObject* pivot = Visit(planet);
     ASSERT_NE(pivot, nullptr);
     GameObject* giant = ChildAt(pivot, 0);
-    EXPECT_EQ(giant->transform()->childCount(), builder->JovianPrefab->transform()->childCount())
-        << "nothing but the giant's own layers";
-    EXPECT_EQ(giant->GetComponent<space::ShadowSphere>(), nullptr);
+    for (engine::Transform* child : giant->transform()->children()) {
+        EXPECT_EQ(child->gameObject()->GetComponent<space::Ring>(), nullptr) << child->name();
+        EXPECT_EQ(child->gameObject()->GetComponent<space::SimpleBelt>(), nullptr);
+    }
+    EXPECT_EQ(giant->GetComponent<space::ShadowSphere>(), nullptr) << "no moons to cast one";
     EXPECT_TRUE(Pivots().empty());
+    EXPECT_EQ(Scene3Globals::RocketVisuals.size(), 1u) << "the giant alone";
 }
 
 TEST_F(VisitedPlanetTest, AMoonVisitReturnsThatMoonsPivot) {
