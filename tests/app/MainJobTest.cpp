@@ -295,7 +295,7 @@ TEST_F(MainJobTest, VisitPrintsWhatTheBuilderMadeOfTheBody) {
         // A ringed giant with its main moons round the ship.
         {"The Solar System",
          "Saturn",
-         {"built as a planet\n", "  PlanetParent: turning at", "    Saturn: scale 1000000 x ",
+         {"built as a planet\n", "  PlanetParent\n    Saturn: scale 1000000 x ",
           ": ring from 1.5 to 2.5 radii", "  Moons:\n",
           "    Titan: hidden until the visit shows it; orbit radius ", "    Iapetus: "}},
         // The black hole and its giant partner, built as the pair they are.
