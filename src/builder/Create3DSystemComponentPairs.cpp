@@ -19,6 +19,7 @@
 #include "platform/space/Ring.h"
 #include "platform/space/Starfield.h"
 #include "platform/ui/Signals.h"
+#include "sector/PairFunnel.h"
 #include "sector/ScaleShift.h"
 #include "sector/Scene3Globals.h"
 
@@ -41,7 +42,6 @@ constexpr float kAccretorX = -2.7f;
 constexpr float kDonorX = 2.7f;
 // The time-speed control turns components with this delay the other way.
 constexpr float kReversedDelay = -1.0f;
-constexpr float kFunnelMaterialPulseSpeed = 400.0f;
 // A star seen from a pair's own disk lights it from far off.
 const Vector3 kSingleStarLight(-266.0f, 0.0f, 0.0f);
 
@@ -153,17 +153,6 @@ space::SpaceLight* AddLight(GameObject* partner, const NullableString& code) {
 
 space::StarfieldNebula* NebulaOf(GameObject* object) {
     return object ? object->GetComponent<space::StarfieldNebula>() : nullptr;
-}
-
-// The funnel's stars pulse up to pulseSpeedMax and its shader pulses too; the time-speed
-// control drives the last funnel made.
-void StartPulse(space::StarfieldNebula& nebula, float pulseSpeedMax) {
-    nebula.pulse = true;
-    nebula.pulseSpeed = pulseSpeedMax;
-    nebula.sourceMaterial = engine::CopyMaterial(nebula.sourceMaterial);
-    nebula.sourceMaterial->SetFloat(Scene3Globals::NebulaPulse, 1.0f);
-    nebula.sourceMaterial->SetFloat(Scene3Globals::NebulaPulseSpeed, kFunnelMaterialPulseSpeed);
-    Scene3Globals::FunnelPulse = &nebula;
 }
 
 bool IsBlackHole(const NullableString& type) {
@@ -362,7 +351,7 @@ private:
             nebula->color = color;
             nebula->samples = 1;
             nebula->tint = Grey(0.95f);
-            StartPulse(*nebula, 1.0f);
+            pairfunnel::StartPulse(*nebula, 1.0f);
         }
         Style(second, ColorOf("DA"), "Other", PairKind());
         AddLight(first, sc1_.BASE1);
@@ -520,7 +509,7 @@ private:
         nebula->starRadiusMin = 0.7f;
         nebula->starRadiusMax = 0.8f;
         nebula->starCount = 100;
-        StartPulse(*nebula, 0.5f);
+        pairfunnel::StartPulse(*nebula, 0.5f);
         const bool dim = SingleStar() || giantDonor_;
         if (dim) {
             nebula->brightness = 0.1f;
@@ -547,19 +536,7 @@ private:
         Place(arc, Vector3(-0.38f, 0.0f, 0.0f));
         Turn(arc, Vector3(-28.2f, 56.3f, -32.4f));
         if (space::StarfieldNebula* nebula = NebulaOf(arc)) {
-            nebula->color = color;
-            nebula->size = Vector3(0.4f, 0.01f, 0.4f);
-            nebula->starRadiusMin = 0.15f;
-            nebula->starRadiusMax = 0.25f;
-            nebula->tint = Grey(0.85f);
-            nebula->clampSizeMin = 150.0f;
-            nebula->starCount = 600;
-            nebula->sourceTexture = Scene3Globals::Arc;
-            StartPulse(*nebula, 0.5f);
-            engine::Material& material = *nebula->sourceMaterial;
-            material.SetFloat(space::StarfieldNebula::kRadiusBias, -1.0f);
-            material.SetFloat(space::StarfieldNebula::kHorizontalBrightness, 0.2f);
-            material.SetFloat(space::StarfieldNebula::kHorizontalPower, 1.0f);
+            pairfunnel::StyleArc(*nebula, color);
         }
         AddLight(donor, NullableString("DA"));
         Style(dwarf, ColorOf("DA"), "Other", PairKind());

@@ -17,6 +17,7 @@
 #include "platform/space/Starfield.h"
 #include "platform/ui/RichText.h"
 #include "sector/FloatingSpawnerSystem.h"
+#include "sector/PairFunnel.h"
 #include "sector/RotateAxisTilt.h"
 #include "sector/ScaleShift.h"
 #include "sector/Scene3Globals.h"
@@ -35,10 +36,8 @@ constexpr float kPointLightRange = 1e14f;
 constexpr float kPulsarScale = 0.3f;
 constexpr float kAccretorX = -2.7f;
 constexpr float kCompanionX = 2.7f;
-constexpr float kFunnelMaterialPulseSpeed = 400.0f;
 constexpr const char* kHorizontalBrightness = space::StarfieldNebula::kHorizontalBrightness;
 constexpr const char* kHorizontalPower = space::StarfieldNebula::kHorizontalPower;
-constexpr const char* kRadiusBias = space::StarfieldNebula::kRadiusBias;
 // Looks a planet companion of a pair is drawn with, one picked at random.
 constexpr const char* kCompanionPlanetLooks[] = {"Hot Jupiter 2", "Hot Jupiter 4", "Hot Jupiter 5"};
 
@@ -107,22 +106,6 @@ input::PitchYawAutoRotate* AddAutoRotation(engine::GameObject* object, float spe
 
 space::StarfieldNebula* NebulaOf(engine::GameObject* object) {
     return object ? object->GetComponent<space::StarfieldNebula>() : nullptr;
-}
-
-// The nebula's own copy of its shader material, so one pair's look stays its own.
-engine::Material& OwnMaterial(space::StarfieldNebula& nebula) {
-    nebula.sourceMaterial = engine::CopyMaterial(nebula.sourceMaterial);
-    return *nebula.sourceMaterial;
-}
-
-// The funnel's stars pulse up to pulseSpeedMax and its shader pulses too.
-void StartPulse(space::StarfieldNebula& nebula, float pulseSpeedMax) {
-    nebula.pulse = true;
-    nebula.pulseSpeed = pulseSpeedMax;
-    engine::Material& material = OwnMaterial(nebula);
-    material.SetFloat(Scene3Globals::NebulaPulse, 1.0f);
-    material.SetFloat(Scene3Globals::NebulaPulseSpeed, kFunnelMaterialPulseSpeed);
-    Scene3Globals::FunnelPulse = &nebula;
 }
 
 engine::Color Grey(float value) {
@@ -331,7 +314,7 @@ void FloatingSpawnerSystem::CreateIntermediatePolar(PairBodies& p) {
         nebula->color = m;
         nebula->samples = 1;
         nebula->tint = Grey(0.95f);
-        StartPulse(*nebula, 1.0f);
+        pairfunnel::StartPulse(*nebula, 1.0f);
     }
     StyleModel(b, CommonGlobals::GetColor(std::string("DA")), "Other", p.pairtype);
     StartPairTip("IntermediatePolar");
@@ -356,18 +339,7 @@ void FloatingSpawnerSystem::CreateSemiDetachedArc(PairBodies& p) {
     Place(arc, Vector3(-0.38f, 0.0f, 0.0f));
     Rotate(arc, Vector3(-28.2f, 56.3f, -32.4f));
     if (space::StarfieldNebula* nebula = NebulaOf(arc)) {
-        nebula->color = l;
-        nebula->size = Vector3(0.4f, 0.01f, 0.4f);
-        nebula->starRadiusMin = 0.15f;
-        nebula->starRadiusMax = 0.25f;
-        nebula->tint = Grey(0.85f);
-        nebula->clampSizeMin = 150.0f;
-        nebula->starCount = 600;
-        nebula->sourceTexture = Scene3Globals::Arc;
-        StartPulse(*nebula, 0.5f);
-        nebula->sourceMaterial->SetFloat(kRadiusBias, -1.0f);
-        nebula->sourceMaterial->SetFloat(kHorizontalBrightness, 0.2f);
-        nebula->sourceMaterial->SetFloat(kHorizontalPower, 1.0f);
+        pairfunnel::StyleArc(*nebula, l);
     }
     AddLight(k, CommonGlobals::GetLightColor(std::string("DA")), space::LightType::Directional);
     StyleModel(s, CommonGlobals::GetColor(std::string("DA")), "Other", p.pairtype);
@@ -583,7 +555,7 @@ void FloatingSpawnerSystem::AddAccretionDisk(PairBodies& p) {
     nebula->starRadiusMin = 0.7f;
     nebula->starRadiusMax = 0.8f;
     nebula->starCount = 100;
-    StartPulse(*nebula, 0.5f);
+    pairfunnel::StartPulse(*nebula, 0.5f);
     engine::Material& material = *nebula->sourceMaterial;
     if (singleStar) {
         material.SetFloat(kHorizontalBrightness, 0.1f);
