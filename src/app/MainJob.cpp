@@ -13,6 +13,7 @@
 #include "core/SceneGlobals.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/Scene1Globals.h"
+#include "menus/MainMenuChecks.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/OrvennaGlobals.h"
@@ -29,6 +30,7 @@
 #include "platform/input/MaintainDistance.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Popups.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Views.h"
@@ -38,6 +40,7 @@
 #include "scenes/GalaxySceneSummary.h"
 #include "scenes/InfoPanelSummary.h"
 #include "scenes/LaidOutSystemSummary.h"
+#include "scenes/MenuSummary.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SystemSummary.h"
 #include "scenes/VisitCall.h"
@@ -86,6 +89,25 @@ const std::map<std::string, std::string>& EditionScenes() {
         {"Halcyra", "Main Menu - Halcyra"},
         {"Vantor", "Main Menu - Orvenna Vantor"}};
     return scenes;
+}
+
+// Every popup the app shows, and every popup signal the UI turns into one, as the line a user
+// would read; on standard error when standard output carries a JSON dump.
+void PrintPopups(bool toLog) {
+    const auto print = [toLog](const std::string& line) {
+        if (toLog) {
+            engine::Log::Line(line);
+        } else {
+            std::cout << line << '\n';
+        }
+    };
+    ui::Popups::SetShownObserver(
+        [print](const ui::Popup& popup) { print(scenes::PopupLine(popup)); });
+    ui::Signals::SetObserver([print](const ui::SignalRecord& signal) {
+        if (signal.category == appsignals::Popups) {
+            print("Popup: " + (signal.payload.empty() ? signal.name : signal.payload));
+        }
+    });
 }
 
 // The language the user asked for counts as their choice, as a pick from the menu's list would.
@@ -229,6 +251,9 @@ int MainJob::Run() {
         return 2;
     }
     RunStartup();
+    if (DumpsMenu()) {
+        return PrintMenu();
+    }
     if (HasGalaxyScene()) {
         return OpenInGalaxyScene() ? PrintGalaxyScene() : 1;
     }
@@ -276,6 +301,7 @@ bool MainJob::StartMenu() {
     scenes::ResetApp();
     engine::Device::ReadFromHost();
     ApplyOptions(options_);
+    PrintPopups(options_.dump == ObjectInfoDump);
     scenes::RegisterAllScenes();
     engine::Application::targetFrameRate = options_.frameRate;
     engine::Loop::UseRealTime();
@@ -390,6 +416,24 @@ int MainJob::PrintRecord() const {
         return 1;
     }
     std::cout << scenes::SystemSummary(*record);
+    return 0;
+}
+
+bool MainJob::DumpsMenu() const {
+    return options_.dump == MenuDump;
+}
+
+int MainJob::PrintMenu() const {
+    using Orvenna::SectorScene::S3::MainMenuChecks;
+    auto* menu = engine::FindFirstObjectByType<MainMenuChecks>();
+    if (menu == nullptr) {
+        engine::Log::Line("The edition " + Quoted(options_.edition) +
+                          " has no star-system main menu");
+        return 1;
+    }
+    // The tip the loading screen shows when the user sets off.
+    menu->GenerateNewTip();
+    std::cout << scenes::MenuSummary(*menu);
     return 0;
 }
 

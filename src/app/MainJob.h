@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,25 @@ struct SearchOptions {
     int page = 1;
 };
 
-// The --dump value that prints the information panel.
+// The --dump values: what each prints in place of the summary.
+inline constexpr const char* ObjectInfoDump = "ObjectInfo";
 inline constexpr const char* InfoPanelDump = "InfoPanel";
+inline constexpr const char* MenuDump = "Menu";
+
+// One kind of --dump: its value and what it prints, as --help says it.
+struct DumpKind {
+    const char* name;
+    const char* help;
+};
+inline constexpr std::array<DumpKind, 3> DumpKinds = {{
+    {ObjectInfoDump, "print the saved record as JSON instead of a summary"},
+    {InfoPanelDump,
+     "open the information panel on the system (or the body of --visit) and print it as it "
+     "reads, with its description"},
+    {MenuDump,
+     "print the main menu after its start-up (favourites, new-planet log, caption, graphics "
+     "profile, tip)"},
+}};
 
 // What the command line asks of one run.
 struct Options {
@@ -40,8 +58,7 @@ struct Options {
     // Frames stepped in the main menu; none steps until its start-up downloads are over.
     std::optional<int> frames;
     int frameRate = 60;
-    // What is printed in place of the summary: a save key whose value is printed as JSON
-    // ("ObjectInfo"), or a panel as it reads once the system is open ("InfoPanel").
+    // What is printed in place of the summary: one of DumpKinds.
     std::optional<std::string> dump;
     // A body of the system to visit once it is laid out.
     std::optional<std::string> visit;
@@ -109,6 +126,10 @@ public:
     int RunColorPicker();
     // Types the --autocomplete text into the search screen and prints its suggestions.
     int RunAutocomplete();
+    // Prints the star-system main menu's state after its start-up; 1 without that menu.
+    int PrintMenu() const;
+    // Whether --dump asks for the main menu rather than a saved record.
+    bool DumpsMenu() const;
 
 private:
     bool Online() const;

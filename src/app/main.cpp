@@ -31,6 +31,23 @@ CLI::Validator Check(bool (*valid)(const std::string&), const char* what, const 
         name);
 }
 
+// "--dump"'s help: each kind with what it prints.
+std::string DumpHelp() {
+    std::string help;
+    for (const app::DumpKind& kind : app::DumpKinds) {
+        help += (help.empty() ? "" : "; ") + std::string(kind.name) + ": " + kind.help;
+    }
+    return help;
+}
+
+std::vector<std::string> DumpNames() {
+    std::vector<std::string> names;
+    for (const app::DumpKind& kind : app::DumpKinds) {
+        names.emplace_back(kind.name);
+    }
+    return names;
+}
+
 // The object search and the filters of its panels.
 void AddSearchOptions(CLI::App& cli, app::Options& options, CLI::Option* dump) {
     app::SearchOptions& filter = options.searchFilter;
@@ -127,11 +144,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 10000000));
     cli.add_option("--fps", options.frameRate, "Target frame rate")->check(CLI::Range(1, 1000));
     CLI::Option* dump =
-        cli.add_option("--dump", options.dump,
-                       "ObjectInfo: print the saved record as JSON instead of a summary; "
-                       "InfoPanel: open the information panel on the system (or the body of "
-                       "--visit) and print it as it reads, with its description")
-            ->check(CLI::IsMember({"ObjectInfo", app::InfoPanelDump}));
+        cli.add_option("--dump", options.dump, DumpHelp())->check(CLI::IsMember(DumpNames()));
     cli.add_option("--visit", options.visit,
                    "Body of the system to visit once it is laid out: tapped on the target pin, "
                    "warped to and built; prints what was built");
@@ -167,6 +180,10 @@ int main(int argc, char** argv) {
     if (options.visit && options.dump && *options.dump != app::InfoPanelDump) {
         std::cerr << "--visit cannot be combined with --dump " << *options.dump
                   << " (see --help)\n";
+        return 2;
+    }
+    if (options.dump == app::MenuDump && options.edition != "Halcyra") {
+        std::cerr << "--dump Menu needs the star-system edition (Halcyra)\n";
         return 2;
     }
     // The galaxy edition has no sector scene to visit in.

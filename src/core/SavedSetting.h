@@ -22,3 +22,13 @@ std::optional<T> LoadSavedSetting(std::string_view key) {
         return std::nullopt;
     }
 }
+
+// Whether the key is saved; false, with a log line, when the save file cannot be read.
+inline bool IsSettingSaved(std::string_view key) {
+    try {
+        return save::KeyExists(key);
+    } catch (const std::exception& failure) {
+        engine::Log::Line(std::string("Cannot read the save file: ") + failure.what());
+        return false;
+    }
+}

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "core/CommonGlobals.h"
+#include "core/SavedSetting.h"
 #include "model/AppSignals.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/services/InterstitialAd.h"
 #include "platform/ui/Signals.h"
+#include "sector/SectorKeys.h"
 
 namespace {
 
@@ -35,6 +37,20 @@ void Ads::Awake() {
                       [this](const std::string&) { RequestInterstitial(); });
     ui::Signals::Bind(this, appsignals::ShowInterstitialIfTime,
                       [this](const std::string&) { ShowInterstitialAd(); });
+    ui::Signals::Bind(this, appsignals::RequestRating,
+                      [this](const std::string&) { RequestRating(ratingDelay); });
+}
+
+void Ads::RequestRating(float seconds) {
+    if (IsSettingSaved(sectorkeys::Rating2)) {
+        return;
+    }
+    StartCoroutine(Rating(seconds));
+}
+
+engine::Routine Ads::Rating(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    CommonGlobals::itsRatingTime = true;
 }
 
 void Ads::RequestInterstitial() {

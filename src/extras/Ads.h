@@ -19,8 +19,11 @@ public:
     std::shared_ptr<services::InterstitialAd> highInterstitial;
     std::shared_ptr<services::InterstitialAd> mediumInterstitial;
 
-    // Binds "General"/"RequestInterstitial" and "General"/"ShowInterstitialIfTime", as the
-    // scenes that carry the component do.
+    // Seconds between the rating request and the rating popup becoming due (scene data).
+    float ratingDelay = 0.0f;
+
+    // Binds "General"/"RequestInterstitial", "General"/"ShowInterstitialIfTime" and
+    // "General"/"RequestRating", as the scenes that carry the component do.
     void Awake() override;
 
     // Loads the ultra-high and high tiers now and the medium one 10 s later.
@@ -28,6 +31,9 @@ public:
     // When an ad is due, shows the first loaded tier that can be shown: ultra-high, high,
     // medium. Showing one ends the due time.
     void ShowInterstitialAd();
+    // Unless the user has been asked before, makes the rating popup due after seconds.
+    void RequestRating(float seconds);
+    engine::Routine Rating(float seconds);
 
 private:
     void LoadInterstitial(const std::string& interstitialID,

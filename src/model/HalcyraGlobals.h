@@ -78,7 +78,7 @@ public:
     static inline bool& invincible = statics.invincible;
     static inline bool& jovianDust = statics.jovianDust;
 
-    // --- Databases and logs; writers replace a list, except planetLog, filled in place
+    // --- Databases and logs; writers replace a list
     static inline std::vector<PlanetLog>& planetLog = statics.planetLog;
     static inline std::vector<ObjectInfo>& ComparisonItems = statics.ComparisonItems;
     static inline std::vector<ObjectInfo>& LocalObjects = statics.LocalObjects;

@@ -15,6 +15,7 @@
 #include "scenes/PinBadgeTemplates.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/TextAboveTemplate.h"
+#include "scenes/SectorMainMenu.h"
 #include "scenes/UiObject.h"
 #include "server/GenerateLocalFiles.h"
 #include "server/TextResources.h"
@@ -108,6 +109,10 @@ void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition) {
     BuildLanguageMenu(canvas->transform());
     for (const char* view : {SettingsView, DownloadsView, LanguagesView}) {
         BuildViewButton(*moves, canvas->transform(), view);
+    }
+    // The star-system edition's own menu; the combined edition has a menu of its own.
+    if (edition.sector && !edition.galaxy) {
+        BuildSectorMainMenu(scene, canvas);
     }
 }
 

@@ -1,12 +1,14 @@
 #include "scenes/SceneRegistry.h"
 
 #include "galaxy/GalaxyKeys.h"
+#include "menus/MenuNames.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/HalcyraScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/OrvennaScene.h"
 #include "scenes/SearchScene.h"
 #include "scenes/ShipMenuScene.h"
+#include "scenes/SectorMainMenu.h"
 #include "search/SearchNames.h"
 
 namespace scenes {
@@ -27,6 +29,7 @@ void RegisterAllScenes() {
     engine::SceneManager::RegisterScene(Orvenna::SearchSystem::Names::SearchScene,
                                         BuildSearchScene);
     engine::SceneManager::RegisterScene(ShipMenuScene, BuildShipMenuScene);
+    engine::SceneManager::RegisterScene(menus::QuitScene, BuildQuitScene);
 }
 
 }  // namespace scenes

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,47 @@ TEST_F(MainJobTest, OfflineDumpIsTheSavedRecordAsJson) {
     // A body's name opens the system that holds it.
     EXPECT_EQ(record["NAME"], "Alpha Centauri");
     EXPECT_THAT(record.dump(), HasSubstr("\"Proxima Centauri b\""));
+}
+
+TEST_F(MainJobTest, MenuDumpOfflineShowsTheFavouritesAndTheOfflinePopup) {
+    const ProcessResult run = RunApp({"--dump", "Menu"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("Popup: No connection - The data server cannot be reached."));
+    EXPECT_THAT(run.out, HasSubstr("[Continue] [Retry]\n"));
+    EXPECT_THAT(run.out, HasSubstr("Main menu\n  Caption: Loading...\n"));
+    EXPECT_THAT(run.out, HasSubstr("Favourites (16):\n    55 Cancri: 55 Cancri A e (Planet, "));
+    EXPECT_THAT(run.out, HasSubstr("  New-planet log: no entries\n"));
+    EXPECT_THAT(run.out, HasSubstr("  Graphics profile: "));
+    EXPECT_THAT(run.out, HasSubstr("  Tip: "));
+}
+
+TEST_F(MainJobTest, MenuDumpOnlineShowsTheServersNewPlanetLogOnce) {
+    LocalServer server(kServerKey);
+    ASSERT_FALSE(server.Url().empty());
+    const ProcessResult run = RunApp({"--server", server.Url(), "--dump", "Menu"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, Not(HasSubstr("Popup: ")));
+    EXPECT_THAT(run.out, HasSubstr("  New-planet log ("));
+    // Every planet of the server's log once.
+    std::set<std::string> planets;
+    std::istringstream lines(run.out);
+    std::size_t added = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("    ADD ", 0) == 0) {
+            ++added;
+            planets.insert(line);
+        }
+    }
+    EXPECT_GT(added, 0u);
+    EXPECT_EQ(planets.size(), added);
+}
+
+TEST_F(MainJobTest, MenuDumpNeedsTheStarSystemEdition) {
+    for (const char* edition : {"Orvenna", "Vantor"}) {
+        const ProcessResult run = RunApp({"--dump", "Menu", "--edition", edition});
+        EXPECT_EQ(run.exitCode, 2) << edition;
+        EXPECT_THAT(run.err, HasSubstr("--dump Menu needs the star-system edition")) << edition;
+    }
 }
 
 TEST_F(MainJobTest, OnlineFetchesDeciphersAndPrintsTheRecord) {

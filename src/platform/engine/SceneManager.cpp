@@ -107,6 +107,12 @@ Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
 }
 
 AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
+    const bool loading = std::any_of(S().pending.begin(), S().pending.end(), [&](const Pending& p) {
+        return p.kind == Pending::Kind::Load && p.name == name;
+    });
+    if (!IsLoaded(name) && !loading) {
+        throw SceneError("Scene to unload is invalid: '" + name + "' is not loaded");
+    }
     AsyncOperation operation;
     S().pending.push_back({Pending::Kind::Unload, name, LoadSceneMode::Additive, operation});
     return operation;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@ namespace engine {
 class Scene;
 
 enum class LoadSceneMode { Single, Additive };
+
+// A scene operation asked of a scene that is not there, as the engine raises it.
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Scenes by name, made by their registered builders. Loads and unloads requested
 // during a frame complete at its end; static state survives them, components don't.
@@ -28,6 +35,7 @@ public:
     }
     // Loads at once: for the app's first scene and for tests.
     static Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Throws SceneError when the scene is neither loaded nor on its way.
     static AsyncOperation UnloadSceneAsync(const std::string& name);
     static bool IsLoaded(const std::string& name);
 

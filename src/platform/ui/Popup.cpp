@@ -8,11 +8,13 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Popups.h"
 
 namespace ui {
 
 void Popup::Show() {
     gameObject()->SetActive(true);
+    Popups::NotifyShown(*this);
 }
 
 void Popup::Hide() {

@@ -1,6 +1,7 @@
 #include "platform/ui/Popups.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -14,6 +15,7 @@ namespace {
 struct State {
     std::map<std::string, engine::Ref<engine::GameObject>> templates;
     engine::Ref<engine::Transform> container;
+    Popups::ShownObserver shownObserver;
 };
 
 State& S() {
@@ -63,6 +65,16 @@ Popup* Popups::Show(const std::string& name) {
         popup->Show();
     }
     return popup;
+}
+
+void Popups::SetShownObserver(ShownObserver observer) {
+    S().shownObserver = std::move(observer);
+}
+
+void Popups::NotifyShown(const Popup& popup) {
+    if (S().shownObserver) {
+        S().shownObserver(popup);
+    }
 }
 
 BindingId Popups::BindShow(engine::Component* owner, const std::string& category,

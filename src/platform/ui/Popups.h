@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/Signals.h"
@@ -29,6 +30,12 @@ public:
     static Popup* Get(const std::string& name);
     // A new instance, shown.
     static Popup* Show(const std::string& name);
+
+    // Told of every popup as it is shown (a log of what the user is shown); one observer at a
+    // time, none after a reset.
+    using ShownObserver = std::function<void(const Popup& popup)>;
+    static void SetShownObserver(ShownObserver observer);
+    static void NotifyShown(const Popup& popup);
 
     // Scene data: a signal that shows a fresh instance of a named popup.
     static BindingId BindShow(engine::Component* owner, const std::string& category,

@@ -3,6 +3,7 @@
 #include <deque>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +28,7 @@ struct State {
     std::deque<SignalRecord> history;
     BindingId lastId = 0;
     int depth = 0;
+    Signals::Observer observer;
 };
 
 State& S() {
@@ -69,6 +71,9 @@ void Record(const std::string& category, const std::string& name, const std::str
     history.push_back({category, name, payload});
     while (history.size() > Signals::kHistoryLimit) {
         history.pop_front();
+    }
+    if (S().observer) {
+        S().observer(history.back());
     }
 }
 
@@ -139,6 +144,10 @@ void Signals::Send(const std::string& category, const std::string& name,
     if (S().depth == 0) {
         PruneDead();
     }
+}
+
+void Signals::SetObserver(Observer observer) {
+    S().observer = std::move(observer);
 }
 
 std::vector<SignalRecord> Signals::History() {

@@ -37,6 +37,7 @@ struct SignalRecord {
 class Signals {
 public:
     using Receiver = std::function<void(const std::string& payload)>;
+    using Observer = std::function<void(const SignalRecord& signal)>;
 
     // How deep receivers may send signals from inside receivers before the bus refuses,
     // so that two receivers that answer each other cannot overflow the stack.
@@ -57,6 +58,9 @@ public:
         Send(signal.category, signal.name, payload);
     }
 
+    // Told of every signal as it is sent, before its receivers (a log of what the app raised);
+    // one observer at a time, none after a reset.
+    static void SetObserver(Observer observer);
     // The last signals sent, oldest first.
     static std::vector<SignalRecord> History();
     static bool WasSent(const std::string& category, const std::string& name);

@@ -62,6 +62,18 @@ TEST_F(SceneTest, UnloadIsAsynchronous) {
     EXPECT_NE(GameObject::Find("Menu Root"), nullptr);
 }
 
+TEST_F(SceneTest, UnloadingASceneThatIsNotThereThrowsAndAskedForLoadsMayBeUnloaded) {
+    SceneManager::LoadSceneNow("Menu");
+    EXPECT_THROW(SceneManager::UnloadSceneAsync("Lists"), engine::SceneError);
+    EXPECT_THROW(SceneManager::UnloadSceneAsync("Nowhere"), engine::SceneError);
+    // A load on its way counts: the unload follows it at the end of the frame.
+    SceneManager::LoadSceneAsync("Lists", LoadSceneMode::Additive);
+    EXPECT_NO_THROW(SceneManager::UnloadSceneAsync("Lists"));
+    engine::Loop::Step();
+    EXPECT_FALSE(SceneManager::IsLoaded("Lists"));
+    EXPECT_TRUE(SceneManager::IsLoaded("Menu"));
+}
+
 TEST_F(SceneTest, UnknownSceneIsLoggedNotLoaded) {
     EXPECT_EQ(SceneManager::LoadSceneNow("Nowhere"), nullptr);
     EXPECT_TRUE(log.Contains("Scene 'Nowhere' couldn't be loaded"));

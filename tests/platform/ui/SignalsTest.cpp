@@ -18,6 +18,23 @@ Receiver* MakeReceiver(const std::string& name) {
     return engine::GameObject::Create(name)->AddComponent<Receiver>();
 }
 
+TEST_F(SignalsTest, TheObserverSeesEverySignalBeforeItsReceiversUntilAReset) {
+    std::vector<std::string> seen;
+    Receiver* receiver = MakeReceiver("Receiver");
+    ui::Signals::Bind(receiver, "Popups", "ServerDown",
+                      [&seen](const std::string&) { seen.push_back("received"); });
+    ui::Signals::SetObserver([&seen](const ui::SignalRecord& signal) {
+        seen.push_back(signal.category + "/" + signal.name + ":" + signal.payload);
+    });
+    ui::Signals::Send("Popups", "ServerDown", "Server is down - ConnectionError");
+    ui::Signals::Send("General", "Unbound");
+    EXPECT_EQ(seen, (std::vector<std::string>{"Popups/ServerDown:Server is down - ConnectionError",
+                                              "received", "General/Unbound:"}));
+    ui::Signals::ResetStatics();
+    ui::Signals::Send("General", "AfterReset");
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST_F(SignalsTest, DeliversToEveryReceiverInBindingOrder) {
     std::vector<std::string> calls;
     auto* first = MakeReceiver("First");

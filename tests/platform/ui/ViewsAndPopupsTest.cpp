@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "UiTest.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Loop.h"
@@ -26,7 +29,7 @@ engine::GameObject* MakePopupTemplate() {
     return root;
 }
 
-ui::Text* TitleOf(ui::Popup* popup) {
+ui::Text* TitleOf(const ui::Popup* popup) {
     return popup->ChildAt({1, 0})->GetComponent<ui::Text>();
 }
 
@@ -60,6 +63,23 @@ TEST_F(ViewsAndPopupsTest, CloseButtonDestroysOnlyItsOwnInstance) {
     EXPECT_FALSE(firstRef);
     ASSERT_TRUE(secondRef);
     EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(ViewsAndPopupsTest, TheShownObserverHearsOfShownPopupsOnly) {
+    ui::Popups::Register("Generic1ButtonPopup", MakePopupTemplate());
+    std::vector<std::string> shown;
+    ui::Popups::SetShownObserver(
+        [&shown](const ui::Popup& popup) { shown.push_back(TitleOf(&popup)->text); });
+    ui::Popup* hidden = ui::Popups::Get("Generic1ButtonPopup");
+    TitleOf(hidden)->text = "Kept hidden";
+    ui::Popup* popup = ui::Popups::Get("Generic1ButtonPopup");
+    TitleOf(popup)->text = "No connection";
+    popup->Show();
+    EXPECT_EQ(shown, std::vector<std::string>{"No connection"});
+    ui::Popups::ResetStatics();
+    ui::Popups::Register("Generic1ButtonPopup", MakePopupTemplate());
+    ui::Popups::Show("Generic1ButtonPopup");
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(ViewsAndPopupsTest, UnknownPopupIsReportedAndNothingIsMade) {

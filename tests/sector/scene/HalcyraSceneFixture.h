@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
+#include "menus/MenuNames.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Find.h"
@@ -51,7 +52,9 @@ protected:
     static std::vector<std::string> ShownPopups() {
         std::vector<std::string> texts;
         for (ui::Popup* popup : engine::FindObjectsByType<ui::Popup>()) {
-            if (popup->isVisible()) {
+            // The main menu's own offline popup, which an offline start shows, is not the
+            // sector scene's.
+            if (popup->isVisible() && popup->popupName != menus::Generic2ButtonPopup) {
                 engine::GameObject* label = popup->ChildAt({1, 2});
                 texts.push_back(label ? label->GetComponent<ui::Text>()->text : "?");
             }

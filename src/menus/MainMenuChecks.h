@@ -1,0 +1,131 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/Favourites.h"
+#include "model/PlanetLog.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Transform.h"
+
+class CopyMaterial;
+namespace services {
+class AudioSource;
+}
+namespace ui {
+class Popup;
+class RichText;
+class Text;
+}  // namespace ui
+
+namespace Orvenna::SectorScene::S3 {
+
+// The controller of the star-system edition's main menu. Its start prepares the whole run in
+// one pass: the autocomplete list, the offline popup, the saved settings copied into the
+// shared statics, the tutorial button, the favourites, the new-planet log request, the
+// loading caption, the backdrop star, the graphics profile with its terrain settings and,
+// after a wait, the probe of the optional asset packs. It also serves the menu's popup,
+// version notice, tips and tutorial and rating buttons.
+class MainMenuChecks : public engine::Component {
+public:
+    using RequestCallback = std::function<void(bool)>;
+    // (asset pack, an address that exists only while the pack's content is on the device).
+    using PackProbe = std::pair<std::string, std::string>;
+
+    // --- Set in scene data
+    engine::Ref<engine::GameObject> TutorialButton;
+    // The new-version notice.
+    engine::Ref<engine::GameObject> UpdateWarning;
+    // Root of the menu's 3D backdrop.
+    engine::Ref<engine::GameObject> MainParent;
+    // Parent of the loading screen's ship.
+    engine::Ref<engine::GameObject> SpaceShip;
+    engine::Ref<engine::GameObject> MainMenuCamera;
+    // The tip label's plain and rich copies.
+    engine::Ref<ui::Text> tipTextNormal;
+    engine::Ref<ui::Text> loadingText;
+    // "v" and the build's version.
+    engine::Ref<ui::Text> versionText;
+    engine::Ref<ui::RichText> tipText;
+    std::vector<engine::Ref<services::AudioSource>> SFXsources;
+    // The backdrop star; its object is hidden on devices that get no backdrop.
+    engine::Ref<CopyMaterial> starCopyMatscript;
+    engine::Ref<engine::Transform> AudioParent;
+
+    // --- Run time
+    std::vector<std::string> AudioTracks;
+    // The offline popup, hidden until the server cannot be reached.
+    engine::Ref<ui::Popup> popup;
+    bool musicLoaded = false;
+
+    // The packs probed after start, in order.
+    static const std::vector<PackProbe>& AddressablePacks();
+
+    // The memory (MB) above which the menu builds its backdrop.
+    static constexpr int BackdropMemoryMB = 4100;
+    // Seconds before the asset packs are probed.
+    static constexpr float PackProbeDelay = 3.0f;
+    // An autocomplete list this long was filled earlier in the run and is kept.
+    static constexpr std::size_t FullAutocompleteList = 1000;
+
+    // Binds the menu's signals (no internet, translated strings, version check), as scene
+    // data does.
+    void Awake() override;
+    // The start sequence.
+    void Start() override;
+
+    // --- Start-up
+    // Copies the saved settings into the shared statics.
+    static void LoadSettings();
+    // Loads the favourites, renaming the planets of 55 Cancri, or seeds the defaults.
+    static void LoadFavourites();
+    // The sixteen favourites of a first start.
+    static std::vector<Favourites> DefaultFavourites();
+    // The saved graphics profile, or the one the device's memory gives, with the terrain
+    // settings that follow from it.
+    static void SetGraphicsProfile();
+    // The profile 1 (low) to 4 (ultra) a device of that memory gets.
+    static int ProfileForMemory(int memoryMB, float memoryParameter);
+    // Waits, then sets the downloaded flag of every pack whose probe address is found.
+    engine::Routine CheckReference(std::vector<PackProbe> packs);
+    // Shows the backdrop and its camera unless the sector scene is loaded.
+    void ShowForUI();
+    // Unloads the explore menu, then the sector scene; a failed unload ends it.
+    void ReloadScene();
+
+    // --- New-planet log
+    // Fetches the log (uri: the server's address + "PlanetsV4") into HalcyraGlobals.planetLog
+    // and saves it; action(true) once stored.
+    engine::Routine GETPlanets(std::string uri, RequestCallback action);
+    // The log entries of a deciphered reply, from its last element to its first; throws on a
+    // reply that is not an array of objects.
+    static std::vector<PlanetLog> ReadPlanetLog(const std::string& text);
+
+    // --- Popup, version, tips and buttons
+    void GeneratePopup();
+    // Shows the offline popup and rebuilds it 20 s later.
+    void NoInternetLocalDB();
+    engine::Routine DelayedPopup();
+    void AfterTranslation();
+    void CheckVersion();
+    void GenerateNewTip();
+    void TutorialClick();
+    void CloseTutorial();
+    void RateAppClick();
+
+    // Seconds the offline popup stays before it is rebuilt.
+    static constexpr float PopupRebuildDelay = 20.0f;
+
+private:
+    void ShowLoadingCaption();
+    void ShowOrHideBackdrop();
+    void SetUpTutorialButton();
+    void RebuildAutocomplete();
+};
+
+}  // namespace Orvenna::SectorScene::S3

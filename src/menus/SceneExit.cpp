@@ -1,0 +1,7 @@
+#include "menus/SceneExit.h"
+
+#include "platform/engine/Application.h"
+
+void SceneExit::Start() {
+    engine::Application::Quit();
+}

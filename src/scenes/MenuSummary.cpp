@@ -1,0 +1,176 @@
+#include "scenes/MenuSummary.h"
+
+#include <array>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/SavedSetting.h"
+#include "menus/MenuNames.h"
+#include "model/Favourites.h"
+#include "model/HalcyraGlobals.h"
+#include "model/SaveTypes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+
+namespace scenes {
+namespace {
+
+using Orvenna::SectorScene::S3::MainMenuChecks;
+
+constexpr std::array<const char*, 4> kProfileNames = {"low", "medium", "high", "ultra"};
+
+std::string ProfileName(int profile) {
+    if (profile < 1 || profile > static_cast<int>(kProfileNames.size())) {
+        return "unknown";
+    }
+    return kProfileNames[static_cast<std::size_t>(profile - 1)];
+}
+
+// The texts that are set, joined by ", ".
+std::string Joined(std::initializer_list<NullableString> texts) {
+    std::string joined;
+    for (const NullableString& text : texts) {
+        if (!text || text->empty()) {
+            continue;
+        }
+        joined += (joined.empty() ? "" : ", ") + *text;
+    }
+    return joined;
+}
+
+void Line(std::ostringstream& out, const std::string& label, const std::string& value) {
+    if (!value.empty()) {
+        out << "  " << label << ": " << value << '\n';
+    }
+}
+
+void WriteGraphics(std::ostringstream& out) {
+    const auto onOff = [](bool value) { return value ? "on" : "off"; };
+    out << fmt::format(
+        "  Graphics profile: {} ({}); terrain resolution {}, detail {:g}, triangle size {:g}; "
+        "rocks {}, surface clouds {}, underwater haze {}\n",
+        HalcyraGlobals::GraphicsProfile, ProfileName(HalcyraGlobals::GraphicsProfile),
+        HalcyraGlobals::terrainResolution, HalcyraGlobals::terrainDetail,
+        HalcyraGlobals::triangleSize, onOff(HalcyraGlobals::spawnRocks),
+        onOff(HalcyraGlobals::surfaceClouds), onOff(HalcyraGlobals::underwaterHaze));
+}
+
+void WriteFavourites(std::ostringstream& out) {
+    const std::vector<Favourites> favourites =
+        LoadSavedSetting<std::vector<Favourites>>(menus::keys::Favorites)
+            .value_or(std::vector<Favourites>{});
+    out << "  Favourites (" << favourites.size() << "):\n";
+    for (const Favourites& favourite : favourites) {
+        const std::string system = favourite.SYSTEMNAME.value_or("");
+        const std::string details = Joined({favourite.OBJECTTYPE, favourite.PLANETTYPE,
+                                            favourite.PLANETSUBTYPE, favourite.ZONECLASS});
+        std::string line = "    " + system;
+        if (favourite.OBJECTNAME && *favourite.OBJECTNAME != system) {
+            line += ": " + *favourite.OBJECTNAME;
+        }
+        const std::string kind = Joined({favourite.SYSTEMTYPE, favourite.PAIRTYPE});
+        line += details.empty() ? " (" + kind + ")" : " (" + details + ")";
+        out << line << '\n';
+    }
+}
+
+void WritePlanetLog(std::ostringstream& out) {
+    const std::vector<PlanetLog>& log = HalcyraGlobals::planetLog;
+    if (log.empty()) {
+        out << "  New-planet log: no entries\n";
+        return;
+    }
+    out << "  New-planet log (" << log.size() << "):\n";
+    for (const PlanetLog& entry : log) {
+        const NullableString subtype = entry.TERRESTRIALTYPE && !entry.TERRESTRIALTYPE->empty()
+                                           ? entry.TERRESTRIALTYPE
+                                           : entry.GIANTTYPE;
+        out << "    " << entry.EVENTNAME.value_or("") << ' ' << entry.OBJECTNAME.value_or("")
+            << " in " << entry.SYSTEMNAME.value_or("") << " ("
+            << Joined({entry.PLANETTYPE, subtype, entry.ZONECLASS}) << ")\n";
+    }
+}
+
+// A label as shown: a rich label's fixed text, a plain label's own.
+struct Shown {
+    std::string text;
+    std::string original;
+    bool rich = false;
+    bool caption = false;
+    const engine::Transform* parent = nullptr;
+};
+
+bool InButton(const engine::Transform* transform) {
+    for (; transform != nullptr; transform = transform->parent()) {
+        if (transform->gameObject()->GetComponent<ui::Button>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CollectShown(const engine::Transform* node, std::vector<Shown>& shown) {
+    const engine::GameObject* object = node->gameObject();
+    if (!object->activeInHierarchy()) {
+        return;
+    }
+    if (const auto* rich = object->GetComponent<ui::RichText>()) {
+        shown.push_back(
+            {rich->displayedText(), rich->text(), true, InButton(node), node->parent()});
+    } else if (const auto* plain = object->GetComponent<ui::Text>()) {
+        shown.push_back({plain->text, plain->text, false, InButton(node), node->parent()});
+    }
+    for (int child = 0; child < node->childCount(); ++child) {
+        CollectShown(node->GetChild(child), shown);
+    }
+}
+
+// A plain label whose rich copy beside it shows the same text is one text on screen.
+bool HasRichCopy(const Shown& plain, const std::vector<Shown>& shown) {
+    for (const Shown& other : shown) {
+        if (other.rich && other.parent == plain.parent && other.original == plain.original) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string MenuSummary(const MainMenuChecks& menu) {
+    std::ostringstream out;
+    out << "Main menu\n";
+    Line(out, "Caption", menu.loadingText ? menu.loadingText->text : "");
+    Line(out, "Version", menu.versionText ? menu.versionText->text : "");
+    Line(out, "Tip", menu.tipText ? menu.tipText->displayedText() : "");
+    WriteGraphics(out);
+    WriteFavourites(out);
+    WritePlanetLog(out);
+    return out.str();
+}
+
+std::string PopupLine(const ui::Popup& popup) {
+    std::vector<Shown> shown;
+    CollectShown(popup.transform(), shown);
+    std::string texts;
+    std::string buttons;
+    for (const Shown& label : shown) {
+        if (label.text.empty() || (!label.rich && HasRichCopy(label, shown))) {
+            continue;
+        }
+        if (label.caption) {
+            buttons += " [" + label.text + "]";
+        } else {
+            texts += (texts.empty() ? "" : " - ") + label.text;
+        }
+    }
+    return "Popup: " + (texts.empty() ? popup.popupName : texts) + buttons;
+}
+
+}  // namespace scenes

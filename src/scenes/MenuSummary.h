@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "menus/MainMenuChecks.h"
+#include "platform/ui/Popup.h"
+
+namespace scenes {
+
+// What the star-system main menu shows and settled at start-up, as a user would read it: the
+// loading caption and tip, the graphics profile with its terrain settings, the favourites and
+// the new-planet log. Ends with a newline.
+std::string MenuSummary(const Orvenna::SectorScene::S3::MainMenuChecks& menu);
+
+// One line of a shown popup: its texts as shown, in order, and its buttons' captions in
+// brackets ("No connection - The data server ... [Continue] [Retry]").
+std::string PopupLine(const ui::Popup& popup);
+
+}  // namespace scenes

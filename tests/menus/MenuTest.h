@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menus/MainMenuChecks.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/SceneManager.h"
+#include "scenes/SceneRegistry.h"
+#include "server/DataServerTest.h"
+
+// The star-system main menu as the app loads it; its start runs on the first frame. The
+// build is online with a local server that knows no path unless a test scripts it, so the
+// menu's requests fail without a connection error (which would raise the offline popup).
+class MenuTest : public DataServerTest {
+protected:
+    using MainMenuChecks = Orvenna::SectorScene::S3::MainMenuChecks;
+
+    static constexpr const char* kMenuScene = "Main Menu - Halcyra";
+
+    // Loads the menu and steps its first frame; the menu controller.
+    MainMenuChecks* OpenMenu() {
+        scenes::RegisterAllScenes();
+        EXPECT_NE(engine::SceneManager::LoadSceneNow(kMenuScene), nullptr);
+        engine::Loop::Step();
+        MainMenuChecks* menu = engine::FindFirstObjectByType<MainMenuChecks>();
+        EXPECT_NE(menu, nullptr);
+        return menu;
+    }
+
+    // A fresh start of the app within one test, with the fixture's save folder and server.
+    void Restart() { DataServerTest::SetUp(); }
+
+    static engine::GameObject* Find(const std::string& name) {
+        return engine::GameObject::Find(name);
+    }
+};
