@@ -7,11 +7,11 @@
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
 #include "model/AppSignals.h"
+#include "model/SharedKeys.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/services/InterstitialAd.h"
 #include "platform/ui/Signals.h"
-#include "sector/SectorKeys.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void Ads::Awake() {
 }
 
 void Ads::RequestRating(float seconds) {
-    if (IsSettingSaved(sectorkeys::Rating2)) {
+    if (IsSettingSaved(sharedkeys::Rating2)) {
         return;
     }
     StartCoroutine(Rating(seconds));

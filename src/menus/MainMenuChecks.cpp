@@ -4,7 +4,7 @@
 #include <string>
 
 #include "builder/CopyMaterial.h"
-#include "core/BuildSettings.h"
+#include "server/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
 #include "menus/MenuNames.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SharedKeys.h"
+
 // Save keys the parts of the sector scene share.
 namespace sectorkeys {
 
@@ -9,6 +11,6 @@ inline constexpr const char* ObjectNameToGO = "ObjectNameToGO";
 // The system to open (the sector scene's controller) or picked in the sector view.
 inline constexpr const char* SystemNameToGO = "SystemNameToGO";
 // Set once the sector scene has asked for a rating.
-inline constexpr const char* Rating2 = "rating2";
+inline constexpr const char* Rating2 = sharedkeys::Rating2;
 
 }  // namespace sectorkeys

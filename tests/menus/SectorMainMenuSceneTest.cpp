@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BuildSettings.h"
+#include "server/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "menus/MenuNames.h"
 #include "menus/MenuTest.h"
