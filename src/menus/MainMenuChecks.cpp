@@ -4,7 +4,6 @@
 #include <string>
 
 #include "builder/CopyMaterial.h"
-#include "server/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
 #include "menus/MenuNames.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
+#include "server/BuildSettings.h"
 #include "server/GenerateLocalFiles.h"
 
 namespace Orvenna::SectorScene::S3 {

@@ -14,11 +14,6 @@ namespace scenes {
 
 namespace {
 
-template <class T>
-void AddUi(const std::string& name, engine::Transform* parent) {
-    MakeUi(name, parent)->AddComponent<T>();
-}
-
 void AddButton(const std::string& name, engine::Transform* row) {
     engine::GameObject* button = MakeUi(name, row);
     button->AddComponent<ui::Image>();

@@ -28,11 +28,6 @@ using Orvenna::SectorScene::S3::MainMenuChecks;
 // Seconds from the sector scene's rating request to the rating popup becoming due.
 constexpr float kRatingDelay = 30.0f;
 
-template <class T>
-T* AddLabel(const std::string& name, engine::Transform* parent) {
-    return MakeUi(name, parent)->AddComponent<T>();
-}
-
 engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent,
                                MainMenuChecks* menu, void (MainMenuChecks::*press)()) {
     engine::GameObject* object = MakeUi(name, parent);
@@ -49,10 +44,10 @@ engine::GameObject* MakeButton(const std::string& name, engine::Transform* paren
 // The loading screen the tutorial button opens: caption, tip, version and the ship holder.
 void BuildLoadingScreen(MainMenuChecks& menu, engine::Transform* canvas) {
     engine::Transform* screen = MakeUi("LoadingScreen", canvas)->transform();
-    menu.loadingText = AddLabel<ui::Text>("LoadingText", screen);
-    menu.tipText = AddLabel<ui::RichText>("TipText", screen);
-    menu.tipTextNormal = AddLabel<ui::Text>("TipTextNormal", screen);
-    ui::Text* version = AddLabel<ui::Text>("VersionText", screen);
+    menu.loadingText = AddUi<ui::Text>("LoadingText", screen);
+    menu.tipText = AddUi<ui::RichText>("TipText", screen);
+    menu.tipTextNormal = AddUi<ui::Text>("TipTextNormal", screen);
+    ui::Text* version = AddUi<ui::Text>("VersionText", screen);
     version->text = "v" + engine::Application::version;
     menu.versionText = version;
     MakeButton("CloseTutorialButton", screen, &menu, &MainMenuChecks::CloseTutorial);

@@ -12,15 +12,6 @@
 
 namespace scenes {
 
-namespace {
-
-template <class T>
-void AddUi(const std::string& name, engine::Transform* parent) {
-    MakeUi(name, parent)->AddComponent<T>();
-}
-
-}  // namespace
-
 engine::GameObject* BuildTipWindowPopupTemplate() {
     engine::GameObject* root = engine::GameObject::CreateTemplate("TipWindowPopup");
     root->AddComponent<ui::RectTransform>();

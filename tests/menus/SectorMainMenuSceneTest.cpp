@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "server/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "menus/MenuNames.h"
 #include "menus/MenuTest.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Signals.h"
 #include "scenes/MenuSummary.h"
 #include "sector/SectorKeys.h"
+#include "server/BuildSettings.h"
 
 namespace {
 
