@@ -7,8 +7,8 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/OrvennaScene.h"
 #include "scenes/SearchScene.h"
-#include "scenes/ShipMenuScene.h"
 #include "scenes/SectorMainMenu.h"
+#include "scenes/ShipMenuScene.h"
 #include "search/SearchNames.h"
 
 namespace scenes {

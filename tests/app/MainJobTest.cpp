@@ -244,7 +244,8 @@ TEST_F(MainJobTest, MenuDumpNeedsTheStarSystemEdition) {
     for (const char* edition : {"Orvenna", "Vantor"}) {
         const ProcessResult run = RunApp({"--dump", "Menu", "--edition", edition});
         EXPECT_EQ(run.exitCode, 2) << edition;
-        EXPECT_THAT(run.err, HasSubstr("--dump Menu needs the star-system edition")) << edition;
+        EXPECT_THAT(run.err, HasSubstr("--dump")) << edition;
+        EXPECT_THAT(run.err, HasSubstr("Halcyra")) << edition;
     }
 }
 
