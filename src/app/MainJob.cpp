@@ -92,7 +92,7 @@ const std::map<std::string, std::string>& EditionScenes() {
 }
 
 // Every popup the app shows, and every popup signal the UI turns into one, as the line a user
-// would read; on standard error when standard output carries a JSON dump.
+// would read; on standard error when standard output carries a record or a panel dump.
 void PrintPopups(bool toLog) {
     const auto print = [toLog](const std::string& line) {
         if (toLog) {
@@ -301,7 +301,7 @@ bool MainJob::StartMenu() {
     scenes::ResetApp();
     engine::Device::ReadFromHost();
     ApplyOptions(options_);
-    PrintPopups(options_.dump == ObjectInfoDump);
+    PrintPopups(options_.dump && !DumpsMenu());
     scenes::RegisterAllScenes();
     engine::Application::targetFrameRate = options_.frameRate;
     engine::Loop::UseRealTime();
