@@ -35,8 +35,8 @@ State& S() {
 }
 
 // Kept apart from the resettable state: builders are registered once, like scenes.
-std::map<std::string, Addressables::TemplateBuilder>& Builders() {
-    static auto* builders = new std::map<std::string, Addressables::TemplateBuilder>();
+std::map<std::string, Addressables::TemplateContentBuilder>& Builders() {
+    static auto* builders = new std::map<std::string, Addressables::TemplateContentBuilder>();
     return *builders;
 }
 
@@ -135,13 +135,28 @@ LoadedAsset MakeMaterial(const CatalogueEntry& entry, std::string& error) {
     return material;
 }
 
+engine::AudioClipPtr ClipFor(const std::string& key, std::string& error) {
+    const CatalogueEntry* entry = Entries().FindKey(key);
+    if (entry == nullptr || entry->type != AssetType::Audio) {
+        error = "no sound \"" + key + "\"";
+        return nullptr;
+    }
+    LoadedAsset asset = Make(*entry, error);
+    auto* clip = std::get_if<engine::AudioClipPtr>(&asset);
+    return clip ? *clip : nullptr;
+}
+
 LoadedAsset MakeTemplate(const CatalogueEntry& entry, std::string& error) {
     auto builder = Builders().find(entry.builder);
     if (builder == Builders().end() || !builder->second) {
         error = "no template builder \"" + entry.builder + "\"";
         return {};
     }
-    engine::GameObject* made = builder->second();
+    Addressables::TemplateContent content{entry.name, nullptr};
+    if (!entry.clip.empty() && !(content.clip = ClipFor(entry.clip, error))) {
+        return {};
+    }
+    engine::GameObject* made = builder->second(content);
     if (!engine::IsAlive(made)) {
         error = "the builder \"" + entry.builder + "\" made nothing";
         return {};
@@ -379,6 +394,15 @@ std::optional<std::string> Addressables::PackPath(const std::string& pack) {
 }
 
 void Addressables::RegisterTemplateBuilder(const std::string& name, TemplateBuilder builder) {
+    if (!builder) {
+        Builders()[name] = nullptr;
+        return;
+    }
+    Builders()[name] = [made = std::move(builder)](const TemplateContent&) { return made(); };
+}
+
+void Addressables::RegisterTemplateBuilder(const std::string& name,
+                                           TemplateContentBuilder builder) {
     Builders()[name] = std::move(builder);
 }
 

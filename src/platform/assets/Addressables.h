@@ -12,6 +12,7 @@
 #include "platform/assets/AsyncOperationHandle.h"
 #include "platform/assets/Catalogue.h"
 #include "platform/assets/ResourceLocation.h"
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/Transform.h"
 
 namespace assets {
@@ -30,6 +31,13 @@ public:
     template <class T>
     using ResultOf = typename AssetTraits<T>::Result;
     using TemplateBuilder = std::function<engine::GameObject*()>;
+    // What the catalogue gives a template beside its builder: its own name and the sound it
+    // carries (null without one).
+    struct TemplateContent {
+        std::string name;
+        engine::AudioClipPtr clip;
+    };
+    using TemplateContentBuilder = std::function<engine::GameObject*(const TemplateContent&)>;
 
     // The locations of every asset under the key or label, of any kind.
     static AsyncOperationHandle<std::vector<ResourceLocation>> LoadResourceLocationsAsync(
@@ -91,6 +99,8 @@ public:
 
     // Scene templates are made by builders registered by name (kept across resets).
     static void RegisterTemplateBuilder(const std::string& name, TemplateBuilder builder);
+    // A builder that makes each of several templates from what its catalogue entry gives.
+    static void RegisterTemplateBuilder(const std::string& name, TemplateContentBuilder builder);
 
     // Default: assets/catalogue.json in the data directory. The catalogue is read on first
     // use; one that does not read is logged and leaves the catalogue empty.

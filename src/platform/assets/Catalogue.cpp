@@ -163,6 +163,7 @@ void ReadKindFields(const json& object, CatalogueEntry& entry, const std::string
             if (entry.builder.empty()) {
                 Reject(where, "a template needs a \"builder\"");
             }
+            entry.clip = Text(object, "clip", where);
             return;
     }
 }

@@ -44,8 +44,10 @@ struct CatalogueEntry {
     std::string file;
     // audio
     float length = 0;
-    // template: the registered builder that makes it
+    // template: the registered builder that makes it, and the key of a sound it carries
+    // (empty: none), loaded with it as a material's textures are
     std::string builder;
+    std::string clip;
 
     bool Matches(std::string_view keyOrLabel) const;
 };

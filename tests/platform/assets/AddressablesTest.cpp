@@ -224,6 +224,26 @@ TEST_F(AddressablesTest, InstantiationFailsWithoutBuilderOrOnceTheParentIsGone) 
     EXPECT_EQ(engine::GameObject::Find("Ship(Clone)"), nullptr);
 }
 
+TEST_F(AddressablesTest, ATemplateIsMadeWithItsNameAndTheSoundItCarries) {
+    std::vector<Addressables::TemplateContent> given;
+    Addressables::RegisterTemplateBuilder("TestPlayer",
+                                          [&](const Addressables::TemplateContent& content) {
+                                              given.push_back(content);
+                                              return GameObject::CreateTemplate(content.name);
+                                          });
+    auto jukebox = Addressables::InstantiateAsync("Jukebox");
+    auto mute = Addressables::InstantiateAsync("Mute");
+    Loop::Step();
+
+    ASSERT_EQ(jukebox.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(jukebox.Result()->name, "Jukebox(Clone)");
+    ASSERT_EQ(given.size(), 1u);  // a template whose sound is missing is never built
+    ASSERT_NE(given[0].clip, nullptr);
+    EXPECT_EQ(given[0].clip->name, "Orbit LOOP");
+    EXPECT_FLOAT_EQ(given[0].clip->length, 95.5f);
+    EXPECT_EQ(mute.Status(), AsyncOperationStatus::Failed);
+}
+
 // A routine waits for a load the way scene components do.
 class Waiter : public engine::Component {
 public:
