@@ -59,6 +59,8 @@ namespace {
 // The start-up downloads (statistics, nomenclators, translations) each time out within 10 s;
 // past this the menu is taken as started whatever is still in flight.
 constexpr double kStartupSeconds = 30;
+// Real seconds the menu dump waits for the music to start.
+constexpr double kMenuMusicSeconds = 10;
 // Frames in a row without a download in flight before the start-up counts as over: a finished
 // request may start the next one a frame later.
 constexpr int kIdleFrames = 10;
@@ -431,6 +433,10 @@ int MainJob::PrintMenu() const {
                           " has no star-system main menu");
         return 1;
     }
+    // The music starts once the menu has registered its tracks.
+    const double registered = engine::Time::timeAsDouble() + MainMenuChecks::MusicRegisterDelay;
+    StepUntil([registered] { return engine::Time::timeAsDouble() > registered; },
+              Deadline(kMenuMusicSeconds));
     // The tip the loading screen shows when the user sets off.
     menu->GenerateNewTip();
     std::cout << scenes::MenuSummary(*menu);

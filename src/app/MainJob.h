@@ -43,8 +43,8 @@ inline constexpr std::array<DumpKind, 3> DumpKinds = {{
      "open the information panel on the system (or the body of --visit) and print it as it "
      "reads, with its description"},
     {MenuDump,
-     "print the main menu after its start-up (favourites, new-planet log, caption, graphics "
-     "profile, tip)"},
+     "print the main menu after its start-up (caption, tip, graphics profile, backdrop, music, "
+     "favourites, new-planet log)"},
 }};
 
 // What the command line asks of one run.
@@ -126,7 +126,8 @@ public:
     int RunColorPicker();
     // Types the --autocomplete text into the search screen and prints its suggestions.
     int RunAutocomplete();
-    // Prints the star-system main menu's state after its start-up; 1 without that menu.
+    // Prints the state of the star-system or combined main menu after its start-up, once its
+    // music plays; 1 without such a menu.
     int PrintMenu() const;
     // Whether --dump asks for the main menu rather than a saved record.
     bool DumpsMenu() const;

@@ -182,10 +182,6 @@ int main(int argc, char** argv) {
                   << " (see --help)\n";
         return 2;
     }
-    if (options.dump == app::MenuDump && options.edition != "Halcyra") {
-        std::cerr << "--dump Menu needs the star-system edition (Halcyra)\n";
-        return 2;
-    }
     // The galaxy edition has no sector scene to visit in.
     if (options.visit && options.edition == "Orvenna") {
         std::cerr << "--visit needs an edition with star systems (Halcyra or Vantor)\n";

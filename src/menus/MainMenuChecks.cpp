@@ -6,6 +6,8 @@
 #include "builder/CopyMaterial.h"
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
+#include "menus/GenerateBackground.h"
+#include "menus/MenuMusic.h"
 #include "menus/MenuNames.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
@@ -33,6 +35,10 @@ const std::vector<MainMenuChecks::PackProbe>& MainMenuChecks::AddressablePacks()
     return packs;
 }
 
+const menus::MenuEdition& MainMenuChecks::Edition() const {
+    return menus::SectorMenuEdition;
+}
+
 void MainMenuChecks::Awake() {
     ui::Signals::Bind(this, appsignals::NoInternet,
                       [this](const std::string&) { NoInternetLocalDB(); });
@@ -40,6 +46,13 @@ void MainMenuChecks::Awake() {
                       [this](const std::string&) { AfterTranslation(); });
     ui::Signals::Bind(this, appsignals::VersionCheck,
                       [this](const std::string&) { CheckVersion(); });
+    ui::Signals::Bind(this, appsignals::TriggerAudioLoad,
+                      [this](const std::string&) { ReloadMusic(); });
+    ui::Signals::Bind(this, menus::StopAllAudioSourcesSignal,
+                      [this](const std::string&) { StopAllAudioSources(); });
+    // The saved track, when registered, takes the place of the name passed here.
+    ui::Signals::Bind(this, menus::NextTrackSignal,
+                      [this](const std::string&) { NextTrack(menus::BuiltInTrack); });
 }
 
 void MainMenuChecks::Start() {
@@ -50,13 +63,14 @@ void MainMenuChecks::Start() {
     LoadFavourites();
     StartCoroutine(GETPlanets(BuildSettings::ServerUrl(menus::PlanetsPath), [](bool) {}));
     ShowLoadingCaption();
-    ShowOrHideBackdrop();
-    SetGraphicsProfile();
+    GenerateBackdrop();
+    StartCoroutine(LoadExtraMusic());
+    SetGraphicsProfile(Edition());
     StartCoroutine(CheckReference(AddressablePacks()));
 }
 
 void MainMenuChecks::RebuildAutocomplete() {
-    if (HalcyraGlobals::AutocompleteList.size() >= FullAutocompleteList) {
+    if (HalcyraGlobals::AutocompleteList.size() >= Edition().fullAutocompleteList) {
         return;
     }
     try {
@@ -74,7 +88,9 @@ void MainMenuChecks::SetUpTutorialButton() {
         return;
     }
     if (IsSettingSaved(menus::keys::Tutorial)) {
-        button->SetActive(false);
+        if (Edition().hidesFinishedTutorial) {
+            button->SetActive(false);
+        }
         return;
     }
     if (auto* selectable = button->GetComponent<ui::Button>()) {
@@ -82,9 +98,12 @@ void MainMenuChecks::SetUpTutorialButton() {
     }
 }
 
-void MainMenuChecks::ShowOrHideBackdrop() {
-    if (CommonGlobals::deviceMemory > BackdropMemoryMB) {
-        // The backdrop generator and its random scene come with the menu's backdrop component.
+void MainMenuChecks::GenerateBackdrop() {
+    if (Edition().backdropAlways || CommonGlobals::deviceMemory > BackdropMemoryMB) {
+        if (GenerateBackground* sky = genBGscript.get()) {
+            sky->Generate();
+        }
+        CreateRandomSceneBG();
         return;
     }
     if (CopyMaterial* star = starCopyMatscript.get()) {
@@ -99,6 +118,10 @@ engine::Routine MainMenuChecks::CheckReference(std::vector<PackProbe> packs) {
         co_await locations;
         if (locations.Status() != assets::AsyncOperationStatus::Succeeded ||
             locations.Result().empty()) {
+            continue;
+        }
+        const char* only = Edition().probeSetsOnly;
+        if (only != nullptr && pack.first != only) {
             continue;
         }
         if (bool* flag = CommonGlobals::DownloadedFlag(pack.first)) {
@@ -120,8 +143,11 @@ void MainMenuChecks::ShowForUI() {
 
 void MainMenuChecks::ReloadScene() {
     try {
-        engine::SceneManager::UnloadSceneAsync(menus::ExploreMenuScene);
-        engine::SceneManager::UnloadSceneAsync(menus::SectorScene);
+        for (const char* scene : Edition().reloadScenes) {
+            if (scene != nullptr) {
+                engine::SceneManager::UnloadSceneAsync(scene);
+            }
+        }
     } catch (const std::exception& failure) {
         engine::Log::Line(failure.what());
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "menus/MenuEdition.h"
 #include "model/Favourites.h"
 #include "model/PlanetLog.h"
 #include "platform/engine/Component.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/maths/Color.h"
 
 class CopyMaterial;
 namespace services {
@@ -25,12 +28,14 @@ class Text;
 
 namespace Orvenna::SectorScene::S3 {
 
+class GenerateBackground;
+
 // The controller of the star-system edition's main menu. Its start prepares the whole run in
 // one pass: the autocomplete list, the offline popup, the saved settings copied into the
 // shared statics, the tutorial button, the favourites, the new-planet log request, the
-// loading caption, the backdrop star, the graphics profile with its terrain settings and,
-// after a wait, the probe of the optional asset packs. It also serves the menu's popup,
-// version notice, tips and tutorial and rating buttons.
+// loading caption, the random backdrop, the music, the graphics profile with its terrain
+// settings and, after a wait, the probe of the optional asset packs. It also serves the menu's
+// popup, version notice, tips, tutorial and rating buttons and its playlist.
 class MainMenuChecks : public engine::Component {
 public:
     using RequestCallback = std::function<void(bool)>;
@@ -53,6 +58,8 @@ public:
     engine::Ref<ui::Text> versionText;
     engine::Ref<ui::RichText> tipText;
     std::vector<engine::Ref<services::AudioSource>> SFXsources;
+    // The sky behind the menu.
+    engine::Ref<GenerateBackground> genBGscript;
     // The backdrop star; its object is hidden on devices that get no backdrop.
     engine::Ref<CopyMaterial> starCopyMatscript;
     engine::Ref<engine::Transform> AudioParent;
@@ -70,11 +77,14 @@ public:
     static constexpr int BackdropMemoryMB = 4100;
     // Seconds before the asset packs are probed.
     static constexpr float PackProbeDelay = 3.0f;
-    // An autocomplete list this long was filled earlier in the run and is kept.
-    static constexpr std::size_t FullAutocompleteList = 1000;
+    // Seconds before the loaded music tracks are registered.
+    static constexpr float MusicRegisterDelay = 3.0f;
 
-    // Binds the menu's signals (no internet, translated strings, version check), as scene
-    // data does.
+    // What sets this edition's menu apart.
+    virtual const menus::MenuEdition& Edition() const;
+
+    // Binds the menu's signals (no internet, translated strings, version check, the
+    // playlist's), as scene data does.
     void Awake() override;
     // The start sequence.
     void Start() override;
@@ -88,15 +98,45 @@ public:
     static std::vector<Favourites> DefaultFavourites();
     // The saved graphics profile, or the one the device's memory gives, with the terrain
     // settings that follow from it.
-    static void SetGraphicsProfile();
+    static void SetGraphicsProfile(const menus::MenuEdition& edition = menus::SectorMenuEdition);
     // The profile 1 (low) to 4 (ultra) a device of that memory gets.
     static int ProfileForMemory(int memoryMB, float memoryParameter);
     // Waits, then sets the downloaded flag of every pack whose probe address is found.
     engine::Routine CheckReference(std::vector<PackProbe> packs);
     // Shows the backdrop and its camera unless the sector scene is loaded.
     void ShowForUI();
-    // Unloads the explore menu, then the sector scene; a failed unload ends it.
+    // Unloads the edition's explore menus and 3D scenes in order; a failed unload ends it.
     void ReloadScene();
+
+    // --- Backdrop
+    // A demo planet of a random kind under MainParent, and the star coloured at random.
+    void CreateRandomSceneBG();
+    // The demo planet of that kind, with the star in that colour; null without the edition's
+    // planet template, a backdrop root or a known kind.
+    engine::GameObject* CreateSceneBG(const std::string& kind, engine::Color starColour);
+    // The demo planet's kinds and the star's colours (hexadecimal), each drawn uniformly.
+    static const std::vector<std::string>& BackdropKinds();
+    static const std::vector<std::string>& BackdropStarColours();
+
+    // --- Music
+    // Loads the downloadable tracks under AudioParent when their pack is present, then
+    // registers them.
+    engine::Routine LoadExtraMusic();
+    // Loads the tracks once their pack has arrived, unless they were loaded.
+    void ReloadMusic();
+    // Waits, registers the loaded tracks and their sources, starts the music and sets the
+    // saved volumes.
+    engine::Routine SyncAudioSettings();
+    // Starts the saved track when it is registered, else foundTrack, and its timer.
+    void NextTrack(std::string foundTrack);
+    // Waits for the track's length, then changes to the next one.
+    engine::Routine NextMusicTrackInList(std::string name);
+    void ChangeTrack(std::string name);
+    void StopAllAudioSources();
+    void SetMusicSound();
+    void SetSFXSound();
+    // How long the track plays: its clip's length, or the fallback for an unknown one.
+    float TrackSeconds(const std::string& name) const;
 
     // --- New-planet log
     // Fetches the log (uri: the server's address + "PlanetsV4") into HalcyraGlobals.planetLog
@@ -121,9 +161,11 @@ public:
     // Seconds the offline popup stays before it is rebuilt.
     static constexpr float PopupRebuildDelay = 20.0f;
 
-private:
+protected:
     void ShowLoadingCaption();
-    void ShowOrHideBackdrop();
+    // Rolls the sky and the demo planet, or hides the backdrop star where the edition keeps
+    // small devices without a backdrop.
+    void GenerateBackdrop();
     void SetUpTutorialButton();
     void RebuildAutocomplete();
 };

@@ -83,23 +83,30 @@ struct TerrainQuality {
     void (*set)(float value);
 };
 
-const std::array<TerrainQuality, 3>& TerrainQualities() {
+void SetResolution(float value) {
+    HalcyraGlobals::terrainResolution = static_cast<int>(value);
+}
+void SetDetail(float value) {
+    HalcyraGlobals::terrainDetail = value;
+}
+void SetTriangleSize(float value) {
+    HalcyraGlobals::triangleSize = value;
+}
+
+// The combined edition's resolution and detail go one step finer at every level.
+const std::array<TerrainQuality, 3>& TerrainQualities(bool finer) {
+    static const std::array<TerrainQuality, 3> finerRows = {{
+        {keys::TerrainResolution, {32, 64, 128}, {32, 64, 128, 128}, std::nullopt, SetResolution},
+        {keys::TerrainDetail, {0.5f, 1.0f, 1.5f}, {0.5f, 1.0f, 1.5f, 2.0f}, 2.0f, SetDetail},
+        {keys::TriangleSize, {1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 0.5f, 0.1f}, 0.1f, SetTriangleSize},
+    }};
+    if (finer) {
+        return finerRows;
+    }
     static const std::array<TerrainQuality, 3> rows = {{
-        {keys::TerrainResolution,
-         {32, 32, 64},
-         {32, 32, 64, 64},
-         std::nullopt,
-         [](float value) { HalcyraGlobals::terrainResolution = static_cast<int>(value); }},
-        {keys::TerrainDetail,
-         {0.5f, 0.5f, 1.0f},
-         {0.5f, 0.5f, 1.0f, 1.5f},
-         1.5f,
-         [](float value) { HalcyraGlobals::terrainDetail = value; }},
-        {keys::TriangleSize,
-         {1.0f, 1.0f, 0.5f},
-         {1.0f, 1.0f, 0.5f, 0.1f},
-         0.1f,
-         [](float value) { HalcyraGlobals::triangleSize = value; }},
+        {keys::TerrainResolution, {32, 32, 64}, {32, 32, 64, 64}, std::nullopt, SetResolution},
+        {keys::TerrainDetail, {0.5f, 0.5f, 1.0f}, {0.5f, 0.5f, 1.0f, 1.5f}, 1.5f, SetDetail},
+        {keys::TriangleSize, {1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 0.5f, 0.1f}, 0.1f, SetTriangleSize},
     }};
     return rows;
 }
@@ -159,7 +166,7 @@ int MainMenuChecks::ProfileForMemory(int memoryMB, float memoryParameter) {
     return kUltraProfile;
 }
 
-void MainMenuChecks::SetGraphicsProfile() {
+void MainMenuChecks::SetGraphicsProfile(const menus::MenuEdition& edition) {
     if (std::optional<int> saved = LoadSavedSetting<int>(keys::GraphicsProfile)) {
         HalcyraGlobals::GraphicsProfile = *saved;
     } else {
@@ -169,14 +176,16 @@ void MainMenuChecks::SetGraphicsProfile() {
     }
     const int profile = TableProfile(HalcyraGlobals::GraphicsProfile);
     ApplyTerrainFlags(profile);
-    for (const TerrainQuality& row : TerrainQualities()) {
+    for (const TerrainQuality& row : TerrainQualities(edition.finerTerrain)) {
         ApplyTerrainQuality(row, profile);
     }
     if (profile == kLowestProfile) {
         CommonGlobals::lowRes = true;
     }
     CopyInto(keys::JovianDust, HalcyraGlobals::jovianDust);
-    CopyInto(keys::MultipleFlags, CommonGlobals::multipleFlags);
+    if (edition.readsMultipleFlags) {
+        CopyInto(keys::MultipleFlags, CommonGlobals::multipleFlags);
+    }
 }
 
 }  // namespace Orvenna::SectorScene::S3

@@ -33,6 +33,9 @@ inline constexpr const char* AppVersion = "AppVersion";
 inline constexpr const char* CurrentVersion = "CurrentVersion";
 inline constexpr const char* SystemNameToGO = "SystemNameToGO";
 inline constexpr const char* Rating = "rating";
+// The combined edition's start also reads and clears these.
+inline constexpr const char* Bloom = "Bloom";
+inline constexpr const char* ObjectInfo = "ObjectInfo";
 }  // namespace keys
 
 // The data server's path of the new-planet log.
@@ -45,6 +48,8 @@ inline constexpr const char* TipWindowPopup = "TipWindowPopup";
 // Scenes the menu looks at or unloads.
 inline constexpr const char* SectorScene = "Halcyra";
 inline constexpr const char* ExploreMenuScene = "Menu - Explore";
+inline constexpr const char* ExploreGalaxyMenuScene = "Menu - Explore the Galaxy";
+inline constexpr const char* GalaxyScene = "Orvenna";
 inline constexpr const char* HomeSystem = "The Solar System";
 // The scene whose start ends the run.
 inline constexpr const char* QuitScene = "Quit";

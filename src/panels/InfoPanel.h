@@ -8,6 +8,7 @@
 #include "model/GalaxyFavourites.h"
 #include "model/ObjectInfo.h"
 #include "model/RecordTypes.h"
+#include "model/SharedKeys.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -184,7 +185,7 @@ public:
     static constexpr const char* SectorScene = "Halcyra";
     static constexpr const char* ObjectInfoKey = "ObjectInfo";
     static constexpr const char* FavoritesKey = "Favorites";
-    static constexpr const char* GalaxyFavouritesKey = "GalaxyFavourites";
+    static constexpr const char* GalaxyFavouritesKey = sharedkeys::GalaxyFavourites;
     static constexpr const char* WikiFontSizeKey = "WikiFontSize";
     // Refreshes of a stale record in the panel's life, on either 3D scene.
     static constexpr int MostRefreshes = 2;

@@ -12,6 +12,7 @@
 #include "platform/json/JsonNode.h"
 #include "scenes/GalaxyTemplates.h"
 #include "scenes/MenuPanels.h"
+#include "scenes/MenuPlanetTemplate.h"
 #include "scenes/PinBadgeTemplates.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/SectorMainMenu.h"
@@ -56,6 +57,11 @@ void AddHalcyraGlobals(engine::Scene& scene) {
     globals->HalcyraStrings = LoadStringTable("HalcyraStrings");
     globals->HalcyraTipStrings = LoadStringTable("HalcyraTipStrings");
     globals->HalcyraTutorialStrings = LoadStringTable("HalcyraTutorialStrings");
+    // The menu's demo planet is made from these before any 3D scene is loaded.
+    globals->VisualPrefab = BuildMenuPlanetTemplate();
+    globals->CopyMatOld = engine::MakeMaterial("Standard");
+    globals->CopyMatOld->name = "PlanetSurfaceOld";
+    globals->genericTexture = engine::MakeTexture("GenericTexture");
 }
 
 namespace {
@@ -110,9 +116,11 @@ void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition) {
     for (const char* view : {SettingsView, DownloadsView, LanguagesView}) {
         BuildViewButton(*moves, canvas->transform(), view);
     }
-    // The star-system edition's own menu; the combined edition has a menu of its own.
+    // The star-system and combined editions' own menu controllers.
     if (edition.sector && !edition.galaxy) {
         BuildSectorMainMenu(scene, canvas);
+    } else if (edition.sector) {
+        BuildCombinedMainMenu(scene, canvas);
     }
 }
 

@@ -7,13 +7,22 @@
 
 #include <fmt/format.h>
 
+#include "builder/CopyMaterial.h"
+#include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
+#include "menus/GenerateBackground.h"
+#include "menus/MainMenuChecksVantor.h"
 #include "menus/MenuNames.h"
 #include "model/Favourites.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
+#include "model/SharedKeys.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/maths/ColorUtility.h"
+#include "platform/services/AudioSource.h"
+#include "platform/space/Planet.h"
+#include "platform/space/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -97,6 +106,61 @@ void WritePlanetLog(std::ostringstream& out) {
     }
 }
 
+void WriteGalaxyFavourites(std::ostringstream& out) {
+    const std::vector<GalaxyFavourites> favourites =
+        LoadSavedSetting<std::vector<GalaxyFavourites>>(sharedkeys::GalaxyFavourites)
+            .value_or(std::vector<GalaxyFavourites>{});
+    out << "  Galaxy favourites (" << favourites.size() << "):\n";
+    for (const GalaxyFavourites& favourite : favourites) {
+        out << "    " << favourite.OBJECTNAME.value_or("") << " ("
+            << Joined({favourite.OBJECTTYPE, favourite.GALAXYTYPE}) << ")\n";
+    }
+}
+
+// The track that plays, with its length, and every track the menu knows.
+void WriteMusic(std::ostringstream& out) {
+    std::string playing = "nothing";
+    if (const CommonGlobals* globals = CommonGlobals::Instance()) {
+        for (const auto& source : globals->Musicsources) {
+            if (source && source->isPlaying() && source->clip) {
+                playing = fmt::format("{} ({:g} s)", source->clip->name, source->length());
+            }
+        }
+    }
+    std::string tracks;
+    for (const std::string& track : CommonGlobals::AudioTracks) {
+        tracks += (tracks.empty() ? "" : ", ") + track;
+    }
+    out << "  Music: " << playing << "; tracks: " << tracks << '\n';
+}
+
+// The demo planet's kind, the star's colour and the sky's stars and clouds.
+void WriteBackdrop(std::ostringstream& out, const MainMenuChecks& menu) {
+    const engine::GameObject* root = menu.MainParent.get();
+    const space::Planet* planet =
+        root != nullptr ? root->GetComponentInChildren<space::Planet>() : nullptr;
+    if (planet == nullptr) {
+        out << "  Backdrop: none\n";
+        return;
+    }
+    std::string star;
+    if (const CopyMaterial* look = menu.starCopyMatscript.get()) {
+        if (const auto* renderer = look->GetComponent<space::MeshRenderer>();
+            renderer != nullptr && renderer->material()) {
+            star = ", star #" + engine::ColorUtility::ToHtmlStringRGB(
+                                    renderer->material()->GetColor(CopyMaterial::kRimColor));
+        }
+    }
+    std::string sky;
+    if (const auto* generator = menu.genBGscript.get()) {
+        if (generator->StarScript && generator->CloudScript) {
+            sky = fmt::format("; sky of {} stars and {} clouds", generator->StarScript->starCount,
+                              generator->CloudScript->starCount);
+        }
+    }
+    out << "  Backdrop: " << planet->gameObject()->name << " planet" << star << sky << '\n';
+}
+
 // A label as shown: a rich label's fixed text, a plain label's own.
 struct Shown {
     std::string text;
@@ -150,7 +214,12 @@ std::string MenuSummary(const MainMenuChecks& menu) {
     Line(out, "Version", menu.versionText ? menu.versionText->text : "");
     Line(out, "Tip", menu.tipText ? menu.tipText->displayedText() : "");
     WriteGraphics(out);
+    WriteBackdrop(out, menu);
+    WriteMusic(out);
     WriteFavourites(out);
+    if (dynamic_cast<const Orvenna::SectorScene::S3::MainMenuChecksVantor*>(&menu) != nullptr) {
+        WriteGalaxyFavourites(out);
+    }
     WritePlanetLog(out);
     return out.str();
 }

@@ -8,8 +8,9 @@
 namespace scenes {
 
 // What the star-system main menu shows and settled at start-up, as a user would read it: the
-// loading caption and tip, the graphics profile with its terrain settings, the favourites and
-// the new-planet log. Ends with a newline.
+// loading caption and tip, the graphics profile with its terrain settings, the backdrop, the
+// music, the favourites (the galaxy's too on the combined menu) and the new-planet log. Ends
+// with a newline.
 std::string MenuSummary(const Orvenna::SectorScene::S3::MainMenuChecks& menu);
 
 // One line of a shown popup: its texts as shown, in order, and its buttons' captions in

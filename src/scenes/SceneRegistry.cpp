@@ -5,6 +5,7 @@
 #include "platform/engine/SceneManager.h"
 #include "scenes/HalcyraScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/MusicTrackTemplate.h"
 #include "scenes/OrvennaScene.h"
 #include "scenes/SearchScene.h"
 #include "scenes/SectorMainMenu.h"
@@ -30,6 +31,7 @@ void RegisterAllScenes() {
                                         BuildSearchScene);
     engine::SceneManager::RegisterScene(ShipMenuScene, BuildShipMenuScene);
     engine::SceneManager::RegisterScene(menus::QuitScene, BuildQuitScene);
+    RegisterMusicTrackBuilder();
 }
 
 }  // namespace scenes

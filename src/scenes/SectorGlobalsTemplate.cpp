@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flight/MobileJoystick.h"
+#include "menus/GenerateBackground.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/space/Starfield.h"
@@ -118,7 +119,12 @@ void BuildCanvas(Scene3Globals& globals, engine::Scene& scene) {
 
 void BuildWorld(Scene3Globals& globals, engine::Scene& scene) {
     engine::GameObject* background = engine::GameObject::Create("Background", &scene);
-    engine::GameObject::Create("Stars", background->transform())->AddComponent<space::Backdrop>();
+    // The sky the system spawner re-rolls for every system but the home one.
+    auto* sky = background->AddComponent<Orvenna::SectorScene::S3::GenerateBackground>();
+    sky->StarScript = engine::GameObject::Create("Stars", background->transform())
+                          ->AddComponent<space::Backdrop>();
+    sky->CloudScript = engine::GameObject::Create("Clouds", background->transform())
+                           ->AddComponent<space::Backdrop>();
     globals.background = background;
     globals.scene3 = engine::GameObject::Create("Scene3", &scene);
     engine::GameObject* ship = engine::GameObject::Create("RocketShip", &scene);

@@ -2,14 +2,22 @@
 
 #include <string>
 
+#include <functional>
+
 #include "builder/CopyMaterial.h"
+#include "core/CommonGlobals.h"
 #include "extras/Ads.h"
+#include "menus/GenerateBackground.h"
 #include "menus/LoadingScreenMoveShip.h"
+#include "menus/MenuMusic.h"
 #include "menus/MenuNames.h"
 #include "menus/SceneExit.h"
 #include "model/AppSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Ref.h"
+#include "platform/services/AudioSource.h"
+#include "platform/space/Renderer.h"
+#include "platform/space/Starfield.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Popups.h"
@@ -17,28 +25,42 @@
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
 #include "scenes/Generic2ButtonPopupTemplate.h"
+#include "scenes/MusicTrackTemplate.h"
 #include "scenes/TipWindowPopupTemplate.h"
 #include "scenes/UiObject.h"
 
 namespace scenes {
 namespace {
 
+using Orvenna::SectorScene::S3::GenerateBackground;
 using Orvenna::SectorScene::S3::MainMenuChecks;
+using Orvenna::SectorScene::S3::MainMenuChecksVantor;
 
 // Seconds from the sector scene's rating request to the rating popup becoming due.
 constexpr float kRatingDelay = 30.0f;
+// The built-in track's length, as its clip has it.
+constexpr float kBuiltInTrackSeconds = 96.0f;
+// The cloud layer of the menu's sky: few, large patches.
+constexpr int kMenuClouds = 60;
 
-engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent,
-                               MainMenuChecks* menu, void (MainMenuChecks::*press)()) {
+template <class Menu>
+engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent, Menu* menu,
+                               std::function<void(Menu&)> press) {
     engine::GameObject* object = MakeUi(name, parent);
     object->AddComponent<ui::Image>();
     object->AddComponent<ui::Button>()->onClick.AddListener(
-        [self = engine::Ref<MainMenuChecks>(menu), press] {
-            if (MainMenuChecks* live = self.get()) {
-                (live->*press)();
+        [self = engine::Ref<Menu>(menu), press = std::move(press)] {
+            if (Menu* live = self.get()) {
+                press(*live);
             }
         });
     return object;
+}
+
+engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent,
+                               MainMenuChecks* menu, void (MainMenuChecks::*press)()) {
+    return MakeButton<MainMenuChecks>(name, parent, menu,
+                                      [press](MainMenuChecks& live) { (live.*press)(); });
 }
 
 // The loading screen the tutorial button opens: caption, tip, version and the ship holder.
@@ -59,11 +81,36 @@ void BuildBackdrop(MainMenuChecks& menu, engine::Scene& scene) {
     menu.MainParent = parent;
     engine::GameObject* star = engine::GameObject::Create("MenuStar", parent->transform());
     menu.starCopyMatscript = star->AddComponent<CopyMaterial>();
-    menu.MainMenuCamera = engine::GameObject::Create("MainMenuCamera", &scene);
+    star->AddComponent<space::MeshRenderer>()->SetMaterial(engine::MakeMaterial("Orvenna/Star"));
+    engine::GameObject* sky = engine::GameObject::Create("Sky", parent->transform());
+    auto* generator = sky->AddComponent<GenerateBackground>();
+    generator->StarScript =
+        engine::GameObject::Create("SkyStars", sky->transform())->AddComponent<space::Backdrop>();
+    auto* clouds =
+        engine::GameObject::Create("SkyClouds", sky->transform())->AddComponent<space::Backdrop>();
+    clouds->starCount = kMenuClouds;
+    generator->CloudScript = clouds;
+    menu.genBGscript = generator;
     engine::GameObject* ship = engine::GameObject::Create("SpaceShip", &scene);
     ship->AddComponent<LoadingScreenMoveShip>();
     menu.SpaceShip = ship;
-    menu.AudioParent = engine::GameObject::Create("AudioParent", &scene)->transform();
+}
+
+// The menu's sounds: the built-in track among the music sources, the parent of the downloaded
+// ones, and the interface sound.
+void BuildSounds(MainMenuChecks& menu, engine::Scene& scene) {
+    engine::GameObject* music = engine::GameObject::Create("Music", &scene);
+    auto clip = std::make_shared<engine::AudioClip>(
+        engine::AudioClip{menus::BuiltInTrack, kBuiltInTrackSeconds});
+    engine::GameObject* builtIn = BuildMusicTrack(menus::BuiltInTrack, clip, music->transform());
+    auto* source = builtIn->GetComponent<services::AudioSource>();
+    source->loop = true;
+    if (CommonGlobals* globals = CommonGlobals::Instance()) {
+        globals->Musicsources.emplace_back(source);
+    }
+    menu.AudioParent = engine::GameObject::Create("AudioParent", music->transform())->transform();
+    menu.SFXsources.emplace_back(
+        engine::GameObject::Create("ButtonSound", &scene)->AddComponent<services::AudioSource>());
 }
 
 void RegisterPopups(engine::GameObject* canvas) {
@@ -72,20 +119,29 @@ void RegisterPopups(engine::GameObject* canvas) {
     ui::Popups::Register(menus::TipWindowPopup, BuildTipWindowPopupTemplate());
 }
 
+// What both sector-side menus hold: the notice, the loading screen, the backdrop, the sounds
+// and the ad component that serves the rating request.
+void BuildMenuParts(MainMenuChecks& menu, engine::Scene& scene, engine::GameObject* canvas) {
+    RegisterPopups(canvas);
+    engine::GameObject::Create("Ads", &scene)->AddComponent<Ads>()->ratingDelay = kRatingDelay;
+    engine::Transform* ui = canvas->transform();
+    MakeButton("RateAppButton", ui, &menu, &MainMenuChecks::RateAppClick);
+    MakeButton("ReloadSceneButton", ui, &menu, &MainMenuChecks::ReloadScene);
+    menu.UpdateWarning = MakeUi("UpdateWarning", ui);
+    BuildLoadingScreen(menu, ui);
+    BuildBackdrop(menu, scene);
+    BuildSounds(menu, scene);
+}
+
 }  // namespace
 
 MainMenuChecks* BuildSectorMainMenu(engine::Scene& scene, engine::GameObject* canvas) {
-    RegisterPopups(canvas);
-    engine::GameObject::Create("Ads", &scene)->AddComponent<Ads>()->ratingDelay = kRatingDelay;
     auto* menu =
         engine::GameObject::Create("MainMenuChecks", &scene)->AddComponent<MainMenuChecks>();
-    engine::Transform* ui = canvas->transform();
-    menu->TutorialButton = MakeButton("TutorialButton", ui, menu, &MainMenuChecks::TutorialClick);
-    MakeButton("RateAppButton", ui, menu, &MainMenuChecks::RateAppClick);
-    MakeButton("ReloadSceneButton", ui, menu, &MainMenuChecks::ReloadScene);
-    menu->UpdateWarning = MakeUi("UpdateWarning", ui);
-    BuildLoadingScreen(*menu, ui);
-    BuildBackdrop(*menu, scene);
+    menu->TutorialButton =
+        MakeButton("TutorialButton", canvas->transform(), menu, &MainMenuChecks::TutorialClick);
+    BuildMenuParts(*menu, scene, canvas);
+    menu->MainMenuCamera = engine::GameObject::Create("MainMenuCamera", &scene);
     // Back on the main menu, the backdrop shows again once the sector scene has gone.
     ui::Signals::Bind(menu, appsignals::MainMenu,
                       [self = engine::Ref<MainMenuChecks>(menu)](const std::string&) {
@@ -93,6 +149,17 @@ MainMenuChecks* BuildSectorMainMenu(engine::Scene& scene, engine::GameObject* ca
                               live->ShowForUI();
                           }
                       });
+    return menu;
+}
+
+MainMenuChecksVantor* BuildCombinedMainMenu(engine::Scene& scene, engine::GameObject* canvas) {
+    auto* menu = engine::GameObject::Create("MainMenuChecksVantor", &scene)
+                     ->AddComponent<MainMenuChecksVantor>();
+    // The menu's tutorial is the star-system one, which sets off for the home system.
+    menu->TutorialButton =
+        MakeButton<MainMenuChecksVantor>("TutorialButton", canvas->transform(), menu,
+                                         [](MainMenuChecksVantor& live) { live.TutorialClick(1); });
+    BuildMenuParts(*menu, scene, canvas);
     return menu;
 }
 

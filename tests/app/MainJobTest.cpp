@@ -217,6 +217,8 @@ TEST_F(MainJobTest, MenuDumpOfflineShowsTheFavouritesAndTheOfflinePopup) {
     EXPECT_THAT(run.out, HasSubstr("  New-planet log: no entries\n"));
     EXPECT_THAT(run.out, HasSubstr("  Graphics profile: "));
     EXPECT_THAT(run.out, HasSubstr("  Tip: "));
+    EXPECT_THAT(run.out, HasSubstr("  Music: Orbit LOOP ("));
+    EXPECT_THAT(run.out, Not(HasSubstr("Galaxy favourites")));
 }
 
 TEST_F(MainJobTest, MenuDumpOnlineShowsTheServersNewPlanetLogOnce) {
@@ -240,13 +242,23 @@ TEST_F(MainJobTest, MenuDumpOnlineShowsTheServersNewPlanetLogOnce) {
     EXPECT_EQ(planets.size(), added);
 }
 
-TEST_F(MainJobTest, MenuDumpNeedsTheStarSystemEdition) {
-    for (const char* edition : {"Orvenna", "Vantor"}) {
-        const ProcessResult run = RunApp({"--dump", "Menu", "--edition", edition});
-        EXPECT_EQ(run.exitCode, 2) << edition;
-        EXPECT_THAT(run.err, HasSubstr("--dump")) << edition;
-        EXPECT_THAT(run.err, HasSubstr("Halcyra")) << edition;
-    }
+TEST_F(MainJobTest, MenuDumpNeedsAnEditionWithStarSystems) {
+    const ProcessResult run = RunApp({"--dump", "Menu", "--edition", "Orvenna"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr("--dump"));
+    EXPECT_THAT(run.err, HasSubstr("Halcyra or Vantor"));
+}
+
+TEST_F(MainJobTest, CombinedMenuDumpShowsTheGalaxyFavouritesTheBackdropAndTheMusic) {
+    const ProcessResult run = RunApp({"--dump", "Menu", "--edition", "Vantor"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("Galaxy favourites (6):\n    Cat's Eye Nebula (Planetary "
+                                   "nebula)\n"));
+    EXPECT_THAT(run.out, HasSubstr("    Crab Nebula (Supernova remnant)\n"));
+    // Every device gets the combined menu's backdrop.
+    EXPECT_THAT(run.out, HasSubstr(" planet, star #"));
+    EXPECT_THAT(run.out, HasSubstr("  Music: Orbit LOOP ("));
+    EXPECT_THAT(run.out, HasSubstr(" s); tracks: Orbit LOOP\n"));
 }
 
 TEST_F(MainJobTest, OnlineFetchesDeciphersAndPrintsTheRecord) {
@@ -441,8 +453,8 @@ TEST_F(MainJobTest, BadServerAddressIsRefused) {
 TEST_F(MainJobTest, ColourPickerPicturesShowTheTypedColour) {
     testsupport::TempDir pictures;
     const std::filesystem::path folder = pictures.Path() / "picker";
-    const ProcessResult run = RunApp(
-        {"--pictures", folder.string(), "--colour", "ff8000", "--mode", "RGB_R"});
+    const ProcessResult run =
+        RunApp({"--pictures", folder.string(), "--colour", "ff8000", "--mode", "RGB_R"});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.out, HasSubstr("Colour picker, mode RGB_R (red on the bar"));
     EXPECT_THAT(run.out, HasSubstr("Hex:   ff8000"));

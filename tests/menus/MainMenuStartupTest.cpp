@@ -11,6 +11,7 @@
 
 #include "builder/CopyMaterial.h"
 #include "core/CommonGlobals.h"
+#include "menus/GenerateBackground.h"
 #include "menus/MenuNames.h"
 #include "menus/MenuTest.h"
 #include "model/HalcyraGlobals.h"
@@ -19,6 +20,7 @@
 #include "platform/assets/AssetPacks.h"
 #include "platform/engine/Device.h"
 #include "platform/save/SaveFile.h"
+#include "platform/space/Planet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
@@ -197,7 +199,7 @@ TEST_F(MainMenuStartupTest, AutocompleteIsRebuiltUpTo999EntriesAndKeptFrom1000) 
         Restart();
         HalcyraGlobals::AutocompleteList.assign(held, AutocompleteItem{});
         OpenMenu();
-        if (held >= MainMenuChecks::FullAutocompleteList) {
+        if (held >= menus::SectorMenuEdition.fullAutocompleteList) {
             EXPECT_EQ(HalcyraGlobals::AutocompleteList.size(), held);
             EXPECT_FALSE(HalcyraGlobals::AutocompleteList.front().SYSTEMNAME);
         } else {
@@ -263,12 +265,16 @@ TEST_F(MainMenuStartupTest, TheTutorialButtonIsHighlightedUntilTheTutorialWasDon
     EXPECT_FALSE(menu->TutorialButton->activeSelf());
 }
 
-TEST_F(MainMenuStartupTest, TheBackdropStarIsHiddenUpTo4100MB) {
-    MainMenuChecks* menu = OpenMenuWithMemory(4100);
-    EXPECT_FALSE(menu->starCopyMatscript->gameObject()->activeSelf());
-    Restart();
-    menu = OpenMenuWithMemory(4101);
-    EXPECT_TRUE(menu->starCopyMatscript->gameObject()->activeSelf());
+TEST_F(MainMenuStartupTest, OnlyDevicesAbove4100MBGetTheBackdrop) {
+    for (int memory : {4100, 4101}) {
+        SCOPED_TRACE(memory);
+        Restart();
+        MainMenuChecks* menu = OpenMenuWithMemory(memory);
+        const bool backdrop = memory > MainMenuChecks::BackdropMemoryMB;
+        EXPECT_EQ(menu->starCopyMatscript->gameObject()->activeSelf(), backdrop);
+        EXPECT_EQ(menu->MainParent->GetComponentInChildren<space::Planet>() != nullptr, backdrop);
+        EXPECT_EQ(menu->genBGscript->StarScript->meshRebuiltCount() > 0, backdrop);
+    }
 }
 
 TEST_F(MainMenuStartupTest, TheLoadingCaptionIsTheEditionsFirstEntry) {

@@ -5,18 +5,26 @@
 #include <string>
 
 #include "menus/MainMenuChecks.h"
+#include "platform/assets/AssetPacks.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/SceneRegistry.h"
 #include "server/DataServerTest.h"
+#include "support/TempDir.h"
 
 // The star-system main menu as the app loads it; its start runs on the first frame. The
 // build is online with a local server that knows no path unless a test scripts it, so the
 // menu's requests fail without a connection error (which would raise the offline popup).
 class MenuTest : public DataServerTest {
 protected:
+    // No asset pack is on the device unless a test installs one, in a folder of its own.
+    void SetUp() override {
+        DataServerTest::SetUp();
+        assets::AssetPacks::SetPacksRoot(packs.Path());
+    }
+
     using MainMenuChecks = Orvenna::SectorScene::S3::MainMenuChecks;
 
     static constexpr const char* kMenuScene = "Main Menu - Halcyra";
@@ -31,10 +39,16 @@ protected:
         return menu;
     }
 
-    // A fresh start of the app within one test, with the fixture's save folder and server.
-    void Restart() { DataServerTest::SetUp(); }
+    // A fresh start of the app within one test, with the fixture's save folder, packs folder
+    // and server.
+    void Restart() {
+        DataServerTest::SetUp();
+        assets::AssetPacks::SetPacksRoot(packs.Path());
+    }
 
     static engine::GameObject* Find(const std::string& name) {
         return engine::GameObject::Find(name);
     }
+
+    testsupport::TempDir packs;
 };

@@ -14,6 +14,9 @@ public:
     // offset) and the scattering of the outer shell.
     static constexpr const char* kScatteringTerms = "_ScatteringTerms";
     static constexpr const char* kScatteringOuter = "_ScatteringOuter";
+    // How strongly the shell scatters light, and its Rayleigh (blue sky) share.
+    static constexpr const char* kScatteringStrength = "_ScatteringStrength";
+    static constexpr const char* kRayleighScattering = "_RayleighScattering";
 
     engine::Color tintColor = engine::Color::white();
     float brightness = 1.0f;

@@ -22,6 +22,12 @@ class CloudSphereDepthTex : public engine::Component {
 public:
     float alphaDensity = 1.0f;
     float alphaFade = 1.0f;
+
+    void Regenerate() { ++generatedCount_; }
+    int generatedCount() const { return generatedCount_; }
+
+private:
+    int generatedCount_ = 0;
 };
 
 }  // namespace space
