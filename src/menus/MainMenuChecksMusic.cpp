@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "menus/MenuMusic.h"
 #include "model/AppSignals.h"
 #include "platform/assets/Addressables.h"
+#include "platform/engine/Log.h"
 #include "platform/save/SaveFile.h"
 #include "platform/services/AudioSource.h"
 #include "platform/ui/Signals.h"

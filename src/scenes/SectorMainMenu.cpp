@@ -1,8 +1,7 @@
 #include "scenes/SectorMainMenu.h"
 
-#include <string>
-
 #include <functional>
+#include <string>
 
 #include "builder/CopyMaterial.h"
 #include "core/CommonGlobals.h"
@@ -81,7 +80,8 @@ void BuildBackdrop(MainMenuChecks& menu, engine::Scene& scene) {
     menu.MainParent = parent;
     engine::GameObject* star = engine::GameObject::Create("MenuStar", parent->transform());
     menu.starCopyMatscript = star->AddComponent<CopyMaterial>();
-    star->AddComponent<space::MeshRenderer>()->SetMaterial(engine::MakeMaterial("Orvenna/Star"));
+    // The star's look draws on the material its renderer holds.
+    star->AddComponent<space::MeshRenderer>()->SetMaterial(engine::MakeMaterial("Standard"));
     engine::GameObject* sky = engine::GameObject::Create("Sky", parent->transform());
     auto* generator = sky->AddComponent<GenerateBackground>();
     generator->StarScript =

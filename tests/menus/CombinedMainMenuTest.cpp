@@ -66,6 +66,17 @@ struct Difference {
     bool combined;
 };
 
+// Whether a source's clip of 50 s times the track named after the source's object (byObject)
+// or the one named after the clip, while the other name falls back to the unknown length.
+bool TimedBy(MainMenuChecks& menu, bool byObject) {
+    auto* source = engine::GameObject::Create("Some Track")->AddComponent<services::AudioSource>();
+    source->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Clip", 50});
+    CommonGlobals::Instance()->Musicsources.emplace_back(source);
+    const float timed = menu.TrackSeconds(byObject ? "Some Track" : "Clip");
+    const float other = menu.TrackSeconds(byObject ? "Clip" : "Some Track");
+    return timed == 50.0f && other == menus::FallbackTrackSeconds;
+}
+
 TEST_F(CombinedMainMenuTest, TheTwoMenusDifferAsTheirEditionsSay) {
     const auto autocompleteOf = [](std::size_t held) {
         return [held] { HalcyraGlobals::AutocompleteList.assign(held, AutocompleteItem{}); };
@@ -98,25 +109,9 @@ TEST_F(CombinedMainMenuTest, TheTwoMenusDifferAsTheirEditionsSay) {
         {"a saved flag setting is taken", [] { save::Save(keys::MultipleFlags, true); },
          [](MainMenuChecks&) { return CommonGlobals::multipleFlags; }, true, false},
         {"a source's clip is timed by its object's name", [] {},
-         [](MainMenuChecks& menu) {
-             auto* source =
-                 engine::GameObject::Create("Some Track")->AddComponent<services::AudioSource>();
-             source->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Clip", 50});
-             CommonGlobals::Instance()->Musicsources.emplace_back(source);
-             return menu.TrackSeconds("Some Track") == 50.0f &&
-                    menu.TrackSeconds("Clip") == menus::FallbackTrackSeconds;
-         },
-         true, false},
+         [](MainMenuChecks& menu) { return TimedBy(menu, true); }, true, false},
         {"a source's clip is timed by its own name", [] {},
-         [](MainMenuChecks& menu) {
-             auto* source =
-                 engine::GameObject::Create("Some Track")->AddComponent<services::AudioSource>();
-             source->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Clip", 50});
-             CommonGlobals::Instance()->Musicsources.emplace_back(source);
-             return menu.TrackSeconds("Clip") == 50.0f &&
-                    menu.TrackSeconds("Some Track") == menus::FallbackTrackSeconds;
-         },
-         false, true},
+         [](MainMenuChecks& menu) { return TimedBy(menu, false); }, false, true},
     };
     for (const Difference& d : differences) {
         for (bool combined : {false, true}) {
