@@ -37,6 +37,11 @@ TEST(MenuMusicNextTrack, FollowsThePlaylistOrTheRegisteredTracks) {
     const std::vector<NextTrackCase> cases = {
         {"the last of the playlist wraps round", "C", {"A", "B", "C"}, "C", "A"},
         {"inside the playlist", "A", {"A", "B", "C"}, "A", "B"},
+        {"a registered track the user left out is skipped",
+         "Tavrin-Deep Field",
+         {"Tavrin-Deep Field", "Orbit LOOP"},
+         "Tavrin-Deep Field",
+         "Orbit LOOP"},
         {"a one-track playlist that lost its place", "X", {"A"}, "X", "Orbit LOOP"},
         {"a longer playlist that lost its place", "X", {"A", "B"}, "X", "A"},
         {"an empty playlist leaves the music", "X", {}, "X", std::nullopt},
@@ -164,6 +169,18 @@ TEST_F(MenuMusicSceneTest, DownloadedTracksAreRegisteredWithoutTheCopySuffixAndT
     EXPECT_EQ(save::Load<std::string>(menus::keys::AudioTrack), after);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_TRUE(SourceOf(after)->isPlaying());
+}
+
+TEST_F(MenuMusicSceneTest, OnlyAnUnknownLengthFallsBackToAHundredSeconds) {
+    MainMenuChecks* menu = OpenMenu();
+    auto* silent = engine::GameObject::Create("Silent")->AddComponent<services::AudioSource>();
+    silent->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Silent", 0});
+    CommonGlobals::Instance()->Musicsources.emplace_back(silent);
+    const float builtIn = SourceOf(menus::BuiltInTrack)->length();
+    EXPECT_NE(builtIn, menus::FallbackTrackSeconds);
+    EXPECT_FLOAT_EQ(menu->TrackSeconds(menus::BuiltInTrack), builtIn);
+    EXPECT_FLOAT_EQ(menu->TrackSeconds("Silent"), menus::FallbackTrackSeconds);
+    EXPECT_FLOAT_EQ(menu->TrackSeconds("Nowhere"), menus::FallbackTrackSeconds);
 }
 
 TEST_F(MenuMusicSceneTest, ASavedTrackThatIsNoLongerThereGivesWayToTheBuiltInOne) {
