@@ -246,7 +246,7 @@ bool RecordAnswers(const ObjectInfo& record, const std::string& name) {
 MainJob::MainJob(Options options) : options_(std::move(options)) {}
 
 int MainJob::Run() {
-    if (options_.pictures) {
+    if (options_.pictures && options_.dump != StatisticsDump) {
         return RunColorPicker();
     }
     if (!StartMenu()) {
@@ -270,6 +270,12 @@ int MainJob::Run() {
     }
     if (options_.dump == InfoPanelDump) {
         return ShowInfoPanel();
+    }
+    if (options_.dump == ComparisonDump) {
+        return ShowComparison();
+    }
+    if (options_.dump == StatisticsDump) {
+        return ShowStatistics();
     }
     const int printed = PrintRecord();
     if (printed != 0 || options_.dump || !HasSectorScene()) {

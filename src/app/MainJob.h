@@ -31,13 +31,16 @@ struct SearchOptions {
 inline constexpr const char* ObjectInfoDump = "ObjectInfo";
 inline constexpr const char* InfoPanelDump = "InfoPanel";
 inline constexpr const char* MenuDump = "Menu";
+// The --dump values that print its comparison and statistics pages.
+inline constexpr const char* ComparisonDump = "Comparison";
+inline constexpr const char* StatisticsDump = "Statistics";
 
 // One kind of --dump: its value and what it prints, as --help says it.
 struct DumpKind {
     const char* name;
     const char* help;
 };
-inline constexpr std::array<DumpKind, 3> DumpKinds = {{
+inline constexpr std::array<DumpKind, 5> DumpKinds = {{
     {ObjectInfoDump, "print the saved record as JSON instead of a summary"},
     {InfoPanelDump,
      "open the information panel on the system (or the body of --visit) and print it as it "
@@ -45,6 +48,12 @@ inline constexpr std::array<DumpKind, 3> DumpKinds = {{
     {MenuDump,
      "print the main menu after its start-up (caption, tip, graphics profile, backdrop, music, "
      "favourites, new-planet log)"},
+    {ComparisonDump,
+     "print the information panel's comparison page for the body of --visit (else the body "
+     "named by --system, else the system's main body) against its reference body"},
+    {StatisticsDump,
+     "print every database statistic of the edition, chart form by chart form (with "
+     "--pictures, also as PNG pictures)"},
 }};
 
 // What the command line asks of one run.
@@ -66,9 +75,10 @@ struct Options {
     // the filter chosen as the search panels would, and the page of results to print.
     std::optional<std::string> search;
     SearchOptions searchFilter;
-    // The colour picker of the ship menu instead of a system: the folder its pick area and bar
-    // are written to as PNG pictures, the colour typed into its hexadecimal field (none keeps
-    // the colour it opens on) and the mode toggle turned on.
+    // The colour picker of the ship menu instead of a system (with --dump Statistics, the
+    // statistics charts): the folder its pick area and bar are written to as PNG pictures, the
+    // colour typed into its hexadecimal field (none keeps the colour it opens on) and the mode
+    // toggle turned on.
     std::optional<std::string> pictures;
     std::optional<std::string> colour;
     std::optional<std::string> pickerMode;
@@ -117,6 +127,12 @@ public:
     // Opens the information panel on the system (or the body asked for with --visit), waits
     // for its description, and prints it as a user reads it; the exit code.
     int ShowInfoPanel();
+    // Opens the comparison page on the body of --visit (else the body named by --system, else
+    // the system's main body) and prints it; 1 when there is nothing to compare.
+    int ShowComparison();
+    // Opens the statistics page and prints every statistic of the edition form by form,
+    // writing its pies and bars as pictures into the --pictures folder when given.
+    int ShowStatistics();
     // Runs the search asked for with --search in the search scene, over the data server or
     // else the local database, and prints the asked page; 1 when nothing was found.
     int RunSearch();

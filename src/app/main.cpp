@@ -103,9 +103,11 @@ bool IsColourCode(const std::string& code) {
 
 // The ship menu's colour picker, written out as pictures.
 CLI::Option* AddPictureOptions(CLI::App& cli, app::Options& options) {
-    CLI::Option* pictures = cli.add_option("--pictures", options.pictures,
-                                           "Open the ship menu's colour picker and write its pick "
-                                           "area and bar as PNG pictures into this folder");
+    CLI::Option* pictures =
+        cli.add_option("--pictures", options.pictures,
+                       "Open the ship menu's colour picker and write its pick area and bar as PNG "
+                       "pictures into this folder; with --dump Statistics, write the statistics' "
+                       "pies and bars there instead");
     cli.add_option("--colour", options.colour,
                    "Colour typed into the picker's hexadecimal field, such as ff8000")
         ->check(Check(&IsColourCode, "not 1 to 6 hexadecimal digits: ", "HEX"))
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
                    "warped to and built; prints what was built");
     AddSearchOptions(cli, options, dump);
     CLI::Option* pictures = AddPictureOptions(cli, options);
-    pictures->excludes(dump)->excludes("--search")->excludes("--visit")->excludes("--autocomplete");
+    pictures->excludes("--search")->excludes("--visit")->excludes("--autocomplete");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -177,7 +179,17 @@ int main(int argc, char** argv) {
         std::cerr << "--search and --visit cannot be combined\n";
         return 2;
     }
-    if (options.visit && options.dump && *options.dump != app::InfoPanelDump) {
+    if (options.pictures && options.dump && *options.dump != app::StatisticsDump) {
+        std::cerr << "--pictures combines with --dump " << app::StatisticsDump << " only\n";
+        return 2;
+    }
+    if (options.dump == app::StatisticsDump && (options.colour || options.pickerMode)) {
+        std::cerr << "--colour and --mode belong to the colour picker, not to --dump "
+                  << app::StatisticsDump << "\n";
+        return 2;
+    }
+    if (options.visit && options.dump && *options.dump != app::InfoPanelDump &&
+        *options.dump != app::ComparisonDump) {
         std::cerr << "--visit cannot be combined with --dump " << *options.dump
                   << " (see --help)\n";
         return 2;

@@ -15,6 +15,8 @@
 #include "platform/ui/TooltipTrigger.h"
 #include "scenes/BuilderTemplates.h"
 #include "scenes/FlightTemplates.h"
+#include "scenes/InfoPanelComparisonTemplate.h"
+#include "scenes/InfoPanelStatisticsTemplate.h"
 #include "scenes/InfoPanelTemplate.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneLabels.h"
@@ -132,7 +134,9 @@ void BuildHalcyraScene(engine::Scene& scene) {
     BindExitSystem(*globals, *view);
     SceneGlobals* moves = AddSectorSceneGlobals(scene, *globals);
     if (engine::GameObject* canvas = globals->MasterCanvas.get()) {
-        BuildInfoPanel(canvas->transform(), moves);
+        Orvenna::InfoPanel* panel = BuildInfoPanel(canvas->transform(), moves);
+        BuildInfoPanelComparison(canvas->transform(), moves, panel);
+        BuildInfoPanelStatistics(canvas->transform(), panel);
     }
     // Last, so that every other component has woken when it opens the system.
     BuildController(scene, *globals, pin);

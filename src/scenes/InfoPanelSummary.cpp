@@ -101,9 +101,17 @@ void Walk(const engine::Transform* at, int depth, std::ostringstream& out) {
 }  // namespace
 
 std::string InfoPanelSummary(const Orvenna::InfoPanel& panel) {
+    return PanelSummary(panel.transform());
+}
+
+std::string PanelSummary(const engine::Transform* root) {
     std::ostringstream out;
-    Walk(panel.transform(), 0, out);
+    Walk(root, 0, out);
     return out.str();
+}
+
+std::string PanelLine(const engine::Transform* row) {
+    return Line(row);
 }
 
 }  // namespace scenes

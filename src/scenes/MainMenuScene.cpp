@@ -13,6 +13,7 @@
 #include "scenes/GalaxyTemplates.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/MenuPlanetTemplate.h"
+#include "scenes/PanelSprites.h"
 #include "scenes/PinBadgeTemplates.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/SectorMainMenu.h"
@@ -49,6 +50,7 @@ void AddCommonGlobals(engine::Scene& scene) {
     globals->CommonStrings = LoadStringTable("CommonStrings");
     globals->TextAbovePrefab = BuildTextAboveTemplate();
     SetPinBadges(*globals);
+    SetPanelSprites(*globals);
 }
 
 void AddHalcyraGlobals(engine::Scene& scene) {

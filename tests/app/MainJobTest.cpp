@@ -484,6 +484,62 @@ TEST_F(MainJobTest, ColourPickerFlagsAreChecked) {
     }
 }
 
+TEST_F(MainJobTest, ComparisonDumpComparesTheBodyWithItsReference) {
+    const ProcessResult earth = RunApp({"--system", "Earth", "--dump", "Comparison"});
+    ASSERT_EQ(earth.exitCode, 0);
+    // Earth against Jupiter from the shipped comparison data, both orbits drawn to scale.
+    EXPECT_THAT(earth.out, HasSubstr("[Compared with]\n  [icon_earth]  [icon_earth]  Earth"));
+    EXPECT_THAT(earth.out, HasSubstr("  [icon_jupiter]  [icon_jupiter]  Jupiter"));
+    EXPECT_THAT(earth.out, HasSubstr("Semi-major axis\n    5.2 AU"));
+    EXPECT_THAT(earth.out, HasSubstr("  Reference orbit: "));
+    // A system's name selects its main body: the Sun, compared with Proxima Centauri.
+    const ProcessResult sun = RunApp({"--dump", "Comparison"});
+    ASSERT_EQ(sun.exitCode, 0);
+    EXPECT_THAT(sun.out, HasSubstr("Sun"));
+    EXPECT_THAT(sun.out, HasSubstr("Proxima Centauri"));
+    EXPECT_THAT(sun.out, Not(HasSubstr("[Orbit ellipses]")));
+}
+
+TEST_F(MainJobTest, StatisticsDumpChartsTheServersStatisticsAndWritesPictures) {
+    LocalServer server(kServerKey);
+    ASSERT_FALSE(server.Url().empty());
+    testsupport::TempDir pictures;
+    const std::filesystem::path folder = pictures.Path() / "charts";
+    const ProcessResult run =
+        RunApp({"--server", server.Url(), "--dump", "Statistics", "--pictures", folder.string()});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("[System types]  (1 of 11)\n  Dial\n    Single Star  "));
+    EXPECT_THAT(run.out, HasSubstr("[Neutron stars]  (11 of 11)"));
+    EXPECT_THAT(run.out, HasSubstr("    Other systems  "));
+    EXPECT_THAT(run.out, Not(HasSubstr("Total systems  0\n")));
+    // The system-type pies and the yearly bars as PNG pictures.
+    for (const char* name : {"1-3-pie1.png", "1-3-pie2.png", "5-1-bars.png"}) {
+        EXPECT_GT(std::filesystem::file_size(folder / name), 0u) << name;
+    }
+}
+
+TEST_F(MainJobTest, StatisticsDumpOfflineShowsEmptyCharts) {
+    const ProcessResult run = RunApp({"--dump", "Statistics", "--edition", "Vantor"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("[System types]  (1 of 13)\n  Dial\n    Total systems  0\n"));
+    EXPECT_THAT(run.out, HasSubstr("  Icon grid (0 items)\n"));
+    EXPECT_THAT(run.err, HasSubstr("No statistics have been received"));
+}
+
+TEST_F(MainJobTest, PagesDumpFlagsAreChecked) {
+    testsupport::TempDir pictures;
+    const std::string folder = pictures.Path().string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--dump", "Comparison", "--pictures", folder},
+        {"--dump", "Statistics", "--pictures", folder, "--colour", "ff8000"},
+        {"--dump", "Statistics", "--visit", "Sun"},
+        {"--dump", "Statistics", "--edition", "Orvenna"}};
+    for (const std::vector<std::string>& args : cases) {
+        SCOPED_TRACE(args[1] + " " + args[2]);
+        EXPECT_EQ(RunApp(args).exitCode, 2);
+    }
+}
+
 TEST(DataServerExecutableTest, RefusesToStartWithoutAWellFormedKey) {
     struct Case {
         const char* what;
