@@ -25,6 +25,7 @@ using Body = InfoPanelComparison::BodyImage;
 constexpr float kPlanetSize = -100;
 constexpr float kGiantSize = -70;
 constexpr float kDiskSize = -50;
+constexpr std::size_t kUnknownName = 5;
 constexpr std::size_t kNaturalSatellite = 11;
 constexpr std::size_t kNaturalIcon = 16;
 constexpr std::size_t kGiantIcon = 12;
@@ -294,7 +295,7 @@ void InfoPanelComparison::Compare(const ComponentPtr& selected) {
         engine::Log::Line("InfoPanelComparison: the comparison data holds no \"" +
                           choice.component + "\"");
         reference = std::make_shared<SystemComponent>();
-        reference->NAME = CommonGlobals::CommonStringAt(5);
+        reference->NAME = CommonGlobals::CommonStringAt(kUnknownName);
         reference->MASS_SOL = reference->RADIUS_SOL = 1;
         reference->MASS_EARTH = reference->MASS_JUPITER = 1;
         reference->RADIUS_EARTH = reference->RADIUS_JUPITER = reference->RADIUS_KM = 1;

@@ -660,47 +660,56 @@ void InfoPanelComparison::SetOrbitDataLabel(const SystemComponent& body, ui::Tex
     }
 }
 
+namespace {
+
+// One of the two Earth/Jupiter switches: which quantities it reads and how it writes them.
+struct UnitSwitch {
+    float SystemComponent::*jupiter;
+    float SystemComponent::*earth;
+    double earthPerJupiter;
+    std::size_t earthUnit;
+    std::size_t jupiterUnit;
+};
+
+constexpr UnitSwitch kMassSwitch{&SystemComponent::MASS_JUPITER, &SystemComponent::MASS_EARTH,
+                                 kEarthMassesPerJupiter, kEarthMasses, kJupiterMasses};
+constexpr UnitSwitch kRadiusSwitch{&SystemComponent::RADIUS_JUPITER, &SystemComponent::RADIUS_EARTH,
+                                   kEarthRadiiPerJupiter, kEarthRadii, kJupiterRadii};
+
+// The two texts the row switches to: Earth units while it reads the selected body's Jupiter
+// value, else back to Jupiter units.
+std::pair<std::string, std::string> Switched(const UnitSwitch& unit, const SystemComponent& s,
+                                             const SystemComponent& r, const std::string& shown) {
+    const std::string jupiter = Rounded(s.*unit.jupiter, 4);
+    if (shown.find(jupiter) == std::string::npos) {
+        return {jupiter + Unit(unit.jupiterUnit),
+                Rounded(r.*unit.jupiter, 4) + Unit(unit.jupiterUnit)};
+    }
+    const std::string reference = Is(r.PLANETTYPE, "Terrestrial")
+                                      ? Rounded(r.*unit.earth, 0)
+                                      : Rounded(r.*unit.jupiter * unit.earthPerJupiter, 4);
+    return {Rounded(s.*unit.jupiter * unit.earthPerJupiter, 4) + Unit(unit.earthUnit),
+            reference + Unit(unit.earthUnit)};
+}
+
+}  // namespace
+
 void InfoPanelComparison::SwitchMass() {
     if (!savedSC || !savedSCcomp || savedSC->MASS_JUPITER == 1) {
         return;
     }
-    const SystemComponent& s = *savedSC;
-    const SystemComponent& r = *savedSCcomp;
-    const std::string jupiter = Rounded(s.MASS_JUPITER, 4);
-    const std::string shown = PlanetMassComp.Value1 ? PlanetMassComp.Value1->text : std::string();
-    if (shown.find(jupiter) != std::string::npos) {
-        const std::string reference = Is(r.PLANETTYPE, "Terrestrial")
-                                          ? Rounded(r.MASS_EARTH, 0)
-                                          : Rounded(r.MASS_JUPITER * kEarthMassesPerJupiter, 4);
-        WriteRow(PlanetMassComp,
-                 Rounded(s.MASS_JUPITER * kEarthMassesPerJupiter, 4) + Unit(kEarthMasses),
-                 reference + Unit(kEarthMasses));
-    } else {
-        WriteRow(PlanetMassComp, jupiter + Unit(kJupiterMasses),
-                 Rounded(r.MASS_JUPITER, 4) + Unit(kJupiterMasses));
-    }
+    const auto [v1, v2] = Switched(kMassSwitch, *savedSC, *savedSCcomp,
+                                   PlanetMassComp.Value1 ? PlanetMassComp.Value1->text : "");
+    WriteRow(PlanetMassComp, v1, v2);
 }
 
 void InfoPanelComparison::SwitchRadius() {
     if (!savedSC || !savedSCcomp || savedSC->RADIUS_JUPITER == 1) {
         return;
     }
-    const SystemComponent& s = *savedSC;
-    const SystemComponent& r = *savedSCcomp;
-    const std::string jupiter = Rounded(s.RADIUS_JUPITER, 4);
-    const std::string shown =
-        PlanetRadiusComp.Value1 ? PlanetRadiusComp.Value1->text : std::string();
-    if (shown.find(jupiter) != std::string::npos) {
-        const std::string reference = Is(r.PLANETTYPE, "Terrestrial")
-                                          ? Rounded(r.RADIUS_EARTH, 0)
-                                          : Rounded(r.RADIUS_JUPITER * kEarthRadiiPerJupiter, 4);
-        WriteRow(PlanetRadiusComp,
-                 Rounded(s.RADIUS_JUPITER * kEarthRadiiPerJupiter, 4) + Unit(kEarthRadii),
-                 reference + Unit(kEarthRadii));
-    } else {
-        WriteRow(PlanetRadiusComp, jupiter + Unit(kJupiterRadii),
-                 Rounded(r.RADIUS_JUPITER, 4) + Unit(kJupiterRadii));
-    }
+    const auto [v1, v2] = Switched(kRadiusSwitch, *savedSC, *savedSCcomp,
+                                   PlanetRadiusComp.Value1 ? PlanetRadiusComp.Value1->text : "");
+    WriteRow(PlanetRadiusComp, v1, v2);
 }
 
 }  // namespace Orvenna

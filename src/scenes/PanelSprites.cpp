@@ -27,8 +27,8 @@ constexpr std::initializer_list<const char*> kPlanetTypeIcons = {
 
 // One image per system type, in the order of the system-type list.
 constexpr std::initializer_list<const char*> kSystemTypeImages = {
-    "Single Star",    "Binary system", "Ternary system",   "Quaternary system",
-    "Quinary system", "Senary system", "Septenary system", "Single Planet"};
+    "SystemTypeSingle",  "SystemTypeBinary", "SystemTypeTernary",   "SystemTypeQuaternary",
+    "SystemTypeQuinary", "SystemTypeSenary", "SystemTypeSeptenary", "SystemTypeSinglePlanet"};
 
 // Named as the mass classes of the planet-class list.
 constexpr std::initializer_list<const char*> kMassClasses = {
