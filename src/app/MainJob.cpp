@@ -257,7 +257,10 @@ int MainJob::Run() {
         return PrintMenu();
     }
     if (HasGalaxyScene()) {
-        return OpenInGalaxyScene() ? PrintGalaxyScene() : 1;
+        if (!OpenInGalaxyScene()) {
+            return 1;
+        }
+        return options_.warp ? WarpInGalaxyScene() : PrintGalaxyScene();
     }
     if (options_.search) {
         return RunSearch();
@@ -511,15 +514,19 @@ bool MainJob::OpenInSectorScene() {
     save::Save(kSystemNameToGO, *record->NAME);
     engine::Log::Line("Opening " + Quoted(*record->NAME) + " in the sector scene");
     moves->LoadScene(kSectorScene);
+    return AwaitLaidOutSystem(*record->NAME);
+}
+
+bool AwaitLaidOutSystem(const std::string& name) {
     const double deadline = Deadline(kSectorSceneSeconds);
     if (!StepUntil([] { return Scene3Globals::objInfo != nullptr; }, deadline)) {
-        engine::Log::Line("The sector scene did not lay out " + Quoted(*record->NAME) + " in time");
+        engine::Log::Line("The sector scene did not lay out " + Quoted(name) + " in time");
         return false;
     }
     // The arrival warp changes the camera distance, and with it the bodies' scales, for a few
     // seconds: the printout shows the view it settles on.
     if (!StepUntil(ArrivalSettled, deadline)) {
-        engine::Log::Line("The arrival at " + Quoted(*record->NAME) + " did not settle in time");
+        engine::Log::Line("The arrival at " + Quoted(name) + " did not settle in time");
     }
     // The sector view lists the cell around the system; the laid-out bodies stay.
     engine::Ref<FloatingSpawnerSector> view(engine::FindFirstObjectByType<FloatingSpawnerSector>());

@@ -84,6 +84,8 @@ struct Options {
     std::optional<std::string> pickerMode;
     // A name typed into the search screen's name input: its suggestions are printed.
     std::optional<std::string> autocomplete;
+    // In the galaxy scene, what to tap and warp to once the scene is open.
+    std::optional<std::string> warp;
 };
 
 // The headless main job: start an edition's main menu, let its start-up work end, open one
@@ -124,6 +126,10 @@ public:
     bool OpenInGalaxyScene();
     // Prints what the galaxy scene built for the selection; the exit code.
     int PrintGalaxyScene() const;
+    // Taps the --warp object in the galaxy scene, presses the pin's warp and prints the view it
+    // ends on: the galaxy scene's, or the system the sector scene opens; 1 when the object
+    // cannot be picked or warped to from the view.
+    int WarpInGalaxyScene() const;
     // Opens the information panel on the system (or the body asked for with --visit), waits
     // for its description, and prints it as a user reads it; the exit code.
     int ShowInfoPanel();
@@ -167,6 +173,10 @@ bool LoadLocalDatabase();
 // Picks the first of the named targets the system view holds, with a tap where the target pin
 // projects it, and warps the camera to it; false when none can be picked.
 bool PickAndWarp(const std::vector<std::string>& names);
+
+// Steps the sector scene until it has laid out the system it opens and the arrival has
+// settled; false when it did not lay it out in time.
+bool AwaitLaidOutSystem(const std::string& name);
 
 // True when the record is the system named name or holds a body of that name.
 bool RecordAnswers(const ObjectInfo& record, const std::string& name);

@@ -150,6 +150,13 @@ int main(int argc, char** argv) {
     cli.add_option("--visit", options.visit,
                    "Body of the system to visit once it is laid out: tapped on the target pin, "
                    "warped to and built; prints what was built");
+    cli.add_option("--warp", options.warp,
+                   "Orvenna edition: tap this object in the galaxy scene opened on --system (a "
+                   "satellite, a region, a structure of the arm map, a member star or \"The Solar "
+                   "System\"), warp to it and print the view the warp ends on; a star opens its "
+                   "system in the sector scene")
+        ->excludes(dump)
+        ->excludes("--visit");
     AddSearchOptions(cli, options, dump);
     CLI::Option* pictures = AddPictureOptions(cli, options);
     pictures->excludes("--search")->excludes("--visit")->excludes("--autocomplete");
@@ -192,6 +199,10 @@ int main(int argc, char** argv) {
         *options.dump != app::ComparisonDump) {
         std::cerr << "--visit cannot be combined with --dump " << *options.dump
                   << " (see --help)\n";
+        return 2;
+    }
+    if (options.warp && options.edition != "Orvenna") {
+        std::cerr << "--warp needs the Orvenna edition and its galaxy scene\n";
         return 2;
     }
     // The galaxy edition has no sector scene to visit in.

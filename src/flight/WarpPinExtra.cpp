@@ -1,11 +1,9 @@
 #include "flight/WarpPinExtra.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "builder/BodyKinds.h"
 #include "core/CommonGlobals.h"
 #include "extras/ContentFitterRefresh.h"
+#include "flight/TargetPinPick.h"
 #include "model/AppSignals.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Time.h"
@@ -17,9 +15,6 @@
 namespace Orvenna::SectorScene {
 
 namespace {
-
-// How fast the pin fades: 1 - e^(-rate * dt) of the way each frame.
-constexpr float kFadeRate = 10.0f;
 
 ComponentPtr FirstComponentOf(const std::shared_ptr<ObjectInfo>& system) {
     if (!system || !system->COMPONENT || system->COMPONENT->empty()) {
@@ -148,14 +143,7 @@ float WarpPinExtra::VisibleOpacity(space::FloatingTarget& target, engine::Vector
     if (!hideIfTooClose) {
         return 1.0f;
     }
-    space::FloatingCamera* first = space::FloatingCamera::First();
-    if (first == nullptr) {
-        return 1.0f;
-    }
-    const double reach = target.warpDistance.meters();
-    const double squared =
-        space::FloatingPosition::SqrDistance(first->GetPosition(), target.cachedPosition());
-    return squared <= reach * reach ? 0.0f : 1.0f;
+    return targetpin::CameraWithinWarpDistance(target) ? 0.0f : 1.0f;
 }
 
 void WarpPinExtra::ShowTargetName(space::FloatingTarget& target) {
@@ -174,10 +162,7 @@ void WarpPinExtra::ShowTargetName(space::FloatingTarget& target) {
 }
 
 void WarpPinExtra::FadePin(float targetAlpha) {
-    // A negative frame time would make the factor negative; the clamp keeps it a blend.
-    const float factor =
-        std::clamp(1.0f - std::exp(-kFadeRate * engine::Time::deltaTime()), 0.0f, 1.0f);
-    alpha += (targetAlpha - alpha) * factor;
+    alpha = targetpin::Faded(alpha, targetAlpha, engine::Time::deltaTime());
     if (ui::CanvasGroup* fade = group.get()) {
         fade->alpha = alpha;
         fade->blocksRaycasts = targetAlpha > 0.0f;

@@ -1,9 +1,8 @@
-#include <limits>
-
 #include "builder/BodyKinds.h"
 #include "core/CommonGlobals.h"
 #include "extras/ContentFitterRefresh.h"
 #include "flight/CameraS3.h"
+#include "flight/TargetPinPick.h"
 #include "flight/WarpPinExtra.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
@@ -83,13 +82,7 @@ void WarpPinExtra::HandleFingerDown(const input::Finger& finger) {
 }
 
 std::optional<engine::Vector3> WarpPinExtra::ScreenPointOf(space::FloatingTarget& target) const {
-    space::FloatingCamera* floating = floatingCamera.get();
-    space::Camera* camera = worldCamera.get();
-    if (floating == nullptr || camera == nullptr) {
-        return std::nullopt;
-    }
-    const engine::Vector3 world = floating->CalculatePosition(target.CachedPosition()).ToVector3();
-    return camera->WorldToScreenPoint(world);
+    return targetpin::ScreenPointOf(floatingCamera.get(), worldCamera.get(), target);
 }
 
 void WarpPinExtra::Pick(engine::Vector2 screenPoint) {
@@ -98,30 +91,14 @@ void WarpPinExtra::Pick(engine::Vector2 screenPoint) {
         warping != 0) {
         return;
     }
-    space::FloatingTarget* best = nullptr;
-    float bestSquared = std::numeric_limits<float>::infinity();
-    for (space::FloatingTarget* target : space::FloatingTarget::Instances()) {
-        const std::optional<engine::Vector3> screen = ScreenPointOf(*target);
-        if (!screen || screen->z < 0.0f) {
-            continue;
-        }
-        const float dx = screen->x - screenPoint.x;
-        const float dy = screen->y - screenPoint.y;
-        const float squared = dx * dx + dy * dy;
-        // Less or equal: of two targets at one distance the later one wins.
-        if (squared <= bestSquared) {
-            bestSquared = squared;
-            best = target;
-        }
-    }
-    if (best == nullptr) {
+    const targetpin::Nearest nearest =
+        targetpin::NearestOnScreen(floatingCamera.get(), worldCamera.get(), screenPoint);
+    if (nearest.target == nullptr) {
         currentTarget = nullptr;
         return;
     }
-    const float reach =
-        pickDistance * static_cast<float>(std::min(engine::Screen::width, engine::Screen::height));
-    if (bestSquared <= reach * reach) {
-        PickExtra(best);
+    if (targetpin::WithinReach(nearest.squared, pickDistance)) {
+        PickExtra(nearest.target);
     }
 }
 

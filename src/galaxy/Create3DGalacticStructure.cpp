@@ -114,9 +114,7 @@ void Create3DGalacticStructure::Start() {
 
 void Create3DGalacticStructure::CheckStructure(bool value) {
     Scene1Globals* globals = Scene1Globals::Instance();
-    if (globals->FloatingCamera) {
-        globals->FloatingCamera->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -5.0f));
-    }
+    globals->PlaceCamera(Scene1Globals::kCameraStart);
     const std::optional<GalacticObject>& selection = Scene1Globals::foundObj;
     if (!selection) {
         engine::Log::Line("Create3DGalacticStructure: nothing is selected; nothing to build");

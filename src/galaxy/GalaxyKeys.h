@@ -13,6 +13,10 @@ inline constexpr ui::SignalId CreateStructure{appsignals::Scene, "CreateStructur
 inline constexpr ui::SignalId SelectRegion{appsignals::Scene, "SelectRegion"};
 inline constexpr ui::SignalId JumpToScene1{appsignals::UI, "JumpToScene1"};
 inline constexpr ui::SignalId HideShip{appsignals::Ship, "HideShip"};
+inline constexpr ui::SignalId CreateOrionMap{appsignals::Scene, "CreateOrionMap"};
+inline constexpr ui::SignalId SetOrionFlag{appsignals::Scene, "SetOrionFlag"};
+inline constexpr ui::SignalId JumpToScene3Load{appsignals::UI, "JumpToScene3Load"};
+inline constexpr ui::SignalId StructuresMapTooltip{appsignals::Tutorial, "StructuresMapTooltip"};
 }  // namespace signals
 
 // The galaxy scene, and the additive scene that is loaded while the user flies.
@@ -24,6 +28,7 @@ inline constexpr const char* SelectRegion = "SelectRegion";
 inline constexpr const char* JoystickTips = "joysticktips";
 inline constexpr const char* Rating = "rating";
 inline constexpr const char* GalaxyType = "GalaxyType";
+inline constexpr const char* ImageStrings = "ImageStrings";
 
 // Names and groups of the catalogue that decide what the scene builds.
 inline constexpr const char* MilkyWayGalaxy = "Milky Way Galaxy";
@@ -36,12 +41,17 @@ inline constexpr const char* MilkyWayGroup = "Milky_Way";
 inline constexpr const char* AndromedaGroup = "Andromeda_Galaxy";
 inline constexpr const char* RegionType = "Region";
 inline constexpr const char* SatelliteGalaxyType = "Satellite Galaxy";
+inline constexpr const char* OpenClusterType = "Open cluster";
+inline constexpr const char* GlobularClusterType = "Globular cluster";
 // The index of the galaxies' type text in the galaxy string table.
 inline constexpr int GalaxyTypeStringIndex = 17;
 
 // Icon-type texts entered in CommonGlobals::ObjectTypes.
 inline constexpr const char* GalaxyIconType = "nebula, galaxy, universe, astronomy";
 inline constexpr const char* SingleStarIconType = "singleStar";
+inline constexpr const char* OpenClusterIconType = "OpenCluster";
+inline constexpr const char* GlobularClusterIconType = "GlobularCluster";
+inline constexpr const char* DiffuseNebulaIconType = "DiffuseNebula";
 
 // Layer types of the structure recipes and the words their fields take.
 namespace layer {

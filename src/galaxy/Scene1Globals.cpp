@@ -149,6 +149,15 @@ space::FloatingCamera* Scene1Globals::SceneFloatingCamera() const {
     return SceneCamera ? SceneCamera->GetComponentInParent<space::FloatingCamera>(true) : nullptr;
 }
 
+void Scene1Globals::PlaceCamera(engine::Vector3d position) const {
+    space::FloatingCamera* camera = FloatingCamera.get();
+    if (camera == nullptr) {
+        return;
+    }
+    camera->SetSnappedPoint(space::FloatingPosition());
+    camera->transform()->SetPosition(position.ToVector3());
+}
+
 engine::GameObject* Scene1Globals::CreateObject(const std::string& name,
                                                 engine::GameObject* pinHolder,
                                                 space::FloatingTarget* target, bool active,

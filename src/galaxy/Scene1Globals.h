@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/TouchSelectable.h"
 #include "platform/maths/Color.h"
+#include "platform/maths/Vector3d.h"
 #include "platform/space/Camera.h"
 #include "platform/space/FloatingCamera.h"
 #include "platform/space/FloatingTarget.h"
@@ -66,6 +67,8 @@ public:
 
     // The closest zoom depth of the galaxy camera.
     static constexpr float kMinimumZoomDistance = -1.6f;
+    // Where every view of the scene puts the floating camera, in metres.
+    static constexpr engine::Vector3d kCameraStart{0.0, 0.0, -5.0};
 
     // Every static field with its default, so that a reset is one assignment.
     struct Statics {
@@ -126,6 +129,9 @@ public:
                                      engine::Color color);
     // The floating camera on the scene camera or above it; null without one.
     space::FloatingCamera* SceneFloatingCamera() const;
+    // Puts the floating camera at a floating position with render space back on the origin, so
+    // that a view built after a warp sits where a first one does.
+    void PlaceCamera(engine::Vector3d position) const;
 
     // The first object of list named name; null when there is none.
     static const GalacticObject* FindGalacticObjectInList(const std::string& name,

@@ -8,6 +8,7 @@
 #include "core/CommonGlobals.h"
 #include "galaxy/Create3DGalacticStructure.h"
 #include "galaxy/FloatingSpawnerGalaxy.h"
+#include "galaxy/FloatingSpawnerOrionMap.h"
 #include "galaxy/Scene1Globals.h"
 #include "galaxy/TouchObjectCommon.h"
 #include "galaxy/TouchSpiralCommon.h"
@@ -25,6 +26,7 @@ namespace scenes {
 namespace {
 
 using Orvenna::GalaxyScene::FloatingSpawnerGalaxy;
+using Orvenna::GalaxyScene::FloatingSpawnerOrionMap;
 using Orvenna::GalaxyScene::Scene1Globals;
 using Orvenna::GalaxyScene::S1::Create3DGalacticStructure;
 
@@ -155,6 +157,23 @@ void StructureView(std::ostringstream& out, const engine::GameObject& structure)
         << members.str();
 }
 
+// The arm map as the screen shows it: every marker's name, kind and place on the map, in
+// parsecs from the object it is centred on.
+void ArmMapView(std::ostringstream& out, const FloatingSpawnerOrionMap& map) {
+    out << "Arm map centred on " << CommonGlobals::CurrentName.value_or("the Sun") << ", "
+        << map.Structures.size() << " markers:\n";
+    for (const engine::Ref<engine::GameObject>& marker : map.Structures) {
+        const auto* point = marker ? marker->GetComponent<space::FloatingObject>() : nullptr;
+        if (point == nullptr) {
+            continue;
+        }
+        const engine::Vector3d at = point->position.ToMeters() / FloatingSpawnerOrionMap::kMapScale;
+        const std::string* type = CommonGlobals::ObjectTypes.Find(marker->name);
+        out << "  " << marker->name << " [" << (type != nullptr ? *type : "?")
+            << "]: " << Number(at.x) << ", " << Number(at.y) << ", " << Number(at.z) << " pc\n";
+    }
+}
+
 }  // namespace
 
 std::string GalaxySceneSummary() {
@@ -169,15 +188,22 @@ std::string GalaxySceneSummary() {
         out << ", " << Distance(selection->DISTANCE_PC) << " from the Sun";
     }
     out << "\n";
+    if (const auto* map = engine::FindFirstObjectByType<FloatingSpawnerOrionMap>();
+        map != nullptr && map->isOrionToggled) {
+        ArmMapView(out, *map);
+        return out.str();
+    }
     const auto* builder = engine::FindFirstObjectByType<Create3DGalacticStructure>();
     const engine::GameObject* built = builder ? builder->instantiatedStructure.get() : nullptr;
-    if (const engine::GameObject* model = Scene1Globals::MilkyWay.get()) {
-        GalaxyView(out, *model, engine::FindFirstObjectByType<FloatingSpawnerGalaxy>());
-    } else if (built != nullptr && built->GetComponentInChildren<space::BlackHole>() != nullptr) {
+    if (built != nullptr && built->GetComponentInChildren<space::BlackHole>() != nullptr) {
         out << "Black hole view: the central black hole with its accretion ring and two jets\n";
     } else if (built != nullptr) {
         StructureView(out, *built);
-    } else {
+    }
+    // A structure opened from the galaxy view is built beside the galaxy model, which stays.
+    if (const engine::GameObject* model = Scene1Globals::MilkyWay.get()) {
+        GalaxyView(out, *model, engine::FindFirstObjectByType<FloatingSpawnerGalaxy>());
+    } else if (built == nullptr) {
         out << "Nothing was built\n";
     }
     return out.str();

@@ -5,10 +5,12 @@
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/TouchObjectCommon.h"
 #include "galaxy/TouchSpiralCommon.h"
+#include "galaxy/WarpPinS1Extra.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/TouchSelectable.h"
+#include "platform/space/FloatingScaler.h"
 #include "platform/space/FloatingTarget.h"
 #include "platform/space/GravitySource.h"
 #include "platform/space/Renderer.h"
@@ -83,7 +85,9 @@ void AddRegion(engine::GameObject* model, const RegionData& data) {
     if (centre) {
         return;
     }
-    Child(region, "Target")->AddComponent<space::FloatingTarget>()->warpName = data.name;
+    Child(region, Orvenna::GalaxyScene::S1::WarpPinS1Extra::RegionTargetName)
+        ->AddComponent<space::FloatingTarget>()
+        ->warpName = data.name;
     if (std::string(data.name) != galaxykeys::OrionArm) {
         return;
     }
@@ -158,6 +162,15 @@ engine::GameObject* BuildStructureStarTemplate() {
     engine::GameObject* root = BuildVisitedStarTemplate();
     root->name = "StructureStar";
     root->AddComponent<space::GravitySource>();
+    return root;
+}
+
+engine::GameObject* BuildArmMapMarkerTemplate() {
+    engine::GameObject* root = engine::GameObject::CreateTemplate("ArmMapMarker");
+    root->AddComponent<space::FloatingTarget>();
+    root->AddComponent<space::FloatingScaler>();
+    root->AddComponent<TouchObjectCommon>();
+    Child(root, "Sprite")->AddComponent<space::SpriteRenderer>();
     return root;
 }
 

@@ -29,6 +29,9 @@ engine::GameObject* BuildStarfieldDomeTemplate();
 // A structure's own star: gravity source on the root; child 0 the surface with its star look,
 // whose child 1 the builder removes.
 engine::GameObject* BuildStructureStarTemplate();
+// A marker of the arm map: floating target, scaler and touch link on the root, child 0 its
+// sprite.
+engine::GameObject* BuildArmMapMarkerTemplate();
 // A member star: child 0 its sprite.
 engine::GameObject* BuildCustomSectorMapStarTemplate();
 

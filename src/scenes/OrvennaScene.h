@@ -2,7 +2,9 @@
 
 #include "galaxy/Create3DGalacticStructure.h"
 #include "galaxy/FloatingSpawnerGalaxy.h"
+#include "galaxy/FloatingSpawnerOrionMap.h"
 #include "galaxy/Scene1Globals.h"
+#include "galaxy/WarpPinS1Extra.h"
 #include "platform/engine/Scene.h"
 
 namespace scenes {
@@ -12,13 +14,15 @@ struct OrvennaSceneParts {
     Orvenna::GalaxyScene::Scene1Globals* globals = nullptr;
     Orvenna::GalaxyScene::FloatingSpawnerGalaxy* spawner = nullptr;
     Orvenna::GalaxyScene::S1::Create3DGalacticStructure* builder = nullptr;
+    Orvenna::GalaxyScene::FloatingSpawnerOrionMap* armMap = nullptr;
+    Orvenna::GalaxyScene::S1::WarpPinS1Extra* pin = nullptr;
 };
 
 // The galaxy scene "Orvenna", loaded over the galaxy menu whose app and edition singletons it
 // uses (the galaxy templates are the edition globals'): the scene globals with the camera rig,
-// the scene root with the galaxy spawner, the arm map's root, the canvas with the label holder
-// and the buttons, the backdrop, and last the structure builder, which builds the selection
-// when the scene starts.
+// the scene root with the galaxy spawner, the arm map's root with its spawner, the canvas with
+// the label holder, the buttons and the target pin, the backdrop, and last the structure
+// builder, which builds the selection when the scene starts.
 OrvennaSceneParts BuildOrvennaScene(engine::Scene& scene);
 
 }  // namespace scenes

@@ -5,6 +5,9 @@
 // Save keys the parts of the sector scene share.
 namespace sectorkeys {
 
+// The sector scene.
+inline constexpr const char* SectorScene = "Halcyra";
+
 // The body to fly to once its system is built; the system's record is under
 // ObjectInfoRequest::SaveKey.
 inline constexpr const char* ObjectNameToGO = "ObjectNameToGO";

@@ -197,6 +197,52 @@ TEST_F(MainJobTest, TheGalaxyEditionRefusesWhatItCannotShow) {
     EXPECT_THAT(dump.err, HasSubstr("--dump needs an edition with star systems"));
 }
 
+// --warp taps the object in the galaxy scene and prints the view its warp ends on; a star opens
+// its system in the sector scene.
+TEST_F(MainJobTest, TheGalaxyEditionWarpsToWhatItTaps) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{"--edition", "Orvenna", "--warp", "Orion Arm"},
+         {"Galaxy scene: Orion Arm (Region)\n", "Arm map centred on Orion Arm, ",
+          "\n  Pleiades [OpenCluster]: -121.29, 28.96, -54.28 pc\n",
+          "\n  The Solar System [singleStar]: 0.01, 0, 0 pc\n"}},
+        {{"--edition", "Orvenna", "--warp", "Orion Nebula"},
+         {"Galaxy scene: Orion Nebula (Emission nebula), 412 pc from the Sun\n",
+          "Structure layers (2):\n"}},
+        {{"--edition", "Orvenna", "--warp", "Galactic Center"},
+         {"Black hole view: the central black hole"}},
+        {{"--edition", "Orvenna", "--warp", "Large Magellanic Cloud"},
+         {"\n  Large Magellanic Cloud: 0.01 pc from the selection, 50 kpc from the Sun\n"}},
+        {{"--edition", "Orvenna", "--system", "Ursa Major Moving Group", "--warp", "Mizar"},
+         {"Laid out: Mizar (Single Star)\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const ProcessResult run = RunApp(c.args);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.err, HasSubstr("Picked \"" + c.args.back() + "\" with a tap at ("));
+        for (const std::string& line : c.shown) {
+            EXPECT_THAT(run.out, HasSubstr(line));
+        }
+    }
+}
+
+TEST_F(MainJobTest, AWarpNeedsTheGalaxySceneAndSomethingToTap) {
+    const ProcessResult unknown = RunApp({"--edition", "Orvenna", "--warp", "Nowhere"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_THAT(unknown.err, HasSubstr("Nothing named \"Nowhere\" can be picked in this view"));
+    // Regions are looked at, not flown into.
+    const ProcessResult region = RunApp({"--edition", "Orvenna", "--warp", "Perseus Arm"});
+    EXPECT_EQ(region.exitCode, 1);
+    EXPECT_THAT(region.err, HasSubstr("\"Perseus Arm\" offers no warp from this view"));
+    const ProcessResult sector = RunApp({"--warp", "Orion Arm"});
+    EXPECT_EQ(sector.exitCode, 2);
+    EXPECT_THAT(sector.err, HasSubstr("--warp needs the Orvenna edition"));
+}
+
 TEST_F(MainJobTest, OfflineDumpIsTheSavedRecordAsJson) {
     const ProcessResult run = RunApp({"--dump", "ObjectInfo", "--system", "Proxima Centauri"});
     EXPECT_EQ(run.exitCode, 0);
