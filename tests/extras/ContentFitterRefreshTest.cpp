@@ -53,6 +53,9 @@ TEST_F(ContentFitterRefreshTest, PanelTakesTheHeightOfItsNewTextAtOnce) {
     panel.label->text = "Alpha Centauri b";  // wraps to two lines
     refresh->RefreshContentFitters();
     EXPECT_FLOAT_EQ(panel.rect->rect().height, 48);
+    // A second refresh in the same frame settles on the same layout.
+    refresh->RefreshContentFitters();
+    EXPECT_FLOAT_EQ(panel.rect->rect().height, 48);
 }
 
 TEST_F(ContentFitterRefreshTest, NestedPanelsFitFromTheInsideOut) {
