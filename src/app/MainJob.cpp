@@ -256,6 +256,9 @@ int MainJob::Run() {
     if (DumpsMenu()) {
         return PrintMenu();
     }
+    if (options_.list) {
+        return PrintList();
+    }
     if (HasGalaxyScene()) {
         if (!OpenInGalaxyScene()) {
             return 1;

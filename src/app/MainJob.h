@@ -56,6 +56,11 @@ inline constexpr std::array<DumpKind, 5> DumpKinds = {{
      "--pictures, also as PNG pictures)"},
 }};
 
+// The --list values: the explore menu's lists.
+inline constexpr const char* FavouritesList = "Favourites";
+inline constexpr const char* NewPlanetsList = "NewPlanets";
+inline constexpr std::array<const char*, 2> ListKinds = {FavouritesList, NewPlanetsList};
+
 // What the command line asks of one run.
 struct Options {
     std::string edition = "Halcyra";
@@ -86,6 +91,8 @@ struct Options {
     std::optional<std::string> autocomplete;
     // In the galaxy scene, what to tap and warp to once the scene is open.
     std::optional<std::string> warp;
+    // One of ListKinds: the explore menu's list to fill and print.
+    std::optional<std::string> list;
 };
 
 // The headless main job: start an edition's main menu, let its start-up work end, open one
@@ -151,6 +158,9 @@ public:
     // Prints the state of the star-system or combined main menu after its start-up, once its
     // music plays; 1 without such a menu.
     int PrintMenu() const;
+    // Opens the explore menu over the main menu, fills the --list list with its button and
+    // prints it as a user reads it; 1 when the menu cannot be opened.
+    int PrintList() const;
     // Whether --dump asks for the main menu rather than a saved record.
     bool DumpsMenu() const;
 

@@ -158,6 +158,14 @@ int main(int argc, char** argv) {
         ->excludes(dump)
         ->excludes("--visit");
     AddSearchOptions(cli, options, dump);
+    cli.add_option("--list", options.list,
+                   "Open the explore menu and print one of its lists as it reads: Favourites "
+                   "(the saved favourites) or NewPlanets (the planets the new-planet log added)")
+        ->check(CLI::IsMember(app::ListKinds))
+        ->excludes(dump)
+        ->excludes("--search")
+        ->excludes("--visit")
+        ->excludes("--autocomplete");
     CLI::Option* pictures = AddPictureOptions(cli, options);
     pictures->excludes("--search")->excludes("--visit")->excludes("--autocomplete");
     try {
@@ -166,9 +174,9 @@ int main(int argc, char** argv) {
         // Help and version exit 0; every bad flag or value exits 2, whatever its kind.
         return cli.exit(error) == 0 ? 0 : 2;
     }
-    if ((options.search || options.autocomplete) && options.edition == "Orvenna") {
-        std::cerr << "--search and --autocomplete need an edition with star systems (Halcyra or "
-                     "Vantor)\n";
+    if ((options.search || options.autocomplete || options.list) && options.edition == "Orvenna") {
+        std::cerr << "--search, --autocomplete and --list need an edition with star systems "
+                     "(Halcyra or Vantor)\n";
         return 2;
     }
     if (options.autocomplete && options.visit) {

@@ -49,6 +49,8 @@ inline constexpr ui::SignalId ToggleUIVisibility{UI, "ToggleUIVisibility"};
 inline constexpr ui::SignalId UpdateDistance{UI, "UpdateDistance"};
 inline constexpr ui::SignalId JumpToScene3{UI, "JumpToScene3"};
 inline constexpr ui::SignalId MainMenu{UI, "MainMenu"};
+// Leaves the explore menu at once, for a list row that opens a system.
+inline constexpr ui::SignalId ExploreInstantHide{UI, "ExploreInstantHide"};
 // Sent by the colour picker after each change made on its pick area or pick bar.
 inline constexpr ui::SignalId ColorPickerChanged{UI, "ColorPickerChanged"};
 

@@ -1,8 +1,10 @@
 #include "scenes/SceneRegistry.h"
 
 #include "galaxy/GalaxyKeys.h"
+#include "menus/ListNames.h"
 #include "menus/MenuNames.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/ExploreMenuScene.h"
 #include "scenes/HalcyraScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MusicTrackTemplate.h"
@@ -25,6 +27,7 @@ void RegisterAllScenes() {
         BuildMainMenu(scene, {.galaxy = true, .sector = true});
     });
     engine::SceneManager::RegisterScene("Halcyra", BuildHalcyraScene);
+    engine::SceneManager::RegisterScene(menus::lists::ExploreScene, BuildExploreMenuScene);
     engine::SceneManager::RegisterScene(galaxykeys::GalaxyScene,
                                         [](engine::Scene& scene) { BuildOrvennaScene(scene); });
     engine::SceneManager::RegisterScene(Orvenna::SearchSystem::Names::SearchScene,

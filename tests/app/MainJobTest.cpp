@@ -288,6 +288,27 @@ TEST_F(MainJobTest, MenuDumpOnlineShowsTheServersNewPlanetLogOnce) {
     EXPECT_EQ(planets.size(), added);
 }
 
+TEST_F(MainJobTest, ListFavouritesShowsTheSolarSystemFirstWithTheSeededFavourites) {
+    const ProcessResult run = RunApp({"--list", "Favourites"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out,
+                HasSubstr("Favourites (17 rows)\n- The Solar System  icon: SolarSystem  "
+                          "counts: Planet 8, Dwarf Planet 10, Disk 2, Moon 157, Star 1\n"));
+    EXPECT_THAT(run.out,
+                HasSubstr("- Cygnus X-1  icon: blackhole over Single Star  counts: Star 1, "
+                          "BlackHole 1\n"));
+}
+
+TEST_F(MainJobTest, ListNewPlanetsOnlineShowsTheServersAdditions) {
+    LocalServer server(kServerKey);
+    ASSERT_FALSE(server.Url().empty());
+    const ProcessResult run = RunApp({"--server", server.Url(), "--list", "NewPlanets"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, Not(HasSubstr("(0)")));
+    EXPECT_THAT(run.out, HasSubstr("\n- "));
+    EXPECT_EQ(RunApp({"--list", "Favourites", "--edition", "Orvenna"}).exitCode, 2);
+}
+
 TEST_F(MainJobTest, MenuDumpNeedsAnEditionWithStarSystems) {
     const ProcessResult run = RunApp({"--dump", "Menu", "--edition", "Orvenna"});
     EXPECT_EQ(run.exitCode, 2);
