@@ -167,12 +167,12 @@ engine::Routine FetchRecordRoutine(std::string uri, std::shared_ptr<Fetch> fetch
     return RequestPattern::Run(std::move(plan), std::move(read), std::move(report));
 }
 
-// The real-time clock's reading the given seconds from now.
+}  // namespace
+
 double Deadline(double seconds) {
     return engine::Time::realtimeSinceStartupAsDouble() + seconds;
 }
 
-// Steps frames until done holds, the deadline passes or the app is asked to quit; done.
 bool StepUntil(const std::function<bool()>& done, double deadline) {
     while (!done() && engine::Time::realtimeSinceStartupAsDouble() < deadline &&
            !engine::Application::quitRequested()) {
@@ -180,8 +180,6 @@ bool StepUntil(const std::function<bool()>& done, double deadline) {
     }
     return done();
 }
-
-}  // namespace
 
 bool LoadLocalDatabase() {
     HalcyraGlobals::Instance()->LoadLocalDB();

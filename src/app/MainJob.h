@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,7 +60,10 @@ inline constexpr std::array<DumpKind, 5> DumpKinds = {{
 // The --list values: the explore menu's lists.
 inline constexpr const char* FavouritesList = "Favourites";
 inline constexpr const char* NewPlanetsList = "NewPlanets";
-inline constexpr std::array<const char*, 2> ListKinds = {FavouritesList, NewPlanetsList};
+inline constexpr const char* BlackHolesList = "BlackHoles";
+inline constexpr const char* MagnetarsList = "Magnetars";
+inline constexpr std::array<const char*, 4> ListKinds = {FavouritesList, NewPlanetsList,
+                                                         BlackHolesList, MagnetarsList};
 
 // What the command line asks of one run.
 struct Options {
@@ -158,8 +162,9 @@ public:
     // Prints the state of the star-system or combined main menu after its start-up, once its
     // music plays; 1 without such a menu.
     int PrintMenu() const;
-    // Opens the explore menu over the main menu, fills the --list list with its button and
-    // prints it as a user reads it; 1 when the menu cannot be opened.
+    // Opens the explore menu (or, for the black holes and magnetars, the lists scene) over the
+    // main menu, fills the --list list with its button and prints it as a user reads it; 1
+    // when the list cannot be opened or its search did not end in time.
     int PrintList() const;
     // Whether --dump asks for the main menu rather than a saved record.
     bool DumpsMenu() const;
@@ -176,6 +181,11 @@ private:
 // The system named name, else the system holding a body of that name (a star of a pair, a
 // planet, a moon); null when there is none.
 const ObjectInfo* FindRecord(const std::vector<ObjectInfo>& systems, const std::string& name);
+
+// The real-time clock's reading the given seconds from now.
+double Deadline(double seconds);
+// Steps frames until done holds, the deadline passes or the app is asked to quit; done.
+bool StepUntil(const std::function<bool()>& done, double deadline);
 
 // Loads the shipped system database over frames; false when it did not arrive.
 bool LoadLocalDatabase();

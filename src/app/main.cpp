@@ -160,7 +160,9 @@ int main(int argc, char** argv) {
     AddSearchOptions(cli, options, dump);
     cli.add_option("--list", options.list,
                    "Open the explore menu and print one of its lists as it reads: Favourites "
-                   "(the saved favourites) or NewPlanets (the planets the new-planet log added)")
+                   "(the saved favourites), NewPlanets (the planets the new-planet log added), "
+                   "BlackHoles or Magnetars (systems with one, from the search or offline from "
+                   "the local database)")
         ->check(CLI::IsMember(app::ListKinds))
         ->excludes(dump)
         ->excludes("--search")

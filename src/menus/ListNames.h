@@ -9,6 +9,10 @@ namespace menus::lists {
 // The scenes that hold the lists.
 inline constexpr const char* ExploreScene = menus::ExploreMenuScene;
 inline constexpr const char* ListsScene = "Halcyra - Lists";
+// The search scene the black-hole and magnetar list is opened from.
+inline constexpr const char* SearchScene = "Halcyra - Search";
+// The kind the search screen asks that list for ("BH" or "Magnetar"), read once at its start.
+inline constexpr const char* GenerateList = "GenerateList";
 
 // What a row click hands to the sector scene.
 inline constexpr const char* SystemNameToGO = sectorkeys::SystemNameToGO;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "menus/ExploreFavouritesAdapter.h"
+#include "menus/MagnetarsBlackHolesAdapter.h"
 #include "menus/NewPlanetsAdapter.h"
 
 namespace scenes {
@@ -54,6 +55,25 @@ std::string NewPlanetsSummary(const Orvenna::SectorScene::S3::NewPlanetsAdapter&
         out << "- " << row.LabelTMPText << " (" << row.SystemName << ")";
         Field(out, "type", row.ObjectTypeText.value_or(""));
         Field(out, "icon", Name(row.TypeImage));
+        out << '\n';
+    }
+    return out.str();
+}
+
+std::string CompactObjectsSummary(
+    const Orvenna::SectorScene::S3::MagnetarsBlackHolesAdapter& list) {
+    std::ostringstream out;
+    const std::string heading =
+        list.CurrentTMPText ? list.CurrentTMPText->displayedText() : std::string();
+    out << (heading.empty() ? "Nothing found" : heading) << '\n';
+    const int count = list.Data ? list.Data->Count() : 0;
+    for (int i = 0; i < count; ++i) {
+        const auto& row = (*list.Data)[i];
+        out << "- " << row.LabelTMPText;
+        Field(out, "icon",
+              row.isCustomPair ? Name(row.TypeImageAbove) + " over " + Name(row.TypeImageBelow)
+                               : Name(row.TypeImage));
+        Field(out, "counts", Badges(row.SystemSummary));
         out << '\n';
     }
     return out.str();

@@ -5,6 +5,7 @@
 namespace Orvenna::SectorScene::S3 {
 class ExploreFavouritesAdapter;
 class NewPlanetsAdapter;
+class MagnetarsBlackHolesAdapter;
 }  // namespace Orvenna::SectorScene::S3
 
 namespace scenes {
@@ -13,5 +14,6 @@ namespace scenes {
 // icons, its type line and its count badges.
 std::string FavouritesSummary(const Orvenna::SectorScene::S3::ExploreFavouritesAdapter& list);
 std::string NewPlanetsSummary(const Orvenna::SectorScene::S3::NewPlanetsAdapter& list);
+std::string CompactObjectsSummary(const Orvenna::SectorScene::S3::MagnetarsBlackHolesAdapter& list);
 
 }  // namespace scenes

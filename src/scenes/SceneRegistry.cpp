@@ -5,6 +5,7 @@
 #include "menus/MenuNames.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/ExploreMenuScene.h"
+#include "scenes/HalcyraListsScene.h"
 #include "scenes/HalcyraScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MusicTrackTemplate.h"
@@ -28,6 +29,7 @@ void RegisterAllScenes() {
     });
     engine::SceneManager::RegisterScene("Halcyra", BuildHalcyraScene);
     engine::SceneManager::RegisterScene(menus::lists::ExploreScene, BuildExploreMenuScene);
+    engine::SceneManager::RegisterScene(menus::lists::ListsScene, BuildHalcyraListsScene);
     engine::SceneManager::RegisterScene(galaxykeys::GalaxyScene,
                                         [](engine::Scene& scene) { BuildOrvennaScene(scene); });
     engine::SceneManager::RegisterScene(Orvenna::SearchSystem::Names::SearchScene,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/ListNames.h"
 #include "sector/SectorKeys.h"
 
 // The search's save keys, signals and popups, named once for the search and its scene.
@@ -10,7 +11,7 @@ namespace Orvenna::SearchSystem::Names {
 inline constexpr const char* SystemNameToGO = sectorkeys::SystemNameToGO;
 inline constexpr const char* ShowResultsCloseButton = "ShowResultsCloseButton";
 // The list the lists screen builds next.
-inline constexpr const char* GenerateList = "GenerateList";
+inline constexpr const char* GenerateList = menus::lists::GenerateList;
 // Where a suggestion that fails leads.
 inline constexpr const char* FallbackSystem = "The Solar System";
 
@@ -33,6 +34,6 @@ inline constexpr const char* NoObjectsFoundPopup = "NoObjectsFoundPopup";
 inline constexpr const char* Generic1ButtonPopup = "Generic1ButtonPopup";
 
 // The scene that holds the search.
-inline constexpr const char* SearchScene = "Halcyra - Search";
+inline constexpr const char* SearchScene = menus::lists::SearchScene;
 
 }  // namespace Orvenna::SearchSystem::Names
