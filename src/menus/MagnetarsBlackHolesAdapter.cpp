@@ -8,6 +8,7 @@
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
+#include "model/SummaryKinds.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
@@ -28,6 +29,13 @@ constexpr std::size_t kNeutronStarPin = 4;
 constexpr std::size_t kSingleStarImage = 0;
 // The badge row's children 0 to 8 count the object kinds.
 constexpr int kLastBadge = 8;
+
+// The search names kinds by their reply key ("BH"), the stored records by their summary key
+// ("BlackHole"): the offline search looks for the record's name of the kind.
+std::string SummaryKeyOf(const std::string& kind) {
+    const SummaryKind* known = SummaryKindOfReplyKey(kind);
+    return known != nullptr ? known->summaryKey : kind;
+}
 
 void SetImage(ui::Image* image, const engine::SpritePtr& sprite) {
     if (image != nullptr) {
@@ -94,7 +102,7 @@ std::vector<SearchResults> MagnetarsBlackHolesAdapter::OfflineResults() const {
         }
         bool holds = false;
         for (const std::string& kind : systemSummary) {
-            holds = holds || system.SYSTEMSUMMARY->ContainsKey(kind);
+            holds = holds || system.SYSTEMSUMMARY->ContainsKey(SummaryKeyOf(kind));
         }
         if (!holds) {
             continue;

@@ -86,7 +86,7 @@ std::string Page(const std::vector<std::string>& systems) {
         hits += (hits.empty() ? "" : ",") + std::string(R"({"Name":")") + system +
                 R"(","SystemName":")" + system +
                 R"(","Distance_pc":4.2,"SECX":0,"SECY":0,"SECZ":0,"SpTypes":{"O":1},)"
-                R"("SystemSummary":{"Star":1,"BlackHole":1},"SystemComponents":[]})";
+                R"("SystemSummary":{"Star":1,"BH":1},"SystemComponents":[]})";
     }
     return R"({"query":"q-1","count":)" + std::to_string(systems.size()) + R"(,"result":[)" + hits +
            "]}";
@@ -102,7 +102,7 @@ TEST_F(CompactObjectListTest, TheSearchAsksForBinaryBlackHolesAndShowsTheHeading
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_THAT(requests[0].form, Contains(Pair("limit", "200")));
     EXPECT_THAT(requests[0].form, Contains(Pair("skip", "0")));
-    EXPECT_THAT(requests[0].form, Contains(Pair("systemType", "Binary system")));
+    EXPECT_THAT(requests[0].form, Contains(Pair("systemType[0]", "Binary system")));
     EXPECT_THAT(Titles(), ElementsAre("Cygnus X-1", "V404 Cygni"));
     EXPECT_EQ(list->CurrentText->text,
               CommonGlobals::CommonStringAt(lists::strings::BlackHolesHeading) + " (2)");
@@ -122,7 +122,7 @@ TEST_F(CompactObjectListTest, MagnetarsAreAskedForWithoutASystemType) {
     const auto requests = server.RequestsTo(std::string("/") + SearchRequest::PagePath);
     ASSERT_EQ(requests.size(), 1u);
     for (const auto& [field, value] : requests[0].form) {
-        EXPECT_FALSE(field == "systemType" && !value.empty()) << value;
+        EXPECT_NE(field.rfind("systemType", 0), 0u) << field << " " << value;
     }
     EXPECT_EQ(list->CurrentText->text,
               CommonGlobals::CommonStringAt(lists::strings::MagnetarsHeading) + " (0)");
@@ -131,7 +131,8 @@ TEST_F(CompactObjectListTest, MagnetarsAreAskedForWithoutASystemType) {
 
 TEST_F(CompactObjectListTest, OfflineTheLocalDatabaseAnswersWithoutTheBinaryFilter) {
     OpenList("BH");
-    // The scripted server knows no search path, so the search fails.
+    // The scripted server knows no search path, so the search fails. The records name the
+    // black holes by their own key, not the search's "BH".
     HalcyraGlobals::LocalObjects = {
         LocalSystem("Lone Hole", {{"BlackHole", 1}}, {}),
         LocalSystem("Plain Star", {{"Star", 1}}, {{"G", 1}}),

@@ -352,10 +352,19 @@ TEST_F(ExploreListsTest, NewPlanetIconsByZoneTypeAndName) {
 
 TEST_F(ExploreListsTest, NewPlanetTypeLineInFrench) {
     OpenExplore({}, std::nullopt);
+    const auto entry = [](const char* name, const char* french) {
+        DefaultInfo info;
+        info.NAME = name;
+        info.TRANSLATION = save::OrderedMap<std::string, std::string>{{"fr", french}};
+        return info;
+    };
+    CommonGlobals::planetTypes = {entry("Terrestrial", "Tellurique"), entry("Rocky", "Rocheuse")};
+    CommonGlobals::planetSubTypes = {entry("Earthlike", "Semblable à la Terre")};
     CommonGlobals::language = "fr";
-    PlanetLog entry = Logged("ADD", "Earthy b");
-    entry.TERRESTRIALTYPE = "Earthlike";
-    EXPECT_EQ(NewPlanetsAdapter::MakeModel(entry).ObjectTypeText, "Rocky - Earthlike");
+    PlanetLog planet = Logged("ADD", "Earthy b");
+    planet.TERRESTRIALTYPE = "Earthlike";
+    EXPECT_EQ(NewPlanetsAdapter::MakeModel(planet).ObjectTypeText,
+              "Rocheuse - Semblable à la Terre");
 }
 
 }  // namespace
