@@ -49,6 +49,10 @@ namespace {
 
 // The black holes or magnetars, as the search screen opens their list.
 int PrintCompactObjectList(const std::string& kind) {
+    // The offline answer comes from the local database, as in the search screen.
+    if (!LoadLocalDatabase()) {
+        engine::Log::Line("The local database could not be loaded; only the server can answer");
+    }
     save::Save(menus::lists::GenerateList, kind);
     if (engine::SceneManager::LoadSceneNow(menus::lists::ListsScene,
                                            engine::LoadSceneMode::Additive) == nullptr) {

@@ -309,6 +309,13 @@ TEST_F(MainJobTest, ListNewPlanetsOnlineShowsTheServersAdditions) {
     EXPECT_EQ(RunApp({"--list", "Favourites", "--edition", "Orvenna"}).exitCode, 2);
 }
 
+TEST_F(MainJobTest, ListBlackHolesOfflineComesFromTheLocalDatabase) {
+    const ProcessResult run = RunApp({"--list", "BlackHoles"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("Black holes ("));
+    EXPECT_THAT(run.out, HasSubstr("\n- Cygnus X-1  icon: blackhole over Single Star"));
+}
+
 TEST_F(MainJobTest, MenuDumpNeedsAnEditionWithStarSystems) {
     const ProcessResult run = RunApp({"--dump", "Menu", "--edition", "Orvenna"});
     EXPECT_EQ(run.exitCode, 2);
