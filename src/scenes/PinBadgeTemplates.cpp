@@ -1,7 +1,6 @@
 #include "scenes/PinBadgeTemplates.h"
 
 #include <array>
-#include <string>
 
 #include "core/CommonGlobals.h"
 #include "platform/engine/GameObject.h"
@@ -21,47 +20,6 @@ constexpr std::array<const char*, 11> kPinIcons = {
     "Debris",       "NSorBH",     "whiteDwarf",
     "variableStar", "browndwarf"};
 
-// The planet looks of the billboard sheet that the lists read, by their place on the sheet;
-// the places between hold looks no list shows.
-struct SheetSprite {
-    std::size_t index;
-    const char* name;
-};
-constexpr std::array<SheetSprite, 15> kBillboardLooks = {{{0, "TerrestrialUnknownZone"},
-                                                          {2, "GiantCold"},
-                                                          {5, "Earthlike"},
-                                                          {7, "FrozenWorld"},
-                                                          {9, "TerrestrialHot"},
-                                                          {10, "GiantHot"},
-                                                          {11, "GiantWarm"},
-                                                          {13, "LavaWorld"},
-                                                          {19, "TerrestrialCold"},
-                                                          {21, "UnknownPlanet"},
-                                                          {23, "Venusian"},
-                                                          {24, "WaterWorld"},
-                                                          {32, "SuperPuff"},
-                                                          {33, "ChthonianPlanet"},
-                                                          {87, "NaturalSatellite"}}};
-constexpr std::size_t kBillboardSheetSize = 88;
-
-void SetBillboardLooks(CommonGlobals& globals) {
-    globals.BillboardSprites.assign(kBillboardSheetSize, nullptr);
-    for (std::size_t i = 0; i < kBillboardSheetSize; ++i) {
-        globals.BillboardSprites[i] = engine::MakeSprite("Billboard" + std::to_string(i));
-    }
-    for (const SheetSprite& look : kBillboardLooks) {
-        globals.BillboardSprites[look.index] = engine::MakeSprite(look.name);
-    }
-}
-
-// One image per system type, in the order of the system-type table.
-void SetSystemTypeImages(CommonGlobals& globals) {
-    globals.SystemTypeImages.clear();
-    for (const std::string& type : CommonGlobals::sysTypes) {
-        globals.SystemTypeImages.push_back(engine::MakeSprite(type));
-    }
-}
-
 template <class T>
 engine::GameObject* BadgeTemplate(const char* name) {
     engine::GameObject* badge = engine::GameObject::CreateTemplate(name);
@@ -79,8 +37,6 @@ void SetPinBadges(CommonGlobals& globals) {
     for (const char* icon : kPinIcons) {
         globals.PinIcons.push_back(engine::MakeSprite(icon));
     }
-    SetBillboardLooks(globals);
-    SetSystemTypeImages(globals);
 }
 
 }  // namespace scenes

@@ -5,8 +5,7 @@ class CommonGlobals;
 namespace scenes {
 
 // The count badges of lists and results: the number and icon templates and the pin icons
-// they are drawn with, the planet looks and the system-type images, as the app's globals
-// carry them in scene data.
+// they are drawn with, as the app's globals carry them in scene data.
 void SetPinBadges(CommonGlobals& globals);
 
 }  // namespace scenes

@@ -295,7 +295,7 @@ TEST_F(MainJobTest, ListFavouritesShowsTheSolarSystemFirstWithTheSeededFavourite
                 HasSubstr("Favourites (17 rows)\n- The Solar System  icon: SolarSystem  "
                           "counts: Planet 8, Dwarf Planet 10, Disk 2, Moon 157, Star 1\n"));
     EXPECT_THAT(run.out,
-                HasSubstr("- Cygnus X-1  icon: blackhole over Single Star  counts: Star 1, "
+                HasSubstr("- Cygnus X-1  icon: blackhole over SystemTypeSingle  counts: Star 1, "
                           "BlackHole 1\n"));
 }
 
@@ -313,7 +313,7 @@ TEST_F(MainJobTest, ListBlackHolesOfflineComesFromTheLocalDatabase) {
     const ProcessResult run = RunApp({"--list", "BlackHoles"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.out, HasSubstr("Black holes ("));
-    EXPECT_THAT(run.out, HasSubstr("\n- Cygnus X-1  icon: blackhole over Single Star"));
+    EXPECT_THAT(run.out, HasSubstr("\n- Cygnus X-1  icon: blackhole over SystemTypeSingle"));
 }
 
 TEST_F(MainJobTest, MenuDumpNeedsAnEditionWithStarSystems) {

@@ -111,7 +111,7 @@ TEST_F(CompactObjectListTest, TheSearchAsksForBinaryBlackHolesAndShowsTheHeading
     const MagnetarsBlackHolesItemModel& row = (*list->Data)[0];
     EXPECT_TRUE(row.isCustomPair);
     EXPECT_EQ(SpriteName(row.TypeImageAbove), "blackhole");
-    EXPECT_EQ(SpriteName(row.TypeImageBelow), "Single Star");
+    EXPECT_EQ(SpriteName(row.TypeImageBelow), "SystemTypeSingle");
     EXPECT_EQ(row.TypeImageBelowColor, CommonGlobals::GetColor(std::string("O")));
 }
 

@@ -202,13 +202,13 @@ Favourites Paired(const char* pairType, lists::Counts summary) {
 TEST_F(ExploreListsTest, IconsFollowTheSystemsMakeUp) {
     OpenExplore({}, std::nullopt);
     const IconCase cases[] = {
-        {"single star", With(Favourite("Tau Ceti"), {{"Star", 1}}), "Single Star", "blackhole",
+        {"single star", With(Favourite("Tau Ceti"), {{"Star", 1}}), "SystemTypeSingle", "blackhole",
          "PSR", false},
-        {"ternary", With(Favourite("Alpha Cen", "Ternary system"), {{"Star", 3}}), "Ternary system",
-         "blackhole", "PSR", false},
+        {"ternary", With(Favourite("Alpha Cen", "Ternary system"), {{"Star", 3}}),
+         "SystemTypeTernary", "blackhole", "PSR", false},
         {"star and black hole",
          With(Favourite("Cyg X-1", "Binary system"), {{"Star", 1}, {"BlackHole", 1}}),
-         "Binary system", "blackhole", "Single Star", true},
+         "SystemTypeBinary", "blackhole", "SystemTypeSingle", true},
         {"lone neutron star", With(Favourite("PSR J0437", "Single Star"), {{"NeutronStar", 1}}),
          "PSR", "blackhole", "PSR", false},
         {"magnetar", With(Favourite("SGR 1806", "Single Star"), {{"Magnetar", 1}}), "magnetar",
@@ -216,9 +216,9 @@ TEST_F(ExploreListsTest, IconsFollowTheSystemsMakeUp) {
         {"lone brown dwarf", With(Favourite("Luhman 16"), {{"BrownDwarf", 1}}), "browndwarf",
          "blackhole", "PSR", false},
         {"two brown dwarfs", With(Favourite("WISE", "Binary system"), {{"BrownDwarf", 2}}),
-         "Binary system", "browndwarf", "browndwarf", false},
+         "SystemTypeBinary", "browndwarf", "browndwarf", false},
         {"two neutron stars", With(Favourite("PSR B1913", "Binary system"), {{"NeutronStar", 2}}),
-         "Binary system", "PSR", "PSR", true},
+         "SystemTypeBinary", "PSR", "PSR", true},
         {"cluster with one black hole",
          With(Favourite("Omega Cen", "Septenary system"), {{"Star", 30}, {"BlackHole", 1}}),
          "blackhole", "blackhole", "PSR", false},
@@ -228,12 +228,12 @@ TEST_F(ExploreListsTest, IconsFollowTheSystemsMakeUp) {
          "blackhole", "PSR", false},
         {"disk pair of two", Paired("Semi-detached disk", {{"Star", 2}}), "SemiDetachedDisk",
          "blackhole", "PSR", false},
-        {"hot giant", Planet("Hot", "Gas Giant"), "GiantHot", "blackhole", "PSR", false},
-        {"earthlike", Planet("Warm", "Terrestrial", "Earthlike"), "Earthlike", "blackhole", "PSR",
-         false},
-        {"unknown planet", Planet("Cold", "Unknown"), "UnknownPlanet", "blackhole", "PSR", false},
+        {"hot giant", Planet("Hot", "Gas Giant"), "HotGiantLook", "blackhole", "PSR", false},
+        {"earthlike", Planet("Warm", "Terrestrial", "Earthlike"), "EarthTwinLook", "blackhole",
+         "PSR", false},
+        {"unknown planet", Planet("Cold", "Unknown"), "NoKnownTypeLook", "blackhole", "PSR", false},
         {"rogue rocky planet", With(Favourite("Rogue", "Single Planet"), {{"Planet", 1}}),
-         "GiantCold", "blackhole", "PSR", false},
+         "ColdGiantLook", "blackhole", "PSR", false},
         // A type the table does not know keeps the default icon, not the previous row's.
         {"unknown system type", With(Favourite("Somewhere", "Cluster"), {{"Star", 2}}),
          "SolarSystem", "blackhole", "PSR", false},
@@ -331,13 +331,13 @@ TEST_F(ExploreListsTest, NewPlanetIconsByZoneTypeAndName) {
     PlanetLog earthlike = Logged("ADD", "Earthy b");
     earthlike.TERRESTRIALTYPE = "Earthlike";
     const Case cases[] = {
-        {Logged("ADD", "Kepler-1 b", false, "Cold"), "UnknownPlanet"},
-        {Logged("ADD", "PSR B1257+12 2", false, "Cold"), "TerrestrialCold"},
-        {Logged("ADD", "Hot b", false, "Hot"), "TerrestrialHot"},
-        {Logged("ADD", "Warm b", false, "Warm", "Gas Giant"), "GiantWarm"},
-        {puff, "SuperPuff"},
-        {earthlike, "Earthlike"},
-        {Logged("ADD", "Moon b", false, "", "Natural"), "NaturalSatellite"},
+        {Logged("ADD", "Kepler-1 b", false, "Cold"), "NoKnownTypeLook"},
+        {Logged("ADD", "PSR B1257+12 2", false, "Cold"), "ColdRockyLook"},
+        {Logged("ADD", "Hot b", false, "Hot"), "HotRockyLook"},
+        {Logged("ADD", "Warm b", false, "Warm", "Gas Giant"), "WarmGiantLook"},
+        {puff, "PuffyGiantLook"},
+        {earthlike, "EarthTwinLook"},
+        {Logged("ADD", "Moon b", false, "", "Natural"), "SatelliteLook"},
     };
     for (const Case& c : cases) {
         PlanetLog entry = c.entry;
