@@ -153,6 +153,14 @@ public:
     static ComponentPtr FindParent(const std::vector<ComponentPtr>& scList,
                                    const ComponentPtr& child);
 
+    // --- Rocky bodies seen from orbit (Create3DSystemComponentRockyLooks*.cpp)
+    // Dresses Visual, a fresh copy of the edition's orbit-view sphere, as the rocky planet,
+    // dwarf planet or main moon sc: a Solar System body's own material and colours, or a look
+    // generated from its planet type, subtype, host kind parentType, temperature and tidal
+    // lock. Textures are asked for by label and arrive later; nobody waits for them.
+    void SetLowResTerrestrial(engine::GameObject* Visual, SystemComponent& sc,
+                              const NullableString& parentType, float planetSize);
+
     // The scale moons are measured against: the planet's radius over its largest moon's.
     static float GetRadiusScale(SystemComponent& parentSysComp);
 

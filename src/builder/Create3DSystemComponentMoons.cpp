@@ -82,8 +82,13 @@ void SetLayer(GameObject* body) {
     }
 }
 
+// A body whose template carries its sphere collider keeps that one, resized, rather than
+// two spheres on one body.
 void AddCollider(GameObject* body, float radius) {
-    auto* collider = body->AddComponent<space::Collider>();
+    auto* collider = body->GetComponent<space::Collider>();
+    if (collider == nullptr || collider->shape != space::ColliderShape::Sphere) {
+        collider = body->AddComponent<space::Collider>();
+    }
     collider->shape = space::ColliderShape::Sphere;
     collider->radius = radius;
 }
@@ -198,7 +203,9 @@ void Create3DSystemComponent::CreateMoon(SystemComponent& moon, SystemComponent&
             SpecificMoon = body;
         }
     }
-    // The surface looks of main moons come with the rocky-planet looks; the rings do not wait.
+    if (mainLook) {
+        SetLowResTerrestrial(body, moon, std::nullopt, HalcyraGlobals::TerrestrialScale);
+    }
     if (mainLook && walkable != nullptr) {
         AddRings(name, body, walkable, moon.RINGSIZE);
     }

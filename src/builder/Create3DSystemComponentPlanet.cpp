@@ -1,5 +1,6 @@
 // The visited planet or dwarf planet: its pivot, the body (a gas giant, or a rocky body in its
 // orbit and walkable versions), spin and tidal lock, oblateness, rings and moons.
+#include <cmath>
 #include <string>
 
 #include "builder/BodyKinds.h"
@@ -51,15 +52,28 @@ bool IsGiant(const SystemComponent& sc) {
     return heavy || large;
 }
 
+// A catalogue size that is there: 1 stands for no value, and a damaged record's 0, negative
+// or not-a-number size is none either, so no scale of the body is made from it.
+bool Known(float value) {
+    return std::isfinite(value) && value > 0.0f && value != 1.0f;
+}
+
 void DeriveRadius(SystemComponent& sc) {
-    if (sc.RADIUS_KM != 1.0f) {
+    if (Known(sc.RADIUS_KM)) {
         return;
     }
-    if (sc.RADIUS_EARTH != 1.0f) {
+    if (Known(sc.RADIUS_EARTH)) {
         sc.RADIUS_KM = sc.RADIUS_EARTH * kKmPerEarthRadius;
-    } else if (sc.RADIUS_JUPITER != 1.0f) {
+    } else if (Known(sc.RADIUS_JUPITER)) {
         sc.RADIUS_KM = sc.RADIUS_JUPITER * kKmPerJupiterRadius;
+    } else {
+        sc.RADIUS_KM = 1.0f;
     }
+}
+
+// Angles and flattening the record does not give leave the body upright and round.
+float Neutral(float value) {
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 float GiantSize(float parentScale) {
@@ -72,6 +86,15 @@ float GiantSize(float parentScale) {
         size *= kGiantSizeOfScale;
     }
     return size;
+}
+
+// A lone planet is dressed as one round a dead star.
+NullableString HostKind(const NullableString& parentType) {
+    const ObjectInfo* system = Scene3Globals::objInfo.get();
+    if (system != nullptr && Is(system->SYSTEMTYPE, kSinglePlanet)) {
+        return std::string("Rogue pulsar");
+    }
+    return parentType;
 }
 
 // The angle of the planet's orbit in the system view, so the locked face looks at its star.
@@ -100,14 +123,16 @@ GameObject* Create3DSystemComponent::CreatePlanet(SystemComponent& sc, engine::C
     }
     DeriveRadius(sc);
     GameObject* walkable = nullptr;
-    GameObject* shown =
-        IsGiant(sc) ? CreateGiantBody(sc, pivot) : CreateRockyBody(sc, pivot, walkable);
+    const bool giant = IsGiant(sc);
+    GameObject* shown = giant ? CreateGiantBody(sc, pivot) : CreateRockyBody(sc, pivot, walkable);
     if (shown == nullptr) {
         engine::Log::Line("Create3DSystemComponent: no model to show " + name);
         return pivot;
     }
-    const float size = HalcyraGlobals::ParentSize;
-    shown->transform()->localScale = Vector3::one() * size;
+    // A rocky body is sized before its look, so the shapes of named bodies hold.
+    if (giant) {
+        shown->transform()->localScale = Vector3::one() * HalcyraGlobals::ParentSize;
+    }
     if (sc.MOONCHILDREN && pivot->transform()->childCount() > 0) {
         auto* shadow =
             pivot->transform()->GetChild(0)->gameObject()->AddComponent<space::ShadowSphere>();
@@ -146,7 +171,7 @@ GameObject* Create3DSystemComponent::CreateGiantBody(SystemComponent& sc, GameOb
     }
     Scene3Globals::JovianParent = giant->transform();
     ConfigureJovian(sc.NAME.value_or(""), sc.PLANETTYPE, sc.PLANETSUBTYPE, sc.COLOR, giant,
-                    sc.AXIALTILT, sc.TAIL);
+                    Neutral(sc.AXIALTILT), sc.TAIL);
     HalcyraGlobals::ParentSize = GiantSize(HalcyraGlobals::ParentScale);
     return giant;
 }
@@ -167,14 +192,17 @@ GameObject* Create3DSystemComponent::CreateRockyBody(SystemComponent& sc, GameOb
         walkable->name = name;
         Scene3Globals::RocketVisuals.emplace_back(walkable);
     }
-    if (sc.AXIALTILT != 0.0f) {
+    if (Neutral(sc.AXIALTILT) != 0.0f) {
         if (auto* pitchYaw = pivot->GetComponent<input::PitchYaw>()) {
             pitchYaw->pitch = sc.AXIALTILT;
         }
     }
-    // The surfaces seen from orbit and on foot are dressed by the rocky-planet looks.
     HalcyraGlobals::ParentScale = sc.RADIUS_KM / HalcyraGlobals::TerrestrialScale;
     HalcyraGlobals::ParentSize = HalcyraGlobals::TerrestrialScale;
+    if (low != nullptr) {
+        low->transform()->localScale = Vector3::one() * HalcyraGlobals::ParentSize;
+        SetLowResTerrestrial(low, sc, HostKind(currentParent), HalcyraGlobals::TerrestrialScale);
+    }
     return low;
 }
 
@@ -208,12 +236,13 @@ void Create3DSystemComponent::SetPlanetSpin(SystemComponent& sc, GameObject* piv
 
 void Create3DSystemComponent::SetOblateness(const SystemComponent& sc, GameObject* shown) {
     Vector3& scale = shown->transform()->localScale;
-    if (sc.OBLATENESS == 0.0f) {
+    const float oblateness = Neutral(sc.OBLATENESS);
+    if (oblateness == 0.0f) {
         Scene3Globals::oblateMedian = scale.x;
         return;
     }
     const float y = scale.y;
-    const float flattened = y - sc.OBLATENESS * y;
+    const float flattened = y - oblateness * y;
     scale = Vector3(y, flattened, flattened);
     Scene3Globals::oblateMedian = (scale.x + scale.y) / 2.0f;
 }

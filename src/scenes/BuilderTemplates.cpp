@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
+#include "scenes/RockyBodyTemplate.h"
 #include "scenes/SystemViewTemplates.h"
 #include "scenes/UiObject.h"
 #include "sector/FloatingSpawnerSystem.h"
@@ -146,7 +147,7 @@ engine::GameObject* BuildLargeTerrestrialTemplate() {
 }
 
 void BuildMoonTemplates(HalcyraGlobals& edition, Scene3Globals& globals) {
-    edition.VisualPrefab = BuildTerrestrialTemplate();
+    SetRockyBodies(edition, globals);
     edition.LargeTerrestrialPrefab = BuildLargeTerrestrialTemplate();
     // Models of the moons too small to be round; a "default" material is tinted per moon.
     struct CustomMoon {

@@ -14,7 +14,7 @@ namespace scenes {
 Orvenna::SectorScene::Create3DSystemComponent* BuildVisitedObjectBuilder(engine::Scene& scene,
                                                                          Scene3Globals& globals);
 
-// The rocky and moon templates of the edition: the orbit-view sphere (child 0 its haze), the
+// The rocky and moon templates of the edition: the orbit-view sphere (RockyBodyTemplate.h), the
 // walkable planet (children 0 terrain, 1 atmosphere, 2 ocean, 3 cloud sphere, 5 extra layer,
 // 6 second ocean, 7 under-atmosphere, 8 haze, 9 inner cloud sphere), the hand-made moon models
 // and the rocks of the small moons.

@@ -1,6 +1,8 @@
 #include "scenes/VisitedObjectSummary.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "builder/CopyMaterial.h"
@@ -9,11 +11,13 @@
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/ColorUtility.h"
 #include "platform/space/Atmosphere.h"
+#include "platform/space/CloudSphere.h"
 #include "platform/space/Effects.h"
 #include "platform/space/FloatingOrbit.h"
 #include "platform/space/GasGiant.h"
 #include "platform/space/Light.h"
 #include "platform/space/ParticleSystem.h"
+#include "platform/space/Planet.h"
 #include "platform/space/Renderer.h"
 #include "platform/space/Ring.h"
 #include "platform/space/Starfield.h"
@@ -85,7 +89,10 @@ template <class T>
 void Read(const engine::GameObject& object, Looks& out,
           const std::function<std::string(const T&)>& describe) {
     for (const T* component : object.GetComponents<T>()) {
-        out.push_back(describe(*component));
+        // An empty description: nothing a viewer would notice.
+        if (std::string look = describe(*component); !look.empty()) {
+            out.push_back(std::move(look));
+        }
     }
 }
 
@@ -109,6 +116,27 @@ Looks LooksOf(const engine::GameObject& object) {
     Read<space::Atmosphere>(object, out, [](const space::Atmosphere& a) {
         return "glow shell of height " + Number(a.height);
     });
+    Read<space::AtmosphereDepthTex>(object, out, [](const space::AtmosphereDepthTex& d) {
+        return "sky " + Hex(d.horizonColor) + " at the horizon, " + Hex(d.innerColor) +
+               " inside, " + Hex(d.outerColor) + " outside";
+    });
+    Read<space::Planet>(object, out, [](const space::Planet& p) {
+        const engine::TexturePtr surface = p.material ? p.material->mainTexture() : nullptr;
+        return "surface " + TextureName(surface) + ", relief " +
+               (p.displace ? Number(p.displacement) : std::string("off")) + ", sea level " +
+               Number(p.waterLevel);
+    });
+    Read<space::CloudSphere>(object, out, [](const space::CloudSphere& c) {
+        return "clouds " + TextureName(c.mainTex) + " tinted " + Hex(c.color);
+    });
+    Read<input::PitchYaw>(object, out, [](const input::PitchYaw& p) {
+        if (!p.enabled()) {
+            return std::string("held facing its star");
+        }
+        return p.pitch != 0.0f ? "axial tilt " + Number(p.pitch) + " degrees" : std::string();
+    });
+    Read<space::ShadowSphere>(object, out,
+                              [](const space::ShadowSphere&) { return "shades its moons"; });
     Read<space::Ring>(object, out, [](const space::Ring& r) {
         return "ring from " + Number(r.radiusInner) + " to " + Number(r.radiusOuter) + " radii, " +
                TextureName(r.mainTex);
@@ -140,7 +168,8 @@ Looks LooksOf(const engine::GameObject& object) {
     Read<RotateAxisTilt>(object, out,
                          [](const RotateAxisTilt& r) { return "wobble at " + Number(r.rotSpeed); });
     Read<input::PitchYawAutoRotate>(object, out, [](const input::PitchYawAutoRotate& r) {
-        return "turning at " + Number(r.speed) + " degrees per second";
+        return r.enabled() ? "turning at " + Number(r.speed) + " degrees per second"
+                           : std::string("not turning");
     });
     Read<space::FloatingOrbit>(object, out, [](const space::FloatingOrbit& o) {
         return "orbit radius " + Number(o.radius.meters()) + " m";

@@ -428,6 +428,17 @@ TEST_F(MainJobTest, VisitPrintsWhatTheBuilderMadeOfTheBody) {
          {"built as a planet\n", "  PlanetParent\n    Saturn: scale 1000000 x ",
           ": ring from 1.5 to 2.5 radii", "  Moons:\n",
           "    Titan: hidden until the visit shows it; orbit radius ", "    Iapetus: "}},
+        // A rocky planet: its tilt and its look from orbit, hidden while walkable terrain is on.
+        {"The Solar System",
+         "Earth",
+         {"  PlanetParent: axial tilt 23.44 degrees",
+          "    Earth: off; scale 100000 x 99665 x 99665; surface texture \"Earth\", relief 0.01, "
+          "sea level 1; shades its moons\n",
+          "      Atmosphere: glow shell of height 0.01; sky #94DDFF at the horizon, #5DC6FF "
+          "inside, #51CAFF outside\n",
+          "      CloudSphere: clouds texture \"DenseClouds\" tinted #FFFFFF\n",
+          "      Aurora: aurora from the bottom\n",
+          "      Moon: scale 27270.4453; surface texture \"Moon\""}},
         // The black hole and its giant partner, built as the pair they are.
         {"Cygnus X-1",
          "Cygnus X-1",

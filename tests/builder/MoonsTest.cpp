@@ -75,8 +75,9 @@ TEST_F(MoonsTest, JupitersMainMoonsAreSizedAgainstGanymedeAndOrbitInOrder) {
         EXPECT_EQ(body->layer, 3);
         EXPECT_EQ(body->GetComponent<space::Collider>()->radius, 1.005f);
         EXPECT_NEAR(body->transform()->localScale.x / ganymede, radii[i] / radii[2], 1e-3);
-        EXPECT_EQ(ChildAt(body, 0)->activeSelf(), names[i] == "Io")
-            << "only Io, Titan and Triton show their haze";
+        // Io's haze is left on by the moon builder, then its own look from orbit, which
+        // has no air, switches it off; the others have no haze.
+        EXPECT_FALSE(ChildAt(body, 0)->activeSelf());
         const double orbit = OrbitOf(pivot);
         EXPECT_GT(orbit, lastOrbit);
         lastOrbit = orbit;

@@ -24,23 +24,25 @@ protected:
         engine::Loop::Step();
     }
 
-    // The shipped Solar System, read once.
-    static const ObjectInfo& SolarSystem() {
-        static const ObjectInfo system = [] {
+    // The shipped systems, read once.
+    static const ObjectInfo& ShippedSystem(const std::string& name) {
+        static const std::vector<ObjectInfo> systems = [] {
             std::ifstream file(std::filesystem::path(ORVENNA_SOURCE_DIR) /
                                "data/addressables/LocalDB.json");
             std::stringstream text;
             text << file.rdbuf();
             engine::TextAsset asset{"LocalDB", text.str()};
-            for (const ObjectInfo& info : GenerateLocalFiles().ParseComponents(asset)) {
-                if (info.NAME == "The Solar System") {
-                    return info;
-                }
-            }
-            return ObjectInfo{};
+            return GenerateLocalFiles().ParseComponents(asset);
         }();
-        return system;
+        static const ObjectInfo none;
+        for (const ObjectInfo& info : systems) {
+            if (info.NAME == name) {
+                return info;
+            }
+        }
+        return none;
     }
+    static const ObjectInfo& SolarSystem() { return ShippedSystem("The Solar System"); }
 
     static ComponentPtr Find(const NullableList<ComponentPtr>& list, const std::string& name) {
         if (!list) {
@@ -57,9 +59,10 @@ protected:
         return nullptr;
     }
 
-    // A copy of the shipped planet (its moons copied too), with the Solar System shown.
-    ComponentPtr ShippedPlanet(const std::string& name) {
-        auto solar = std::make_shared<ObjectInfo>(SolarSystem());
+    // A copy of the shipped planet (its moons copied too), with its system shown.
+    ComponentPtr ShippedPlanet(const std::string& name,
+                               const std::string& systemName = "The Solar System") {
+        auto solar = std::make_shared<ObjectInfo>(ShippedSystem(systemName));
         Scene3Globals::objInfo = solar;
         ComponentPtr planet = Find(solar->COMPONENT, name);
         EXPECT_NE(planet, nullptr) << name << " is shipped";

@@ -17,6 +17,9 @@ public:
     // How strongly the shell scatters light, and its Rayleigh (blue sky) share.
     static constexpr const char* kScatteringStrength = "_ScatteringStrength";
     static constexpr const char* kRayleighScattering = "_RayleighScattering";
+    // The shader's own lighting switch (1 on) and the ambient light of its night side.
+    static constexpr const char* kLighting = "_Lighting";
+    static constexpr const char* kAmbientColor = "_AmbientColor";
 
     engine::Color tintColor = engine::Color::white();
     float brightness = 1.0f;
@@ -31,6 +34,9 @@ public:
     bool scattering = false;
 };
 
+// How a depth gradient runs from the surface to the edge of the shell.
+enum class AtmosphereEase { Linear, Smoothstep, Exponential };
+
 // The depth gradient of an atmosphere, generated as a texture.
 class AtmosphereDepthTex : public engine::Component {
 public:
@@ -38,7 +44,7 @@ public:
     engine::Color innerColor{0.5f, 0.75f, 1.0f, 1.0f};
     float innerColorSharpness = 1.0f;
     float innerAlphaSharpness = 1.0f;
-    float innerEase = 0.0f;
+    AtmosphereEase innerEase = AtmosphereEase::Linear;
     engine::Color outerColor{0.5f, 0.75f, 1.0f, 1.0f};
     float outerColorSharpness = 1.0f;
     float outerAlphaSharpness = 1.0f;
