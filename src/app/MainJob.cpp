@@ -27,11 +27,13 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/MaintainDistance.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Popups.h"
 #include "platform/ui/Signals.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Views.h"
 #include "platform/web/Cipher.h"
@@ -585,6 +587,25 @@ int MainJob::VisitBody() const {
     return 0;
 }
 
+void MainJob::OpenSelectedComponent(Orvenna::InfoPanel& panel) {
+    // A body with moons is listed with them and opens only when its item is tapped.
+    if (panel.savedSC || !CommonGlobals::CurrentName) {
+        return;
+    }
+    for (const auto& item : panel.InfoPanelComponents) {
+        engine::Transform* name =
+            item ? item->transform()->GetChild(Orvenna::InfoPanel::ItemNameChild) : nullptr;
+        auto* label = name ? name->gameObject()->GetComponent<ui::Text>() : nullptr;
+        if (label != nullptr && label->text == *CommonGlobals::CurrentName) {
+            if (auto* button = item->GetComponent<ui::Button>()) {
+                button->Press();
+                engine::Loop::Step();
+            }
+            return;
+        }
+    }
+}
+
 int MainJob::ShowInfoPanel() {
     if (!OpenInSectorScene()) {
         return 1;
@@ -618,6 +639,7 @@ int MainJob::ShowInfoPanel() {
         engine::Log::Line("The information panel closed before it could be read");
         return 1;
     }
+    OpenSelectedComponent(*panel);
     // Reading the description opens it, as a tap on its button does.
     if (panel->WikiButton && panel->WikiButton->activeInHierarchy()) {
         if (auto* button = panel->WikiButton->GetComponent<ui::Button>()) {

@@ -11,6 +11,10 @@
 #include "platform/engine/Ref.h"
 #include "scenes/VisitCall.h"
 
+namespace Orvenna {
+class InfoPanel;
+}
+
 namespace app {
 
 // The filters of the search panels a user can choose from the command line.
@@ -45,7 +49,8 @@ inline constexpr std::array<DumpKind, 5> DumpKinds = {{
     {ObjectInfoDump, "print the saved record as JSON instead of a summary"},
     {InfoPanelDump,
      "open the information panel on the system (or the body of --visit) and print it as it "
-     "reads, with its description"},
+     "reads: its sections, the component list, the rows of the selected body and the "
+     "description"},
     {MenuDump,
      "print the main menu after its start-up (caption, tip, graphics profile, backdrop, music, "
      "favourites, new-planet log)"},
@@ -150,6 +155,9 @@ public:
     // Opens the statistics page and prints every statistic of the edition form by form,
     // writing its pies and bars as pictures into the --pictures folder when given.
     int ShowStatistics();
+    // Taps the selected body's item in the panel's component list when its sections did not
+    // open by themselves.
+    void OpenSelectedComponent(Orvenna::InfoPanel& panel);
     // Runs the search asked for with --search in the search scene, over the data server or
     // else the local database, and prints the asked page; 1 when nothing was found.
     int RunSearch();

@@ -164,6 +164,9 @@ void InfoPanel::StartSequence() {
     }
     CheckPanels();
     CreateInfoPanelSections();
+    if (const ObjectInfo* record = Record(); record && record->COMPONENT) {
+        ComponentParse(*record->COMPONENT);
+    }
     const std::string n = CommonGlobals::CurrentName.value_or("");
     const std::string query = n + "|" + n + "_(star)|" + n + "_(planet)|" + n + "_(moon)";
     QueryWikipedia(query);
@@ -253,7 +256,10 @@ void InfoPanel::CreateInfoPanelSections() {
     FillAstrometry();
     FillCatalogs();
     FillStellarOrbit();
-    panels::SetShown(ComponentsSection, !InfoPanelComponents.empty());
+    if (Record()->COMPONENT) {
+        ComponentsParse(*Record()->COMPONENT, nullptr);
+    }
+    CheckComponents();
 }
 
 void InfoPanel::CheckSections() {

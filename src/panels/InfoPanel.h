@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -165,6 +166,45 @@ public:
     std::vector<engine::SpritePtr> StatusTypes;
     ObjectRef FlashContour, FlashContour2;
     ComponentPtr savedSC;
+    // The shown component is a natural satellite; the planet orbit diagram reads it.
+    bool naturalComp = false;
+    // The unit the radius and mass labels show, so that each tap of a switch changes it.
+    enum class Unit { None, Earth, Jupiter, Length };
+    Unit radiusUnit = Unit::None;
+    Unit massUnit = Unit::None;
+
+    // Rows of the stellar section.
+    static constexpr int BlackBodyRow = 0;
+    static constexpr int MagneticFieldRow = 1;
+    static constexpr int StellarKindRow = 2;
+    static constexpr int LuminosityRow = 3;
+    static constexpr int BarycentricPeriodRow = 4;
+    static constexpr int BarycentricRotationRow = 5;
+    static constexpr int StellarMassRow = 6;
+    static constexpr int StellarRadiusRow = 7;
+    static constexpr int OblatenessRow = 8;
+    static constexpr int AgeRow = 9;
+    static constexpr int CircumferenceRow = 10;
+    static constexpr int SunRows[3] = {11, 12, 13};
+    static constexpr int RedshiftCompRow = 14;
+    // Rows of the planetary section.
+    static constexpr int PlanetKindRow = 0;
+    static constexpr int StatusRow = 1;
+    static constexpr int PlanetMassRow = 4;
+    static constexpr int PlanetRadiusRow = 5;
+    static constexpr int PlanetOblatenessRow = 6;
+    static constexpr int GravityRow = 7;
+    static constexpr int VolumeRow = 8;
+    static constexpr int DensityRow = 9;
+    static constexpr int AxialTiltRow = 10;
+    static constexpr int DiscoveryYearRow = 11;
+    static constexpr int DiscoveryMethodRow = 12;
+    static constexpr int FacilityRow = 13;
+    // Children of a component list item.
+    static constexpr int ItemIconChild = 0;
+    static constexpr int ItemNameChild = 1;
+    static constexpr int ItemMarkChild = 2;
+    static constexpr int ItemRichNameChild = 3;
 
     // One plain label and its rich copy: the copy is named like the label with "Rich" before
     // the last word.
@@ -218,6 +258,24 @@ public:
     static std::string RemoveEmptyWikiCategories(std::string text, const std::string& lookFor);
     static std::string RemoveyWikiFormulae(const std::string& text, const std::string& lookFor);
 
+    // --- Component list
+    // Shows the compare button when the selection is a body of sc (not a mass centre).
+    void ComponentParse(const std::vector<ComponentPtr>& sc);
+    // The items of one level of the tree, then the levels below; massCenter holds sc.
+    void ComponentsParse(const std::vector<ComponentPtr>& sc, ComponentPtr massCenter);
+    void CheckComponent(ui::Image* image, const std::string& imageName, int sizeDelta, bool isMoon);
+    void CheckComponents();
+    void DeselectAllComponents();
+    // Scrolls the content down to the sections a click opened.
+    engine::Routine ScrollDown();
+
+    // --- Component sections
+    // Fills the component sections from one body; massCenter is the body whose list holds it.
+    void CreateComponentInfo(ComponentPtr comp, ComponentPtr massCenter);
+    // Bound to the planetary section: between Earth and Jupiter units.
+    void SwitchMass();
+    void SwitchRadius();
+
     // Whether the record must be fetched again for the query's first name before the
     // description is asked for; Bounded when it would be but the refreshes are used up.
     enum class Refresh { No, Yes, Bounded };
@@ -246,6 +304,36 @@ private:
     void FillCatalogs();
     void FillStellarOrbit();
     void FillStarIcons(const ObjectInfo& record);
+
+    // Component list and sections.
+    void AddComponentItem(const ComponentPtr& c, const ComponentPtr& parent);
+    void SetComponentIcon(const SystemComponent& c, ui::Image* icon);
+    void OnComponentClicked(const ComponentPtr& c, const ComponentPtr& parent,
+                            engine::GameObject* item);
+    void ShowRow(const ObjectRef& section, int row, bool shown);
+    void ClearLabel(TextRef InfoPanel::*plain);
+    // Copies a label's text into its rich copy and picks the one shown.
+    void SyncLabel(TextRef InfoPanel::*plain);
+    void DispatchKind(const SystemComponent& comp);
+    void DispatchStar(const SystemComponent& comp, const engine::SpritePtr& starImage);
+    void SetStellarKind(engine::SpritePtr icon, const NullableString& kind,
+                        const NullableString& subtype, bool showSection = true);
+    void SetPlanetaryKind(engine::SpritePtr icon, const NullableString& subtype);
+    void FillPlanetTypeRows(const SystemComponent& comp);
+    void SearchPlanetTypeIcon(const std::string& key, bool terrestrialRule);
+    void FillStellarSizeRows(const SystemComponent& comp);
+    void FillSunRows(const SystemComponent& comp);
+    void FillStellarFieldRows(const SystemComponent& comp);
+    void FillRedshiftAndBlackBody(const SystemComponent& comp);
+    void FillLuminosityRow(const SystemComponent& comp);
+    void FillBarycentricRows(const SystemComponent& comp);
+    void FillDiscoveryRows(const SystemComponent& comp);
+    void FillDiscoveryTip(const SystemComponent& comp);
+    void FillStatusRow(const SystemComponent& comp);
+    void FillPlanetSizeRows(const SystemComponent& comp);
+    void FillMassClassAndEarth(const SystemComponent& comp);
+    void SetRadius(const std::string& text, Unit unit);
+    void SetMass(const std::string& text, Unit unit);
 
     void OnEnglishReply(const std::string& q, int pipeIndex,
                         const std::pair<std::string, std::string>& reply);

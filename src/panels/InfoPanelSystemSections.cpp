@@ -9,6 +9,7 @@
 #include "model/OrvennaGlobals.h"
 #include "panels/InfoPanel.h"
 #include "panels/InfoPanelParts.h"
+#include "panels/InfoPanelStrings.h"
 #include "panels/InfoPanelTexts.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Transform.h"
@@ -22,26 +23,12 @@ namespace {
 
 using panels::SetShown;
 
-// Common string table entries the sections show.
-namespace CS {
-constexpr std::size_t Period = 1;
-constexpr std::size_t Days = 2;
-constexpr std::size_t Mass = 3;
-constexpr std::size_t SolarMasses = 4;
-constexpr std::size_t Unknown = 5;
-constexpr std::size_t Eccentricity = 6;
-constexpr std::size_t ProperName = 7;
-constexpr std::size_t RightAscension = 8;
-constexpr std::size_t Declination = 9;
-constexpr std::size_t Parallax = 10;
-constexpr std::size_t Years = 24;
-constexpr std::size_t StarCluster = 200;
-}  // namespace CS
+namespace CS = panels::CS;
 // Galaxy string table: "billion stars".
 constexpr std::size_t kBillionStars = 0;
 // Pin icons of the app singleton.
-constexpr std::size_t kMagnetarIcon = 3;
-constexpr std::size_t kNeutronStarIcon = 4;
+constexpr std::size_t kMagnetarIcon = panels::PinIcon::Magnetar;
+constexpr std::size_t kNeutronStarIcon = panels::PinIcon::NeutronStar;
 // A pair of at least this many stars around a black hole is a cluster.
 constexpr int kClusterStars = 7;
 // More moons than this centre their count.

@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Views.h"
+#include "scenes/InfoPanelBuilder.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/UiObject.h"
 
@@ -31,109 +32,6 @@ constexpr std::size_t kNoConnection = 47;
 // The description's font sizes.
 constexpr float kSmallestFont = 10;
 constexpr float kLargestFont = 60;
-
-// Builds the panel's scene data: each part named as the panel's field, captions registered.
-class PanelBuilder {
-public:
-    PanelBuilder(InfoPanel& panel, SceneGlobals* globals) : panel_(panel), globals_(globals) {}
-
-    // A section under parent: child 0 its content, child 1 its heading.
-    engine::GameObject* Section(engine::Transform* parent, P::ObjectRef P::*field, const char* name,
-                                const std::string& heading) {
-        engine::GameObject* section = MakeUi(name, parent);
-        section->tag = PanelSectionTag;
-        MakeUi("Content", section->transform());
-        engine::GameObject* title = MakeUi("Heading", section->transform());
-        title->tag = PanelHeadingTag;
-        Caption(title->transform(), heading);
-        if (field != nullptr) {
-            panel_.*field = section;
-        }
-        return section;
-    }
-
-    static engine::Transform* Content(engine::GameObject* section) {
-        return section->transform()->GetChild(0);
-    }
-
-    engine::GameObject* Row(engine::Transform* parent, const std::string& name) {
-        engine::GameObject* row = MakeUi(name, parent);
-        row->tag = PanelRowTag;
-        return row;
-    }
-
-    // A row with its caption.
-    engine::GameObject* CaptionedRow(engine::Transform* parent, const std::string& caption) {
-        engine::GameObject* row = Row(parent, caption + "Row");
-        Caption(row->transform(), caption);
-        return row;
-    }
-
-    // A caption pair named after its English text, translated with the scene.
-    void Caption(engine::Transform* parent, const std::string& english) {
-        const LabelPair pair = MakeNamedLabelPair(parent, english);
-        pair.plain->gameObject()->SetActive(false);
-        if (globals_ != nullptr) {
-            RegisterLabels(*globals_, pair);
-        }
-    }
-
-    // The label of a field with its rich copy when it has one; the copy is the one shown
-    // until a language asks for the plain label.
-    ui::Text* Label(engine::Transform* parent, P::TextRef P::*field) {
-        const InfoPanel::RichCopy* copy = CopyOf(field);
-        const std::string name = copy ? copy->plainName : "Label";
-        auto* plain = MakeUi(name, parent)->AddComponent<ui::Text>();
-        panel_.*field = plain;
-        if (copy != nullptr) {
-            plain->gameObject()->SetActive(false);
-            panel_.*(copy->rich) = MakeUi(copy->richName, parent)->AddComponent<ui::RichText>();
-        }
-        return plain;
-    }
-
-    ui::Text* NamedLabel(engine::Transform* parent, const char* name, P::TextRef P::*field) {
-        auto* label = MakeUi(name, parent)->AddComponent<ui::Text>();
-        panel_.*field = label;
-        return label;
-    }
-
-    ui::Image* Icon(engine::Transform* parent, const char* name, P::ImageRef P::*field) {
-        auto* image = MakeUi(name, parent)->AddComponent<ui::Image>();
-        if (field != nullptr) {
-            panel_.*field = image;
-        }
-        return image;
-    }
-
-    engine::GameObject* Object(engine::Transform* parent, const char* name,
-                               P::ObjectRef P::*field) {
-        engine::GameObject* object = MakeUi(name, parent);
-        panel_.*field = object;
-        return object;
-    }
-
-    engine::GameObject* Button(engine::Transform* parent, const char* name,
-                               P::ObjectRef P::*field) {
-        engine::GameObject* button = Object(parent, name, field);
-        button->AddComponent<ui::Image>();
-        button->AddComponent<ui::Button>();
-        return button;
-    }
-
-private:
-    static const InfoPanel::RichCopy* CopyOf(P::TextRef P::*field) {
-        for (const InfoPanel::RichCopy& copy : InfoPanel::RichCopies()) {
-            if (copy.plain == field) {
-                return &copy;
-            }
-        }
-        return nullptr;
-    }
-
-    InfoPanel& panel_;
-    SceneGlobals* globals_;
-};
 
 // Type and distance: row 0 the distance, rows 1 and 2 rules, row 3 the object variant, row 4
 // the system variant with its type.
@@ -310,27 +208,6 @@ void BuildStellarOrbit(PanelBuilder& build, InfoPanel& panel, engine::Transform*
     MakeUi("LineEnd", line->transform())->AddComponent<ui::Image>();
 }
 
-void BuildComponentSections(PanelBuilder& build, InfoPanel& panel, engine::Transform* parent) {
-    engine::GameObject* components =
-        build.Section(parent, &P::ComponentsSection, "ComponentsSection", "Components");
-    panel.ComponentsContent = MakeUi("ComponentsContent", PanelBuilder::Content(components));
-    struct Empty {
-        P::ObjectRef P::*field;
-        const char* name;
-        const char* heading;
-    };
-    static const Empty sections[] = {
-        {&P::StellarInfoSection, "StellarInfoSection", "Star"},
-        {&P::PlanetaryInfoSection, "PlanetaryInfoSection", "Planet"},
-        {&P::PlanetOrbitalInfoSection, "PlanetOrbitalInfoSection", "Orbit"},
-        {&P::MassClassSection, "MassClassSection", "Mass class"},
-        {&P::TemperatureSection, "TemperatureSection", "Temperature"},
-    };
-    for (const Empty& section : sections) {
-        build.Section(parent, section.field, section.name, section.heading);
-    }
-}
-
 void BuildDescription(PanelBuilder& build, InfoPanel& panel, engine::Transform* parent) {
     engine::Transform* content =
         PanelBuilder::Content(build.Section(parent, nullptr, "DescriptionSection", "Description"));
@@ -397,6 +274,8 @@ InfoPanel* BuildInfoPanel(engine::Transform* canvas, SceneGlobals* globals) {
     BuildButtons(build, view->transform());
     // Shown once a description was found; opening it picks the label that can show it.
     panel->WikiButton->SetActive(false);
+    // Shown when the selection is a body that can be compared.
+    panel->CompareButton->SetActive(false);
     engine::Ref<InfoPanel> owner(panel);
     panel->WikiButton->GetComponent<ui::Button>()->onClick.AddListener([owner] {
         if (owner) {

@@ -494,6 +494,29 @@ TEST_F(MainJobTest, InfoPanelDumpOfAVisitedBodyIsTitledWithIt) {
     EXPECT_THAT(run.out, HasSubstr("[Description]\n  No connection\n"));
 }
 
+TEST_F(MainJobTest, InfoPanelDumpListsTheComponentsAndOpensTheVisitedBody) {
+    const ProcessResult run =
+        RunApp({"--system", "The Solar System", "--visit", "Earth", "--dump", "InfoPanel"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Earth is listed with its moon, and its item opens its rows.
+    EXPECT_THAT(run.out, HasSubstr("[Components]"));
+    EXPECT_THAT(run.out, HasSubstr("[icon_earth]  [Selected]  Earth\n"));
+    EXPECT_THAT(run.out, HasSubstr("Moon"));
+    EXPECT_THAT(run.out, HasSubstr("[Planetary data]"));
+    EXPECT_THAT(run.out, HasSubstr("5.972 * 10²⁴ kg"));
+    EXPECT_THAT(run.out, HasSubstr("6371 km"));
+}
+
+TEST_F(MainJobTest, InfoPanelDumpOfAStarShowsItsStellarRows) {
+    const ProcessResult run =
+        RunApp({"--system", "The Solar System", "--visit", "Sun", "--dump", "InfoPanel"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("[Physical data]"));
+    EXPECT_THAT(run.out, HasSubstr("4.6 billion years"));
+    // The Sun's planets are listed below it.
+    EXPECT_THAT(run.out, HasSubstr("Jupiter"));
+}
+
 TEST_F(MainJobTest, InfoPanelDumpNeedsTheSectorScene) {
     const ProcessResult run = RunApp({"--edition", "Orvenna", "--dump", "InfoPanel"});
     EXPECT_EQ(run.exitCode, 2);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "server/BuildSettings.h"
 #include "core/CommonGlobals.h"
 #include "model/AppSignals.h"
 #include "model/OrvennaGlobals.h"
@@ -19,7 +19,9 @@
 #include "platform/ui/Views.h"
 #include "platform/web/Transfers.h"
 #include "scenes/InfoPanelTemplate.h"
+#include "scenes/PanelSprites.h"
 #include "scenes/SceneLabels.h"
+#include "server/BuildSettings.h"
 #include "server/DataServerTest.h"
 
 // The information panel as its template builds it, in a 3D scene of the test's own name with
@@ -51,7 +53,7 @@ protected:
     // its first frame.
     Orvenna::InfoPanel* Open(const ObjectInfo& record, const std::string& currentName,
                              const std::string& sceneName = Orvenna::InfoPanel::SectorScene) {
-        engine::SceneManager::RegisterScene(sceneName, [sceneName](engine::Scene& scene) {
+        engine::SceneManager::RegisterScene(sceneName, [this, sceneName](engine::Scene& scene) {
             auto* globals =
                 engine::GameObject::Create("CommonGlobals", &scene)->AddComponent<CommonGlobals>();
             for (int k = 0; k < 210; ++k) {
@@ -59,6 +61,10 @@ protected:
             }
             globals->SystemTypeImages = Sprites({"Single", "Binary", "Triple"});
             globals->PinIcons = Sprites({"pin0", "pin1", "pin2", "magnetar", "pulsar"});
+            scenes::SetPanelSprites(*globals);
+            if (withGlobals) {
+                withGlobals(*globals);
+            }
             if (sceneName == Orvenna::InfoPanel::GalaxyScene) {
                 auto* galaxy = engine::GameObject::Create("OrvennaGlobals", &scene)
                                    ->AddComponent<OrvennaGlobals>();
@@ -106,4 +112,6 @@ protected:
     }
 
     engine::Ref<Orvenna::InfoPanel> panel;
+    // Changes the singleton's scene data before the panel starts.
+    std::function<void(CommonGlobals&)> withGlobals;
 };
