@@ -10,8 +10,9 @@
 namespace localjson {
 
 // The reader can only look inside objects and arrays: anything else where a record or
-// sub-object is expected ends the parse.
-inline void RequireContainer(const json::JsonNode& node, const std::string& what) {
+// sub-object is expected ends the parse. Node is a JsonNode or a JsonValue.
+template <class Node>
+void RequireContainer(const Node& node, const std::string& what) {
     const json::JsonKind kind = node.Kind();
     if (kind == json::JsonKind::Object || kind == json::JsonKind::Array) {
         return;
@@ -24,8 +25,9 @@ inline void RequireContainer(const json::JsonNode& node, const std::string& what
 }
 
 // A sub-object read without a presence test: absent reads as empty, a plain value fails.
-inline json::JsonNode LookInto(const json::JsonNode& parent, std::string_view key) {
-    json::JsonNode child = parent[key];
+template <class Node>
+Node LookInto(const Node& parent, std::string_view key) {
+    Node child = parent[key];
     if (child.Exists()) {
         RequireContainer(child, "\"" + std::string(key) + "\"");
     }

@@ -10,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <variant>
 
@@ -19,6 +20,7 @@
 namespace {
 
 using json::JsonNode;
+using json::JsonValue;
 using localjson::LookInto;
 using localjson::RequireContainer;
 using Variant = SystemRecordParser::Variant;
@@ -32,33 +34,32 @@ struct FieldKey {
     const char* fallback = nullptr;
 };
 
-void Read(const JsonNode& value, NullableString& field) {
+void Read(const JsonValue& value, NullableString& field) {
     field = value.AsString();
 }
-void Read(const JsonNode& value, float& field) {
+void Read(const JsonValue& value, float& field) {
     field = value.AsFloat();
 }
-void Read(const JsonNode& value, int& field) {
+void Read(const JsonValue& value, int& field) {
     field = value.AsInt();
 }
-void Read(const JsonNode& value, bool& field) {
+void Read(const JsonValue& value, bool& field) {
     field = value.AsBool();
 }
 
-// The most keys one object is read for at once.
-constexpr std::size_t kMaxPicked = 48;
-using Picked = std::array<JsonNode, kMaxPicked>;
-
 // True where a lookup's HasKey would be: the key is there and its value is not null.
-bool Present(const JsonNode& value) {
-    return value.Exists() && !value.IsNull();
+bool Present(const JsonValue& value) {
+    return value.IsPresent();
 }
 
 // A table of keys read from one object in a single pass over its members, with any further keys
-// (extras) the caller reads from the same object itself.
-template <class Record, std::size_t N>
+// (extras) the caller reads from the same object itself. The picked values sit in an array sized
+// for the group (each key, its fallback and the extras), so a pick clears only what it reads.
+template <class Record, std::size_t N, std::size_t Extras = 0>
 class KeyGroup {
 public:
+    using Picked = std::array<JsonValue, 2 * N + Extras>;
+
     explicit KeyGroup(const FieldKey<Record> (&fields)[N],
                       std::initializer_list<std::string_view> extras = {})
         : fields_(fields) {
@@ -71,19 +72,21 @@ public:
         for (std::string_view extra : extras) {
             extras_.push_back(keys_.Add(extra));
         }
-        if (keys_.Size() > kMaxPicked) {
+        if (keys_.Size() > std::tuple_size_v<Picked>) {
             throw std::logic_error("a key group holds more keys than a pick reads");
         }
     }
 
-    void Pick(const JsonNode& node, Picked& picked) const {
-        node.Pick(keys_, std::span<JsonNode>(picked.data(), keys_.Size()));
+    Picked Pick(const JsonValue& node) const {
+        Picked picked;
+        node.Pick(keys_, std::span<JsonValue>(picked.data(), keys_.Size()));
+        return picked;
     }
 
     // Applies the picked values in table order; an absent key leaves its member as it is.
     void Apply(const Picked& picked, Record& record) const {
         for (std::size_t i = 0; i < N; ++i) {
-            const JsonNode* value = &picked[i];
+            const JsonValue* value = &picked[i];
             if (!Present(*value)) {
                 if (fallbacks_[i] < 0 ||
                     !Present(picked[static_cast<std::size_t>(fallbacks_[i])])) {
@@ -96,7 +99,7 @@ public:
     }
 
     // The value of the extra key at that position of the extras.
-    const JsonNode& Extra(const Picked& picked, std::size_t extra) const {
+    const JsonValue& Extra(const Picked& picked, std::size_t extra) const {
         return picked[static_cast<std::size_t>(extras_[extra])];
     }
 
@@ -109,18 +112,16 @@ private:
 
 // Reads the keys in table order.
 template <class Record, std::size_t N>
-void ApplyKeys(const JsonNode& node, const KeyGroup<Record, N>& group, Record& record) {
-    Picked picked;
-    group.Pick(node, picked);
-    group.Apply(picked, record);
+void ApplyKeys(const JsonValue& node, const KeyGroup<Record, N>& group, Record& record) {
+    group.Apply(group.Pick(node), record);
 }
 
-std::vector<std::string> ServerPeculiarities(const JsonNode& component) {
+std::vector<std::string> ServerPeculiarities(const JsonValue& component) {
     // The list sits under "Photometry", read without a presence test, so a "Photometry"
     // that is a plain value (or null) cannot be looked into.
-    const JsonNode photometry = LookInto(component, "Photometry");
+    const JsonValue photometry = LookInto(component, "Photometry");
     std::vector<std::string> codes;
-    for (const JsonNode& element : photometry["SpectralPeculiarities"].Elements()) {
+    for (const JsonValue& element : photometry["SpectralPeculiarities"].Elements()) {
         RequireContainer(element, "an element of \"SpectralPeculiarities\"");
         codes.push_back(element["Code"].AsString());
     }
@@ -261,9 +262,10 @@ enum ComponentExtra : std::size_t {
     kPhotometry,
     kChildren,
     kSatellites,
+    kComponentExtraCount,
 };
 
-const KeyGroup<SystemComponent, std::size(kClassKeys)> kComponentGroup(
+const KeyGroup<SystemComponent, std::size(kClassKeys), kComponentExtraCount> kComponentGroup(
     kClassKeys,
     {"Name", "Type", "Catalogs", "SpectralPeculiarities", "OrbitalMechanics", "Astrometry",
      "PhysicalQuantities", "Temperature", "Photometry", "Children", "SatelliteChildren"});
@@ -275,32 +277,42 @@ const KeyGroup<SystemComponent, std::size(kPhysicsKeys)> kPhysicsGroup(kPhysicsK
 const KeyGroup<SystemComponent, std::size(kTemperatureKeys)> kTemperatureGroup(kTemperatureKeys);
 const KeyGroup<SystemComponent, std::size(kPhotometryKeys)> kPhotometryGroup(kPhotometryKeys);
 
-std::vector<std::string> LocalPeculiarities(const JsonNode& list) {
+std::vector<std::string> LocalPeculiarities(const JsonValue& list) {
     std::vector<std::string> codes;
-    for (const JsonNode& element : list.Elements()) {
+    for (const JsonValue& element : list.Elements()) {
         codes.push_back(element.AsString());
     }
     return codes;
 }
 
-ComponentPtr ParseComponent(const JsonNode& node, Variant variant) {
+std::vector<CatalogInfo> CatalogsOf(const JsonValue& array) {
+    std::vector<CatalogInfo> catalogs;
+    for (const JsonValue& element : array.Elements()) {
+        RequireContainer(element, "an element of \"Catalogs\"");
+        catalogs.emplace_back(element["Code"].AsString(), element["Designation"].AsString());
+    }
+    return catalogs;
+}
+
+std::vector<ComponentPtr> ComponentsOf(const JsonValue& array, Variant variant);
+
+ComponentPtr ParseComponent(const JsonValue& node, Variant variant) {
     RequireContainer(node, "a component");
     ComponentPtr component = BlankComponent();
     SystemComponent& c = *component;
-    Picked picked;
-    kComponentGroup.Pick(node, picked);
-    const auto extra = [&](ComponentExtra key) -> const JsonNode& {
+    const auto picked = kComponentGroup.Pick(node);
+    const auto extra = [&](ComponentExtra key) -> const JsonValue& {
         return kComponentGroup.Extra(picked, key);
     };
     c.NAME = extra(kName).AsString();
     c.TYPE = extra(kType).AsString();
-    c.CATALOGS = SystemRecordParser::Catalogs(extra(kCatalogs));
+    c.CATALOGS = CatalogsOf(extra(kCatalogs));
     c.SPECTRALPECULIARITIES = variant == Variant::Server
                                   ? ServerPeculiarities(node)
                                   : LocalPeculiarities(extra(kPeculiarities));
     kComponentGroup.Apply(picked, c);
     ApplyKeys(extra(kOrbit), kOrbitGroup, c);
-    const JsonNode& astrometry = extra(kAstrometry);
+    const JsonValue& astrometry = extra(kAstrometry);
     if (variant == Variant::Server) {
         ApplyKeys(astrometry, kServerAstrometryGroup, c);
     }
@@ -309,12 +321,20 @@ ComponentPtr ParseComponent(const JsonNode& node, Variant variant) {
     ApplyKeys(extra(kTemperature), kTemperatureGroup, c);
     ApplyKeys(extra(kPhotometry), kPhotometryGroup, c);
     if (Present(extra(kChildren))) {
-        c.CHILDREN = SystemRecordParser::Components(extra(kChildren), variant);
+        c.CHILDREN = ComponentsOf(extra(kChildren), variant);
     }
     if (Present(extra(kSatellites))) {
-        c.MOONCHILDREN = SystemRecordParser::Components(extra(kSatellites), variant);
+        c.MOONCHILDREN = ComponentsOf(extra(kSatellites), variant);
     }
     return component;
+}
+
+std::vector<ComponentPtr> ComponentsOf(const JsonValue& array, Variant variant) {
+    std::vector<ComponentPtr> components;
+    for (const JsonValue& element : array.Elements()) {
+        components.push_back(ParseComponent(element, variant));
+    }
+    return components;
 }
 
 // A system's own "OrbitalMechanics".
@@ -334,9 +354,8 @@ const KeyGroup<ObjectInfo, std::size(kSystemOrbitKeys)> kSystemOrbitGroup(kSyste
 const KeyGroup<ObjectInfo, std::size(kAngleKeys)> kAngleGroup(kAngleKeys);
 
 // Returns whether both angles are there, which is when a position can be computed.
-bool ApplyAngles(const JsonNode& astrometry, Variant variant, ObjectInfo& info) {
-    Picked picked;
-    kAngleGroup.Pick(astrometry, picked);
+bool ApplyAngles(const JsonValue& astrometry, Variant variant, ObjectInfo& info) {
+    const auto picked = kAngleGroup.Pick(astrometry);
     const bool both = Present(picked[0]) && Present(picked[1]);
     if (variant == Variant::Server && !both) {
         return false;
@@ -347,57 +366,41 @@ bool ApplyAngles(const JsonNode& astrometry, Variant variant, ObjectInfo& info) 
 
 }  // namespace
 
-save::OrderedMap<std::string, int> SystemRecordParser::SpectralCounts(const JsonNode& types) {
+namespace {
+
+save::OrderedMap<std::string, int> SpectralCountsOf(const JsonValue& types) {
     static const json::JsonKeys codes = [] {
         json::JsonKeys keys;
-        for (const char* code : SpectralCodes) {
+        for (const char* code : SystemRecordParser::SpectralCodes) {
             keys.Add(code);
         }
         return keys;
     }();
-    std::array<JsonNode, SpectralCodes.size()> picked;
+    std::array<JsonValue, SystemRecordParser::SpectralCodes.size()> picked;
     types.Pick(codes, picked);
     save::OrderedMap<std::string, int> counts;
-    for (std::size_t i = 0; i < SpectralCodes.size(); ++i) {
+    for (std::size_t i = 0; i < picked.size(); ++i) {
         if (Present(picked[i])) {
-            counts.Set(SpectralCodes[i], picked[i].AsInt());
+            counts.Set(SystemRecordParser::SpectralCodes[i], picked[i].AsInt());
         }
     }
     return counts;
 }
 
-save::OrderedMap<std::string, int> SystemRecordParser::SummaryCounts(const JsonNode& summary,
-                                                                     SummaryPlace place,
-                                                                     Variant variant) {
+save::OrderedMap<std::string, int> SummaryCountsOf(const JsonValue& summary, SummaryPlace place,
+                                                   Variant variant) {
     save::OrderedMap<std::string, int> counts;
     for (const SummaryKind* kind : SummaryKindsIn(place)) {
         if (variant == Variant::Local && !kind->inLocalRecords) {
             continue;
         }
-        if (summary.HasKey(kind->replyKey)) {
-            counts.Set(kind->summaryKey, summary[kind->replyKey].AsInt());
+        const JsonValue value = summary[kind->replyKey];
+        if (Present(value)) {
+            counts.Set(kind->summaryKey, value.AsInt());
         }
     }
     return counts;
 }
-
-json::JsonNode SystemRecordParser::ParseDocument(std::string_view text) {
-    json::JsonParseResult parsed = JsonNode::Parse(text);
-    if (!parsed.Ok()) {
-        throw JsonReadError(parsed.error, parsed.message);
-    }
-    return parsed.root;
-}
-
-std::vector<ObjectInfo> SystemRecordParser::Systems(const json::JsonNode& array, Variant variant) {
-    std::vector<ObjectInfo> systems;
-    for (const JsonNode& element : localjson::RequireArray(array, "the systems").Elements()) {
-        systems.push_back(System(element, variant));
-    }
-    return systems;
-}
-
-namespace {
 
 // The keys a system is read for, in one pass over its members.
 enum SystemKey : std::size_t {
@@ -434,7 +437,7 @@ const json::JsonKeys kSystemKeys = {"SystemComponents",
                                     "SystemAstrometry"};
 
 // Text that counts only when it says something.
-void ReadNonEmptyText(const JsonNode& value, NullableString& field) {
+void ReadNonEmptyText(const JsonValue& value, NullableString& field) {
     if (!Present(value)) {
         return;
     }
@@ -444,20 +447,17 @@ void ReadNonEmptyText(const JsonNode& value, NullableString& field) {
     }
 }
 
-}  // namespace
-
-ObjectInfo SystemRecordParser::System(const json::JsonNode& node, Variant variant) {
+ObjectInfo SystemOf(const JsonValue& node, Variant variant) {
     RequireContainer(node, "a system");
-    std::array<JsonNode, kSystemKeyCount> key;
+    std::array<JsonValue, kSystemKeyCount> key;
     node.Pick(kSystemKeys, key);
     ObjectInfo info;
-    info.COMPONENT = Components(key[kComponents], variant);
+    info.COMPONENT = ComponentsOf(key[kComponents], variant);
     if (Present(key[kSummary])) {
-        info.SYSTEMSUMMARY =
-            SystemRecordParser::SummaryCounts(key[kSummary], &SummaryKind::recordPlace, variant);
+        info.SYSTEMSUMMARY = SummaryCountsOf(key[kSummary], &SummaryKind::recordPlace, variant);
     }
     if (Present(key[kSpTypes])) {
-        info.SPTYPES = SystemRecordParser::SpectralCounts(key[kSpTypes]);
+        info.SPTYPES = SpectralCountsOf(key[kSpTypes]);
     }
     info.NAME = key[kSystemName].AsString();
     info.SYSTEMTYPE = key[kSystemType].AsString();
@@ -473,9 +473,9 @@ ObjectInfo SystemRecordParser::System(const json::JsonNode& node, Variant varian
     ReadNonEmptyText(key[kPairType], info.PAIRTYPE);
     ApplyKeys(key[kSystemOrbit], kSystemOrbitGroup, info);
     if (ApplyAngles(key[kSystemAstrometry], variant, info)) {
-        SetPosition(info);
+        SystemRecordParser::SetPosition(info);
         if (variant == Variant::Local) {
-            SetSectorFromPosition(info);
+            SystemRecordParser::SetSectorFromPosition(info);
         }
     } else if (variant == Variant::Local && info.NAME == "The Solar System") {
         info.X = info.Y = info.Z = 0;
@@ -484,22 +484,49 @@ ObjectInfo SystemRecordParser::System(const json::JsonNode& node, Variant varian
     return info;
 }
 
-std::vector<CatalogInfo> SystemRecordParser::Catalogs(const json::JsonNode& array) {
-    std::vector<CatalogInfo> catalogs;
-    for (const JsonNode& element : array.Elements()) {
-        RequireContainer(element, "an element of \"Catalogs\"");
-        catalogs.emplace_back(element["Code"].AsString(), element["Designation"].AsString());
+}  // namespace
+
+// The public readers take nodes, which keep the document alive for the whole read; inside, the
+// values hold no share of it, so no field costs a count up and down.
+
+save::OrderedMap<std::string, int> SystemRecordParser::SpectralCounts(const JsonNode& types) {
+    return SpectralCountsOf(types.Value());
+}
+
+save::OrderedMap<std::string, int> SystemRecordParser::SummaryCounts(const JsonNode& summary,
+                                                                     SummaryPlace place,
+                                                                     Variant variant) {
+    return SummaryCountsOf(summary.Value(), place, variant);
+}
+
+json::JsonNode SystemRecordParser::ParseDocument(std::string_view text) {
+    json::JsonParseResult parsed = JsonNode::Parse(text);
+    if (!parsed.Ok()) {
+        throw JsonReadError(parsed.error, parsed.message);
     }
-    return catalogs;
+    return parsed.root;
+}
+
+std::vector<ObjectInfo> SystemRecordParser::Systems(const json::JsonNode& array, Variant variant) {
+    std::vector<ObjectInfo> systems;
+    for (const JsonValue& element :
+         localjson::RequireArray(array, "the systems").Value().Elements()) {
+        systems.push_back(SystemOf(element, variant));
+    }
+    return systems;
+}
+
+ObjectInfo SystemRecordParser::System(const json::JsonNode& node, Variant variant) {
+    return SystemOf(node.Value(), variant);
+}
+
+std::vector<CatalogInfo> SystemRecordParser::Catalogs(const json::JsonNode& array) {
+    return CatalogsOf(array.Value());
 }
 
 std::vector<ComponentPtr> SystemRecordParser::Components(const json::JsonNode& array,
                                                          Variant variant) {
-    std::vector<ComponentPtr> components;
-    for (const JsonNode& element : array.Elements()) {
-        components.push_back(ParseComponent(element, variant));
-    }
-    return components;
+    return ComponentsOf(array.Value(), variant);
 }
 
 int SystemRecordParser::RoundHalfToEven(float value) {

@@ -159,7 +159,7 @@ Storage Store(const element& value) {
 }  // namespace
 
 JsonNode::JsonNode(std::shared_ptr<const Document> document, const Element& element)
-    : document_(std::move(document)), element_(element) {}
+    : document_(std::move(document)), value_(element) {}
 
 JsonParseResult JsonNode::Parse(std::string_view text) {
     JsonParseResult result;
@@ -186,28 +186,8 @@ JsonParseResult JsonNode::Parse(std::string_view text) {
     return result;
 }
 
-void JsonNode::Pick(const JsonKeys& keys, std::span<JsonNode> slots) const {
-    for (JsonNode& slot : slots) {
-        slot = JsonNode();
-    }
-    if (Kind() != JsonKind::Object) {
-        return;
-    }
-    for (auto field : Load(element_).get_object()) {
-        const int index = keys.Find(field.key);
-        if (index < 0 || static_cast<std::size_t>(index) >= slots.size()) {
-            continue;
-        }
-        JsonNode& slot = slots[static_cast<std::size_t>(index)];
-        // The first member under a key is the one a lookup by key finds.
-        if (!slot.Exists()) {
-            slot = JsonNode(document_, Store<Element>(field.value));
-        }
-    }
-}
-
-JsonKind JsonNode::Kind() const {
-    if (!document_) {
+JsonKind JsonValue::Kind() const {
+    if (!exists_) {
         return JsonKind::Absent;
     }
     switch (Load(element_).type()) {
@@ -229,20 +209,147 @@ JsonKind JsonNode::Kind() const {
     return JsonKind::Absent;
 }
 
+bool JsonValue::HasKey(std::string_view key) const {
+    return (*this)[key].IsPresent();
+}
+
+JsonValue JsonValue::operator[](std::string_view key) const {
+    element child;
+    if (Kind() != JsonKind::Object || Load(element_).get_object().at_key(key).get(child)) {
+        return JsonValue();
+    }
+    return JsonValue(Store<Element>(child));
+}
+
+std::size_t JsonValue::Count() const {
+    switch (Kind()) {
+        case JsonKind::Array:
+            return Load(element_).get_array().value_unsafe().size();
+        case JsonKind::Object:
+            return Load(element_).get_object().value_unsafe().size();
+        default:
+            return 0;
+    }
+}
+
+std::vector<JsonValue> JsonValue::Elements() const {
+    std::vector<JsonValue> values;
+    if (Kind() != JsonKind::Array) {
+        return values;
+    }
+    for (element child : Load(element_).get_array()) {
+        values.push_back(JsonValue(Store<Element>(child)));
+    }
+    return values;
+}
+
+void JsonValue::Pick(const JsonKeys& keys, std::span<JsonValue> slots) const {
+    for (JsonValue& slot : slots) {
+        slot = JsonValue();
+    }
+    if (Kind() != JsonKind::Object) {
+        return;
+    }
+    for (auto field : Load(element_).get_object()) {
+        const int index = keys.Find(field.key);
+        if (index < 0 || static_cast<std::size_t>(index) >= slots.size()) {
+            continue;
+        }
+        JsonValue& slot = slots[static_cast<std::size_t>(index)];
+        // The first member under a key is the one a lookup by key finds.
+        if (!slot.Exists()) {
+            slot = JsonValue(Store<Element>(field.value));
+        }
+    }
+}
+
+std::string JsonValue::AsString() const {
+    switch (Kind()) {
+        case JsonKind::String:
+            return std::string(Load(element_).get_string().value_unsafe());
+        case JsonKind::Null:
+            return "null";
+        case JsonKind::Bool:
+        case JsonKind::Number:
+            return simdjson::to_string(Load(element_));
+        default:
+            return "";
+    }
+}
+
+double JsonValue::AsDouble() const {
+    const element value = Load(element_);
+    switch (Kind()) {
+        case JsonKind::Number:
+            return value.get_double().value_unsafe();
+        case JsonKind::String:
+            return ParseNumber(value.get_string().value_unsafe());
+        case JsonKind::Bool:
+            return value.get_bool().value_unsafe() ? 1 : 0;
+        default:
+            return 0;
+    }
+}
+
+float JsonValue::AsFloat() const {
+    const double value = AsDouble();
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (value > largest) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (value < -largest) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
+}
+
+int JsonValue::AsInt() const {
+    if (Kind() == JsonKind::Number && Load(element_).type() == element_type::INT64) {
+        const std::int64_t value = Load(element_).get_int64().value_unsafe();
+        constexpr std::int64_t lowest = std::numeric_limits<int>::min();
+        constexpr std::int64_t highest = std::numeric_limits<int>::max();
+        return static_cast<int>(value < lowest ? lowest : (value > highest ? highest : value));
+    }
+    const double value = std::trunc(AsDouble());
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
+}
+
+bool JsonValue::AsBool() const {
+    switch (Kind()) {
+        case JsonKind::Bool:
+            return Load(element_).get_bool().value_unsafe();
+        case JsonKind::Number:
+            return AsDouble() != 0;
+        case JsonKind::String:
+            return EqualsIgnoringCase(Trimmed(Load(element_).get_string().value_unsafe()), "true");
+        default:
+            return false;
+    }
+}
+
+JsonKind JsonNode::Kind() const {
+    return value_.Kind();
+}
+
 bool JsonNode::HasKey(std::string_view key) const {
-    const JsonLookup found = Find(key);
-    return found && !found.node.IsNull();
+    return value_.HasKey(key);
 }
 
 JsonLookup JsonNode::Find(std::string_view key) const {
     if (Kind() != JsonKind::Object) {
         return {JsonNode(), Exists() ? JsonError::UnsupportedOperation : JsonError::MissingNode};
     }
-    element child;
-    if (Load(element_).get_object().at_key(key).get(child)) {
+    const JsonValue child = value_[key];
+    if (!child.Exists()) {
         return {JsonNode(), JsonError::MissingNode};
     }
-    return {JsonNode(document_, Store<Element>(child)), JsonError::None};
+    return {JsonNode(document_, child.element_), JsonError::None};
 }
 
 JsonLookup JsonNode::Find(std::size_t index) const {
@@ -251,7 +358,7 @@ JsonLookup JsonNode::Find(std::size_t index) const {
     }
     if (!elements_) {
         auto all = std::make_shared<std::vector<Element>>();
-        for (element child : Load(element_).get_array()) {
+        for (element child : Load(value_.element_).get_array()) {
             all->push_back(Store<Element>(child));
         }
         elements_ = std::move(all);
@@ -278,14 +385,7 @@ JsonNode JsonNode::operator[](int index) const {
 }
 
 std::size_t JsonNode::Count() const {
-    switch (Kind()) {
-        case JsonKind::Array:
-            return Load(element_).get_array().value_unsafe().size();
-        case JsonKind::Object:
-            return Load(element_).get_object().value_unsafe().size();
-        default:
-            return 0;
-    }
+    return value_.Count();
 }
 
 std::vector<JsonNode> JsonNode::Elements() const {
@@ -293,7 +393,7 @@ std::vector<JsonNode> JsonNode::Elements() const {
     if (Kind() != JsonKind::Array) {
         return nodes;
     }
-    for (element child : Load(element_).get_array()) {
+    for (element child : Load(value_.element_).get_array()) {
         nodes.push_back(JsonNode(document_, Store<Element>(child)));
     }
     return nodes;
@@ -304,7 +404,7 @@ std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
     if (Kind() != JsonKind::Object) {
         return members;
     }
-    for (auto field : Load(element_).get_object()) {
+    for (auto field : Load(value_.element_).get_object()) {
         members.emplace_back(std::string(field.key),
                              JsonNode(document_, Store<Element>(field.value)));
     }
@@ -316,80 +416,30 @@ std::vector<std::string> JsonNode::Keys() const {
     if (Kind() != JsonKind::Object) {
         return keys;
     }
-    for (auto field : Load(element_).get_object()) {
+    for (auto field : Load(value_.element_).get_object()) {
         keys.emplace_back(field.key);
     }
     return keys;
 }
 
 std::string JsonNode::AsString() const {
-    switch (Kind()) {
-        case JsonKind::String:
-            return std::string(Load(element_).get_string().value_unsafe());
-        case JsonKind::Null:
-            return "null";
-        case JsonKind::Bool:
-        case JsonKind::Number:
-            return simdjson::to_string(Load(element_));
-        default:
-            return "";
-    }
+    return value_.AsString();
 }
 
 double JsonNode::AsDouble() const {
-    const element value = Load(element_);
-    switch (Kind()) {
-        case JsonKind::Number:
-            return value.get_double().value_unsafe();
-        case JsonKind::String:
-            return ParseNumber(value.get_string().value_unsafe());
-        case JsonKind::Bool:
-            return value.get_bool().value_unsafe() ? 1 : 0;
-        default:
-            return 0;
-    }
+    return value_.AsDouble();
 }
 
 float JsonNode::AsFloat() const {
-    const double value = AsDouble();
-    constexpr double largest = std::numeric_limits<float>::max();
-    if (value > largest) {
-        return std::numeric_limits<float>::infinity();
-    }
-    if (value < -largest) {
-        return -std::numeric_limits<float>::infinity();
-    }
-    return static_cast<float>(value);
+    return value_.AsFloat();
 }
 
 int JsonNode::AsInt() const {
-    if (Kind() == JsonKind::Number && Load(element_).type() == element_type::INT64) {
-        const std::int64_t value = Load(element_).get_int64().value_unsafe();
-        constexpr std::int64_t lowest = std::numeric_limits<int>::min();
-        constexpr std::int64_t highest = std::numeric_limits<int>::max();
-        return static_cast<int>(value < lowest ? lowest : (value > highest ? highest : value));
-    }
-    const double value = std::trunc(AsDouble());
-    if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value <= static_cast<double>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
+    return value_.AsInt();
 }
 
 bool JsonNode::AsBool() const {
-    switch (Kind()) {
-        case JsonKind::Bool:
-            return Load(element_).get_bool().value_unsafe();
-        case JsonKind::Number:
-            return AsDouble() != 0;
-        case JsonKind::String:
-            return EqualsIgnoringCase(Trimmed(Load(element_).get_string().value_unsafe()), "true");
-        default:
-            return false;
-    }
+    return value_.AsBool();
 }
 
 }  // namespace json

@@ -25,6 +25,53 @@ enum class JsonKind { Absent, Null, Bool, Number, String, Array, Object };
 
 class JsonNode;
 
+// A value inside a parsed document that holds no share of it: two words, copied without any
+// count, for readers that pick many members at once. It reads by the same rules as JsonNode and
+// is valid only while a node of its document lives.
+class JsonValue {
+public:
+    JsonValue() = default;  // an absent value
+
+    JsonKind Kind() const;
+    bool Exists() const { return exists_; }
+    bool IsNull() const { return Kind() == JsonKind::Null; }
+    bool IsArray() const { return Kind() == JsonKind::Array; }
+    bool IsObject() const { return Kind() == JsonKind::Object; }
+    // Exists and is not null.
+    bool IsPresent() const { return exists_ && !IsNull(); }
+
+    // True when this object has the key and its value is not null.
+    bool HasKey(std::string_view key) const;
+    // The member under the key; absent when there is none or this is not an object.
+    JsonValue operator[](std::string_view key) const;
+    JsonValue operator[](const char* key) const { return (*this)[std::string_view(key)]; }
+
+    // Elements of an array or members of an object; 0 for anything else.
+    std::size_t Count() const;
+    std::vector<JsonValue> Elements() const;
+    // In one pass over an object's members, sets each slot to the member under the key at that
+    // position of keys (the first such member, as a lookup by key finds it); absent values for the
+    // keys the object lacks, and for every slot when this is not an object.
+    void Pick(const JsonKeys& keys, std::span<JsonValue> slots) const;
+
+    std::string AsString() const;
+    double AsDouble() const;
+    float AsFloat() const;
+    int AsInt() const;
+    bool AsBool() const;
+
+private:
+    friend class JsonNode;
+    struct Element {
+        alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
+    };
+
+    explicit JsonValue(const Element& element) : element_(element), exists_(true) {}
+
+    Element element_;
+    bool exists_ = false;
+};
+
 struct JsonLookup;
 struct JsonParseResult;
 
@@ -41,7 +88,7 @@ public:
     JsonNode() = default;  // an absent node
 
     JsonKind Kind() const;
-    bool Exists() const { return document_ != nullptr; }
+    bool Exists() const { return value_.Exists(); }
     bool IsNull() const { return Kind() == JsonKind::Null; }
     bool IsArray() const { return Kind() == JsonKind::Array; }
     bool IsObject() const { return Kind() == JsonKind::Object; }
@@ -65,7 +112,8 @@ public:
     // In one pass over an object's members, sets each slot to the member under the key at that
     // position of keys (the first such member, as a lookup by key finds it); absent nodes for the
     // keys the object lacks, and for every slot when this is not an object.
-    void Pick(const JsonKeys& keys, std::span<JsonNode> slots) const;
+    // This node's value without a share of the document, for reading many members at once.
+    const JsonValue& Value() const { return value_; }
     std::vector<std::string> Keys() const;
 
     // Text of a value: the string itself, "null" for JSON null, a number or flag as written;
@@ -79,14 +127,12 @@ public:
 
 private:
     struct Document;
-    struct Element {
-        alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
-    };
+    using Element = JsonValue::Element;
 
     JsonNode(std::shared_ptr<const Document> document, const Element& element);
 
     std::shared_ptr<const Document> document_;
-    Element element_;
+    JsonValue value_;
     // Array elements, filled on the first index step so that walks by index stay linear.
     mutable std::shared_ptr<const std::vector<Element>> elements_;
 };

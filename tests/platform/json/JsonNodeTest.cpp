@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
 
@@ -37,6 +38,15 @@ TEST_P(JsonValueRules, ReadsValueUnderKey) {
     EXPECT_FLOAT_EQ(v.AsFloat(), c.number);
     EXPECT_EQ(v.AsInt(), c.whole);
     EXPECT_EQ(v.AsBool(), c.flag);
+
+    // A value without a share of the document reads by the same rules.
+    EXPECT_EQ(root.Value().HasKey("v"), c.present);
+    const json::JsonValue view = root.Value()["v"];
+    EXPECT_EQ(view.IsPresent(), c.present);
+    EXPECT_EQ(view.AsString(), c.text);
+    EXPECT_FLOAT_EQ(view.AsFloat(), c.number);
+    EXPECT_EQ(view.AsInt(), c.whole);
+    EXPECT_EQ(view.AsBool(), c.flag);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,6 +95,35 @@ TEST(JsonNode, StepsTellMissingNodesFromUnsupportedOnes) {
     EXPECT_TRUE(root["nothing"].IsNull());
     EXPECT_FALSE(root.HasKey("nothing"));
     EXPECT_FALSE(root["list"].HasKey("0"));
+}
+
+TEST(JsonNode, PickTakesTheFirstMemberUnderEachKey) {
+    const JsonNode root =
+        Root(R"({"b": 2, "skip": 9, "a": "one", "b": 3, "n": null, "o": {"x": [5, 6]}})");
+    const json::JsonKeys keys = {"a", "b", "n", "o", "missing"};
+    std::array<json::JsonValue, 5> slots;
+    slots[4] = root.Value()["skip"];  // a stale slot is cleared
+    root.Value().Pick(keys, slots);
+    EXPECT_EQ(slots[0].AsString(), "one");
+    EXPECT_EQ(slots[1].AsInt(), 2);
+    EXPECT_TRUE(slots[2].Exists());
+    EXPECT_FALSE(slots[2].IsPresent());
+    ASSERT_TRUE(slots[3].IsObject());
+    const std::vector<json::JsonValue> list = slots[3]["x"].Elements();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].AsInt(), 6);
+    EXPECT_FALSE(slots[4].Exists());
+
+    // Fewer slots than keys: the keys past the end are not read.
+    std::array<json::JsonValue, 1> one;
+    root.Value().Pick(keys, one);
+    EXPECT_EQ(one[0].AsString(), "one");
+
+    // Anything but an object leaves every slot absent.
+    root.Value()["a"].Pick(keys, slots);
+    for (const json::JsonValue& slot : slots) {
+        EXPECT_EQ(slot.Kind(), JsonKind::Absent);
+    }
 }
 
 TEST(JsonNode, ArraysCountAndIndex) {
