@@ -4,7 +4,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace save {
 namespace {
@@ -56,6 +58,26 @@ void AppendEscaped(std::string& out, std::string_view text) {
             out += c;
         }
     }
+}
+
+// Below 10^15 the library writes a whole number as its digits and ".0" ("-0.0" for negative
+// zero); most stored numbers are whole, and its general shortest-digits search costs several
+// times more than printing the integer.
+bool AppendWhole(std::string& out, double value) {
+    constexpr double kFixedLimit = 1e15;
+    if (!(std::fabs(value) < kFixedLimit) || std::trunc(value) != value) {
+        return false;
+    }
+    char digits[24];
+    char* end = digits;
+    if (std::signbit(value)) {
+        *end++ = '-';
+    }
+    end =
+        std::to_chars(end, digits + sizeof digits, static_cast<std::int64_t>(std::fabs(value))).ptr;
+    out.append(digits, end);
+    out += ".0";
+    return true;
 }
 
 }  // namespace
@@ -112,6 +134,9 @@ void TextWriter::Float(double value) {
     BeforeValue();
     if (!std::isfinite(value)) {
         text_ += "null";
+        return;
+    }
+    if (AppendWhole(text_, value)) {
         return;
     }
     // The JSON library's own shortest form ("1.0", "0.10000000149011612", "1e+20"), so stored

@@ -52,6 +52,27 @@ TEST(StoredTextTest, NumbersAreWrittenAsTheJsonLibraryWritesThem) {
     }
 }
 
+// Whole numbers take a shorter path than the others; near the library's switch to exponents
+// and across every binary exponent they must still come out as it writes them.
+TEST(StoredTextTest, WholeNumbersAreWrittenAsTheJsonLibraryWritesThem) {
+    const double edges[] = {999999999999999.0,  -999999999999999.0, 1e15 - 2,   1e15 + 2,
+                            9007199254740992.0, 16777217.0,         -16777216.0};
+    for (double value : edges) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(ToText(value), LibraryText(Json(value)));
+    }
+    for (int exponent = 0; exponent < 64; ++exponent) {
+        for (double mantissa : {1.0, 1.5, 1.75, 1.9999998807907104}) {
+            const float value = std::ldexp(static_cast<float>(mantissa), exponent);
+            SCOPED_TRACE(value);
+            EXPECT_EQ(ToText(value), LibraryText(Json(static_cast<double>(value))));
+            EXPECT_EQ(ToText(-value), LibraryText(Json(-static_cast<double>(value))));
+            const double whole = std::trunc(std::ldexp(mantissa, exponent) + 0.5);
+            EXPECT_EQ(ToText(whole), LibraryText(Json(whole)));
+        }
+    }
+}
+
 TEST(StoredTextTest, TextIsEscapedAsTheJsonLibraryEscapesIt) {
     const std::string texts[] = {"",
                                  "plain",
