@@ -46,6 +46,7 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/SystemSummary.h"
 #include "scenes/VisitCall.h"
+#include "scenes/VisitViewSummary.h"
 #include "scenes/VisitedObjectSummary.h"
 #include "sector/FloatingSpawnerSector.h"
 #include "sector/FloatingSpawnerSystem.h"
@@ -567,12 +568,10 @@ bool MainJob::BuildVisit(std::optional<scenes::VisitCall>& call,
     if (call->sc.second && call->sc.second->NAME) {
         names.push_back(*call->sc.second->NAME);
     }
-    if (!PickAndWarp(names)) {
+    if (!PickAndVisit(names)) {
         return false;
     }
-    engine::GameObject* object = builder->CreateObject(call->sc, call->pairtype, call->parentType);
-    Scene3Globals::go = object;
-    built = object;
+    built = Scene3Globals::go;
     engine::Loop::Run(kVisitFrames);
     return true;
 }
@@ -584,6 +583,13 @@ int MainJob::VisitBody() const {
         return 1;
     }
     std::cout << '\n' << scenes::VisitedObjectSummary(*call, kept.get());
+    std::cout << scenes::VisitViewSummary();
+    if (options_.exitOrbit) {
+        if (!LeaveOrbit()) {
+            return 1;
+        }
+        std::cout << "\nLeft the orbit; the system view again:\n" << scenes::LaidOutSystemSummary();
+    }
     return 0;
 }
 

@@ -85,6 +85,8 @@ struct Options {
     std::optional<std::string> dump;
     // A body of the system to visit once it is laid out.
     std::optional<std::string> visit;
+    // After the visit, leave the orbit again.
+    bool exitOrbit = false;
     // An object search instead of a system's record: the typed name (empty: by filter only),
     // the filter chosen as the search panels would, and the page of results to print.
     std::optional<std::string> search;
@@ -199,8 +201,12 @@ bool StepUntil(const std::function<bool()>& done, double deadline);
 bool LoadLocalDatabase();
 
 // Picks the first of the named targets the system view holds, with a tap where the target pin
-// projects it, and warps the camera to it; false when none can be picked.
-bool PickAndWarp(const std::vector<std::string>& names);
+// projects it, then presses the pin's visit button and runs the visit to its end; false when
+// none can be picked.
+bool PickAndVisit(const std::vector<std::string>& names);
+// Presses the exit-orbit button and runs the exit until the system view is back; false when no
+// orbit is shown.
+bool LeaveOrbit();
 
 // Steps the sector scene until it has laid out the system it opens and the arrival has
 // settled; false when it did not lay it out in time.

@@ -9,6 +9,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/input/Touch.h"
 #include "platform/space/FloatingTarget.h"
+#include "platform/ui/Button.h"
 
 namespace app {
 
@@ -40,7 +41,7 @@ std::string Pixels(engine::Vector3 point) {
 
 }  // namespace
 
-bool PickAndWarp(const std::vector<std::string>& names) {
+bool PickAndVisit(const std::vector<std::string>& names) {
     WarpPinExtra* pin = engine::FindFirstObjectByType<WarpPinExtra>();
     space::FloatingTarget* target = LiveTarget(names);
     if (pin == nullptr || target == nullptr) {
@@ -68,9 +69,44 @@ bool PickAndWarp(const std::vector<std::string>& names) {
         engine::Log::Line("Picked \"" + target->ObjectName() + "\" with a tap at " +
                           Pixels(*screen) + " px");
     }
-    pin->ClickWarp();
+    // The visit button, as a finger would press it; the visit warps and builds.
+    auto* visit = pin->VisitS3Button ? pin->VisitS3Button->GetComponent<ui::Button>() : nullptr;
+    if (visit == nullptr) {
+        engine::Log::Line("The target pin has no visit button");
+        return false;
+    }
+    pin->VisitS3Button->SetActive(true);
+    visit->Tap();
     engine::Ref<space::FloatingWarp> warp = pin->warp;
-    engine::Loop::RunUntil([&warp] { return !warp || !warp->IsWarping(); }, kWarpFrames);
+    engine::Ref<engine::GameObject> shield = pin->FakeShield;
+    // The visit is over when its shield is down again and the warp has arrived.
+    engine::Loop::RunUntil(
+        [&warp, &shield] {
+            return (!warp || !warp->IsWarping()) && (!shield || !shield->activeSelf());
+        },
+        kWarpFrames);
+    return true;
+}
+
+bool LeaveOrbit() {
+    WarpPinExtra* pin = engine::FindFirstObjectByType<WarpPinExtra>();
+    auto* exit =
+        pin && pin->ExitOrbitButton ? pin->ExitOrbitButton->GetComponent<ui::Button>() : nullptr;
+    if (exit == nullptr || !pin->ExitOrbitButton->activeSelf()) {
+        engine::Log::Line("There is no orbit to leave: the exit-orbit button is not shown");
+        return false;
+    }
+    exit->Tap();
+    engine::Ref<WarpPinExtra> live(pin);
+    // Back in the system view when the depth is 0 and the shield is down again.
+    engine::Loop::RunUntil(
+        [&live] {
+            return !live ||
+                   (live->warpIndex == 0 && (!live->FakeShield || !live->FakeShield->activeSelf()));
+        },
+        kWarpFrames);
+    // Frame-end removals of the visited object.
+    engine::Loop::Run(2);
     return true;
 }
 

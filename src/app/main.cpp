@@ -149,7 +149,12 @@ int main(int argc, char** argv) {
         cli.add_option("--dump", options.dump, DumpHelp())->check(CLI::IsMember(DumpNames()));
     cli.add_option("--visit", options.visit,
                    "Body of the system to visit once it is laid out: tapped on the target pin, "
-                   "warped to and built; prints what was built");
+                   "warped to, visited and built; prints what is then on screen");
+    cli.add_flag("--exit", options.exitOrbit,
+                 "With --visit: leave the orbit again once the visit has settled; prints the "
+                 "restored system view")
+        ->needs("--visit")
+        ->excludes(dump);
     cli.add_option("--warp", options.warp,
                    "Orvenna edition: tap this object in the galaxy scene opened on --system (a "
                    "satellite, a region, a structure of the arm map, a member star or \"The Solar "

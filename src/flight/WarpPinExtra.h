@@ -27,6 +27,7 @@
 #include "platform/space/FloatingPoint.h"
 #include "platform/space/FloatingPosition.h"
 #include "platform/space/FloatingRigidbody.h"
+#include "platform/space/FloatingScaler.h"
 #include "platform/space/FloatingTarget.h"
 #include "platform/space/FloatingWarp.h"
 #include "platform/space/Light.h"
@@ -203,6 +204,32 @@ public:
     engine::Routine DelayedMCPosition();
     engine::Routine WarpToObjectDelay(std::optional<std::string> name);
 
+    // --- Visits (WarpPinExtraVisit.cpp)
+    // The visit button: freezes the system view, starts the visit and warps to the target.
+    void VisitSystemObj();
+    // Freezes (false) or releases (true) the system view's animations, gestures and labels.
+    void ToggleEverything(bool value);
+    engine::Routine VisitSystemObject();
+
+    // --- Leaving an orbit (WarpPinExtraExit.cpp)
+    // The exit-orbit button: back to the system view, or from a moon to its planet's orbit.
+    void ExitOrbit();
+    // Leaves any visit depth straight to the system view.
+    void ExitOrbitAnytime();
+    engine::Routine ExitObjectOrbit();
+
+    // --- Host-star scaling (WarpPinExtraScale.cpp)
+    engine::Routine ScaleStellarObjects(float multiplier, std::string parentName, bool restore);
+    engine::Routine ScaleStellarObjectsSeparate(engine::Ref<space::FloatingScaler> scaler,
+                                                float multiplier, bool restore);
+    // The dimming factor of the visited body's host star, as step 2 of a visit computes it:
+    // capped at 50 for a moon, 20 otherwise; previous when the body has no orbit to measure.
+    static float DimmingFactor(const ObjectInfo& system, const ComponentPtr& parent,
+                               const ComponentPtr& component, float previous);
+    // Above the body cap of that factor, every atmosphere lighting under go (inactive ones
+    // too) gets the narrow sunset band.
+    static void NarrowSunsetBand(engine::GameObject* go, float multiplier);
+
 private:
     // Null objects are left alone: scene data may leave a button out.
     static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
@@ -218,7 +245,37 @@ private:
     float VisibleOpacity(space::FloatingTarget& target, engine::Vector3 screen);
     void ShowTargetName(space::FloatingTarget& target);
 
+    // The visit's steps (WarpPinExtraVisit.cpp).
+    bool VisitStart(bool& pairBuilt);
+    void VisitBuild(bool pairBuilt);
+    void VisitBuildMoon(bool pairBuilt);
+    void VisitBuildBody(bool pairBuilt);
+    void VisitLookAndDim();
+    void VisitDim();
+    void VisitFrame();
+    void VisitLights();
+    void VisitPlanetVisuals();
+    void VisitHideFarLights();
+    void VisitBackdrop();
+    void VisitEnd();
+    void SaveFoundComponent();
+    // The exit's steps (WarpPinExtraExit.cpp).
+    void ExitCommonStart();
+    void ExitToSystemView();
+    void ExitReshowSubsystem();
+    void ExitRestoreHostStar();
+    void ExitReleaseSystemView();
+    void ExitToPlanetOrbit();
+    void ExitCommonEnd();
+    void SolarSystemRedirect();
+    engine::GameObject* Build(NullableString name, const ComponentPtr& record,
+                              NullableString pairtype, NullableString parentType);
+
     int fingerDownListener_ = 0;
+    // The sibling hidden while a moon is built, and the visited object's rotation before it is
+    // brought in front of the camera.
+    engine::Ref<engine::GameObject> parentMarker_;
+    std::optional<engine::Quaternion> savedGoRotation_;
 };
 
 inline WarpPinExtra::Statics WarpPinExtra::statics;

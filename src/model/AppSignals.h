@@ -43,6 +43,9 @@ inline constexpr ui::SignalId HideScene3andBG{Scene, "HideScene3andBG"};
 inline constexpr ui::SignalId ShowBillboard{Scene, "ShowBillboard"};
 inline constexpr ui::SignalId HideBillboard{Scene, "HideBillboard"};
 inline constexpr ui::SignalId ActivateLight{Scene, "ActivateLight"};
+inline constexpr ui::SignalId Hideflare{Scene, "Hideflare"};
+inline constexpr ui::SignalId HidePulsarLight{Scene, "HidePulsarLight"};
+inline constexpr ui::SignalId ShowPulsarLight{Scene, "ShowPulsarLight"};
 
 // UI: screens and the distance readout.
 inline constexpr ui::SignalId ToggleUIVisibility{UI, "ToggleUIVisibility"};

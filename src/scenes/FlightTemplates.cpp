@@ -111,11 +111,17 @@ void BuildPinRect(WarpPinExtra& pin, engine::Transform* area) {
     pin.VisitS3Button = MakeButton("VisitS3Button", own, false);
     pin.InfoButton = MakeButton("InfoButton", own);
     engine::Ref<WarpPinExtra> self(&pin);
-    // In the sector view the visit button warps into the picked system.
+    // In the sector view the visit button warps into the picked system; in the system view it
+    // visits the picked body.
     pin.VisitS3Button->GetComponent<ui::Button>()->onClick.AddListener([self] {
+        if (!self) {
+            return;
+        }
         engine::GameObject* system = Scene3Globals::Scene3.get();
-        if (self && (system == nullptr || !system->activeInHierarchy())) {
+        if (system == nullptr || !system->activeInHierarchy()) {
             self->ZoomTransition();
+        } else {
+            self->VisitSystemObj();
         }
     });
     pin.DeselectButton->gameObject()->GetComponent<ui::Button>()->onClick.AddListener([self] {
@@ -134,6 +140,15 @@ void BuildPinControls(WarpPinExtra& pin, Scene3Globals& globals, engine::Transfo
     pin.BG->AddComponent<ui::Image>();
     pin.LoadingCircle = MakeHiddenUi("LoadingCircle", canvas);
     pin.ExitOrbitButton = globals.ExitOrbit;
+    if (auto* exit =
+            pin.ExitOrbitButton ? pin.ExitOrbitButton->GetComponent<ui::Button>() : nullptr) {
+        engine::Ref<WarpPinExtra> self(&pin);
+        exit->onClick.AddListener([self] {
+            if (self) {
+                self->ExitOrbit();
+            }
+        });
+    }
     pin.ExitSubSystemButton = MakeButton("ExitSubSystemButton", canvas, false);
     pin.FlightModeButton = MakeButton("FlightModeButton", canvas, false);
     pin.RefreshButton = MakeButton("RefreshButton", canvas, false);
@@ -191,6 +206,14 @@ WarpPinExtra* BuildWarpPin(Scene3Globals& globals, engine::Transform* camera,
             pin->RocketShip = ship->AddComponent<space::FloatingObject>();
         }
     }
+    // Where the camera returns when an orbit is left: the system view's own place. Its name
+    // keeps it out of picking.
+    engine::GameObject* home =
+        engine::GameObject::Create(std::string(WarpPinExtra::UnpickableMark) + " SystemViewHome",
+                                   camera->gameObject()->scene());
+    home->AddComponent<space::FloatingPoint>();
+    pin->InitialTarget = home->AddComponent<space::FloatingTarget>();
+    pin->InitialTarget->warpDistance = space::FloatingLength(0.0);
     BuildPinRect(*pin, area->transform());
     BuildPinControls(*pin, globals, canvas->transform());
     return pin;

@@ -11,6 +11,8 @@ inline constexpr const char* SectorScene = "Halcyra";
 // The body to fly to once its system is built; the system's record is under
 // ObjectInfoRequest::SaveKey.
 inline constexpr const char* ObjectNameToGO = "ObjectNameToGO";
+// The record of the visited body, read by the proximity check.
+inline constexpr const char* FoundComponent = "FoundComponent";
 // The system to open (the sector scene's controller) or picked in the sector view.
 inline constexpr const char* SystemNameToGO = "SystemNameToGO";
 // Set once the sector scene has asked for a rating.

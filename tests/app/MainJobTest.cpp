@@ -465,6 +465,17 @@ TEST_F(MainJobTest, VisitTapsTheBodyOnTheTargetPinAndWarpsToIt) {
     EXPECT_THAT(run.out, HasSubstr("Visited \"Sirius B\""));
 }
 
+TEST_F(MainJobTest, VisitShowsTheOrbitViewAndExitShowsTheSystemViewAgain) {
+    const ProcessResult run = RunApp({"--system", "Sirius", "--visit", "Sirius B", "--exit"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("In orbit around: Sirius B\nVisit depth: 1\n"));
+    EXPECT_THAT(run.out, HasSubstr("Host star dimming factor: 1\n"));
+    const std::size_t left = run.out.find("Left the orbit; the system view again:\n");
+    ASSERT_NE(left, std::string::npos);
+    EXPECT_NE(run.out.find("Laid out: Sirius", left), std::string::npos);
+    EXPECT_EQ(RunApp({"--exit"}).exitCode, 2);
+}
+
 TEST_F(MainJobTest, VisitOfABodyTheSystemLacksEndsWithAnError) {
     const ProcessResult run = RunApp({"--system", "Sirius", "--visit", "Vulcan"});
     EXPECT_EQ(run.exitCode, 1);

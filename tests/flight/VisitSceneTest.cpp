@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CommonGlobals.h"
+#include "flight/WarpPinExtra.h"
+#include "model/SaveTypes.h"
+#include "platform/engine/Find.h"
+#include "platform/space/FloatingTarget.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Popup.h"
+#include "sector/Scene3Globals.h"
+#include "sector/SectorKeys.h"
+#include "sector/scene/HalcyraSceneFixture.h"
+
+namespace {
+
+using Orvenna::SectorScene::WarpPinExtra;
+
+// Visits and exits in the sector scene as the app loads it, driven through the pin's buttons.
+class VisitSceneTest : public HalcyraSceneFixture {
+protected:
+    void Open(const std::string& system) {
+        save::Save(sectorkeys::SystemNameToGO, system);
+        ASSERT_NE(Load(), nullptr);
+        engine::Loop::RunUntil([] { return !CommonGlobals::cameraWarping; }, 400);
+        engine::Loop::Run(5);
+        pin = engine::FindFirstObjectByType<WarpPinExtra>();
+        ASSERT_NE(pin, nullptr);
+    }
+
+    static space::FloatingTarget* Target(const std::string& name) {
+        for (space::FloatingTarget* target : space::FloatingTarget::Instances()) {
+            if (target->ObjectName() == name) {
+                return target;
+            }
+        }
+        return nullptr;
+    }
+
+    void Visit(const std::string& name) {
+        space::FloatingTarget* target = Target(name);
+        ASSERT_NE(target, nullptr) << name;
+        pin->PickExtra(target);
+        pin->VisitS3Button->SetActive(true);
+        pin->VisitS3Button->GetComponent<ui::Button>()->Tap();
+        engine::Loop::RunUntil([this] { return !pin->FakeShield->activeSelf(); }, 100);
+    }
+
+    // A first visit may show a discovery tip; the user closes it.
+    static void CloseTips() {
+        for (ui::Popup* popup : engine::FindObjectsByType<ui::Popup>()) {
+            for (ui::Button* button : popup->gameObject()->GetComponentsInChildren<ui::Button>()) {
+                button->Tap();
+            }
+        }
+        engine::Loop::Run(2);
+    }
+
+    void Exit() {
+        ASSERT_TRUE(pin->ExitOrbitButton->activeSelf());
+        pin->ExitOrbitButton->GetComponent<ui::Button>()->Tap();
+        engine::Loop::RunUntil(
+            [this] { return pin->warpIndex == 0 && !pin->FakeShield->activeSelf(); }, 100);
+        engine::Loop::Run(2);
+    }
+
+    // The bodies the system view offers at its top: the roots and the bodies they hold.
+    static std::vector<std::string> TopLevelBodies() {
+        std::vector<std::string> names;
+        for (const ComponentPtr& root : *Scene3Globals::objInfo->COMPONENT) {
+            names.push_back(root->NAME.value_or(""));
+            for (const ComponentPtr& child : root->CHILDREN.value_or(std::vector<ComponentPtr>{})) {
+                names.push_back(child->NAME.value_or(""));
+            }
+        }
+        std::erase_if(names, [](const std::string& name) { return Target(name) == nullptr; });
+        return names;
+    }
+
+    static std::size_t ObjectCount() {
+        return engine::FindObjectsByType<engine::Transform>(true).size();
+    }
+
+    WarpPinExtra* pin = nullptr;
+};
+
+TEST_F(VisitSceneTest, AVisitToAPlanetDimsItsStarAndTheExitShowsItsTargetAgain) {
+    Open("The Solar System");
+    space::FloatingTarget* venus = Target("Venus");
+    ASSERT_NE(venus, nullptr);
+    Visit("Venus");
+    EXPECT_EQ(pin->warpIndex, 1);
+    // The Sun's radius over Venus's orbit of 0.72 AU.
+    EXPECT_NEAR(pin->calculatedMultiplier, 1.0f / 0.723f, 0.01f);
+    EXPECT_EQ(save::Load<SystemComponent>(sectorkeys::FoundComponent).NAME, "Venus");
+    EXPECT_FALSE(venus->gameObject()->activeSelf());
+    EXPECT_TRUE(pin->ExitOrbitButton->activeSelf());
+    EXPECT_EQ(pin->currentTarget, nullptr);
+
+    Exit();
+    EXPECT_EQ(pin->warpIndex, 0);
+    EXPECT_EQ(pin->foundComponent.second, nullptr);
+    EXPECT_TRUE(venus->gameObject()->activeSelf());
+    EXPECT_FALSE(pin->ExitOrbitButton->activeSelf());
+}
+
+TEST_F(VisitSceneTest, AVisitedStarIsBuiltInFrontOfTheCameraAndDestroyedOnTheExit) {
+    Open("The Solar System");
+    Visit("Sun");
+    ASSERT_NE(Scene3Globals::go, nullptr);
+    engine::Ref<engine::GameObject> built = Scene3Globals::go;
+    EXPECT_TRUE(built->activeInHierarchy());
+    // Back under its own parent at its place once framed.
+    EXPECT_EQ(built->transform()->localPosition, engine::Vector3::zero());
+    Exit();
+    EXPECT_FALSE(built);
+    EXPECT_TRUE(Scene3Globals::RocketVisuals.empty());
+}
+
+TEST_F(VisitSceneTest, LeavingAnyOrbitAtAnyDepthEndsInTheSystemView) {
+    Open("The Solar System");
+    Visit("Earth");
+    ASSERT_EQ(pin->warpIndex, 1);
+    // A moon of the planet in orbit, as its own visit.
+    pin->warpIndex = 2;
+    pin->ExitOrbitAnytime();
+    engine::Loop::RunUntil([this] { return pin->warpIndex == 0 && !pin->FakeShield->activeSelf(); },
+                           100);
+    EXPECT_EQ(pin->warpIndex, 0);
+    EXPECT_EQ(pin->parentPlanet, nullptr);
+    EXPECT_FALSE(Scene3Globals::isSolCenter);
+}
+
+class VisitEveryBodyTest : public VisitSceneTest,
+                           public testing::WithParamInterface<const char*> {};
+
+TEST_P(VisitEveryBodyTest, VisitingAndLeavingEveryTopLevelBodyLeavesNothingBehind) {
+    Open(GetParam());
+    const std::vector<std::string> bodies = TopLevelBodies();
+    ASSERT_FALSE(bodies.empty());
+    engine::Loop::Run(2);
+    const std::size_t before = ObjectCount();
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body);
+        Visit(body);
+        Exit();
+        CloseTips();
+        EXPECT_EQ(ObjectCount(), before);
+        EXPECT_EQ(pin->warpIndex, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedSystems, VisitEveryBodyTest,
+                         testing::Values("The Solar System", "Alpha Centauri"));
+
+}  // namespace
