@@ -7,6 +7,7 @@
 #include "flight/CustomZoomDistance.h"
 #include "flight/StopRotation.h"
 #include "flight/WarpPinExtra.h"
+#include "flight/WarpPinExtraShared.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
@@ -22,56 +23,20 @@
 
 namespace Orvenna::SectorScene {
 
+using namespace pinshared;
+
 namespace {
 
 constexpr float kBackToViewSeconds = 3.0f;
 constexpr float kReleaseSeconds = 1.0f;
-constexpr float kFollowDamping = 5.0f;
-constexpr float kNoSmoothing = -1.0f;
 constexpr float kTerrainNearClip = 1000.0f;
 constexpr int kRingQueueSystem = 3002;
 // Where the pinch objects rest between visits.
 const engine::Vector3 kPinchRest{0.0f, 0.0f, -5.0f};
 
-bool IsMoon(const ComponentPtr& record) {
-    return record && record->TYPE == bodykinds::kNatural;
-}
-
-bool DimsHostStar(const ComponentPtr& record) {
-    if (!record) {
-        return false;
-    }
-    std::string type = record->TYPE.value_or("");
-    for (char& c : type) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return IsMoon(record) || type.find("planet") != std::string::npos ||
-           type.find("disk") != std::string::npos || type.find("asteroid") != std::string::npos;
-}
-
-engine::Transform* Child(engine::Transform* parent, int index) {
-    return parent != nullptr && index < parent->childCount() ? parent->GetChild(index) : nullptr;
-}
-
 void ShowObject(engine::Transform* transform, bool shown) {
     if (transform != nullptr) {
         transform->gameObject()->SetActive(shown);
-    }
-}
-
-template <class T, class Action>
-void EachLive(std::vector<engine::Ref<T>>& list, Action action) {
-    for (engine::Ref<T>& entry : list) {
-        if (entry) {
-            action(*entry);
-        }
-    }
-}
-
-template <class T, class Action>
-void EachLive(std::optional<std::vector<engine::Ref<T>>>& list, Action action) {
-    if (list) {
-        EachLive(*list, action);
     }
 }
 
@@ -81,32 +46,8 @@ void EachFloatingTarget(auto action) {
     }
 }
 
-void SetDamping(float damping) {
-    Scene3Globals* globals = Scene3Globals::Instance();
-    if (globals != nullptr && globals->CameraFollow) {
-        globals->CameraFollow->damping = damping;
-    }
-}
-
-void MoveCameraCloser(float size) {
-    if (Scene3Globals* globals = Scene3Globals::Instance()) {
-        globals->MoveCameraCloser(size);
-    }
-}
-
-bool InSolarSystem() {
-    return Scene3Globals::objInfo && Scene3Globals::objInfo->NAME == Scene3::DefaultSystem;
-}
-
 bool StartsWith(const std::string& text, const NullableString& prefix) {
     return prefix && text.rfind(*prefix, 0) == 0;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include "core/CommonGlobals.h"
 #include "flight/WarpPinExtra.h"
+#include "flight/WarpPinExtraShared.h"
 #include "platform/engine/Time.h"
 #include "platform/space/Light.h"
 #include "platform/space/Renderer.h"
 #include "sector/Scene3Globals.h"
 
 namespace Orvenna::SectorScene {
+
+using pinshared::Child;
 
 namespace {
 
@@ -26,10 +29,6 @@ constexpr float kSpriteHigh = 10.0f;
 // The change takes 1 s; the routine idles for a second more.
 constexpr float kRunSeconds = 2.0f;
 constexpr float kShrunkScale = 0.25f;
-
-engine::Transform* Child(engine::Transform* parent, int index) {
-    return parent != nullptr && index < parent->childCount() ? parent->GetChild(index) : nullptr;
-}
 
 float Advance(float t) {
     return std::min(t + engine::Time::deltaTime() * engine::Time::timeScale(), kRunSeconds);

@@ -9,6 +9,7 @@
 #include "flight/CameraS3.h"
 #include "flight/StopRotation.h"
 #include "flight/WarpPinExtra.h"
+#include "flight/WarpPinExtraShared.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
@@ -30,6 +31,8 @@
 
 namespace Orvenna::SectorScene {
 
+using namespace pinshared;
+
 namespace {
 
 // Steps of a visit, in seconds of scaled game time.
@@ -37,8 +40,6 @@ constexpr float kStepSeconds = 1.0f;
 constexpr float kFrameSeconds = 0.75f;
 // Where the visited object waits, hidden, until it is brought in front of the camera.
 const engine::Vector3 kParkedPosition{0.0f, 0.0f, 100.0f};
-constexpr float kFollowDamping = 5.0f;
-constexpr float kNoSmoothing = -1.0f;
 constexpr float kOblateMedian = 1000000.0f;
 // Host-star dimming: caps for a moon and for any other body, the threshold above which the
 // atmosphere's sunset band narrows, and that band.
@@ -66,36 +67,6 @@ constexpr const char* kFramedLikeMain[] = {"Mimas", "Miranda"};
 // Lights of stars whose orbit's centre lies further out than this are hidden on arrival.
 constexpr double kFarCentreMeters = 149597989109760.0;
 
-std::string Lower(const NullableString& text) {
-    std::string lowered = text.value_or("");
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
-
-bool Contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-
-bool IsType(const ComponentPtr& record, const char* type) {
-    return record && record->TYPE == type;
-}
-
-bool IsMoon(const ComponentPtr& record) {
-    return IsType(record, bodykinds::kNatural);
-}
-
-// The kinds whose visit dims the host star.
-bool DimsHostStar(const ComponentPtr& record) {
-    const std::string type = Lower(record ? record->TYPE : std::nullopt);
-    return IsMoon(record) || Contains(type, "planet") || Contains(type, "disk") ||
-           Contains(type, "asteroid");
-}
-
-bool InSolarSystem() {
-    return Scene3Globals::objInfo && Scene3Globals::objInfo->NAME == Scene3::DefaultSystem;
-}
-
 std::pair<ComponentPtr, ComponentPtr> Lookup(const NullableString& name, bool includeMC) {
     const std::shared_ptr<ObjectInfo>& system = Scene3Globals::objInfo;
     if (!system || !system->COMPONENT) {
@@ -112,50 +83,6 @@ std::pair<ComponentPtr, ComponentPtr> FirstComponentLookup() {
     return Lookup(system->COMPONENT->front()->NAME, true);
 }
 
-template <class T, class Action>
-void EachLive(std::vector<engine::Ref<T>>& list, Action action) {
-    for (engine::Ref<T>& entry : list) {
-        if (entry) {
-            action(*entry);
-        }
-    }
-}
-
-template <class T, class Action>
-void EachLive(std::optional<std::vector<engine::Ref<T>>>& list, Action action) {
-    if (list) {
-        EachLive(*list, action);
-    }
-}
-
-engine::GameObject* ObjectOf(engine::GameObject& object) {
-    return &object;
-}
-
-engine::GameObject* ObjectOf(engine::Component& component) {
-    return component.gameObject();
-}
-
-void ShowAll(auto& list, bool shown) {
-    EachLive(list, [shown](auto& item) { ObjectOf(item)->SetActive(shown); });
-}
-
-engine::Transform* Child(engine::Transform* parent, int index) {
-    return parent != nullptr && index < parent->childCount() ? parent->GetChild(index) : nullptr;
-}
-
-engine::GameObject* ChildObject(engine::GameObject* parent, int index) {
-    engine::Transform* child = Child(parent ? parent->transform() : nullptr, index);
-    return child ? child->gameObject() : nullptr;
-}
-
-void SetDamping(float damping) {
-    Scene3Globals* globals = Scene3Globals::Instance();
-    if (globals != nullptr && globals->CameraFollow) {
-        globals->CameraFollow->damping = damping;
-    }
-}
-
 void FollowFloatingOf(engine::GameObject* object) {
     Scene3Globals* globals = Scene3Globals::Instance();
     if (globals == nullptr || !globals->CameraFollow || object == nullptr) {
@@ -163,28 +90,6 @@ void FollowFloatingOf(engine::GameObject* object) {
     }
     globals->CameraFollow->target = object->GetComponent<space::FloatingPoint>();
     globals->CameraFollow->damping = kFollowDamping;
-}
-
-void MoveCameraCloser(float size) {
-    if (Scene3Globals* globals = Scene3Globals::Instance()) {
-        globals->MoveCameraCloser(size);
-    }
-}
-
-void SetTerrainNearClip(float nearClip) {
-    Scene3Globals* globals = Scene3Globals::Instance();
-    engine::Transform* camera = globals ? globals->terrainCamera.get() : nullptr;
-    if (auto* lens = camera ? camera->GetComponent<space::Camera>() : nullptr) {
-        lens->nearClipPlane = nearClip;
-    }
-}
-
-// The lens flare of a star light: the flare mesh on the first child of the second child of
-// the light's parent.
-space::LensFlare* FlareOf(space::Light& light) {
-    engine::Transform* holder = light.transform()->parent();
-    engine::Transform* flareParent = Child(Child(holder, 1), 0);
-    return flareParent ? flareParent->GetComponent<space::LensFlare>() : nullptr;
 }
 
 // The name of the object a floating target stands for.

@@ -415,7 +415,8 @@ TEST_F(MainJobTest, VisitPrintsWhatTheBuilderMadeOfTheBody) {
         {"Sirius",
          "Sirius B",
          {"Visited \"Sirius B\" (White Dwarf): built as a star\n",
-          "  Sirius B: hidden until the visit shows it", "    Surface: star surface #"}},
+          // Shown again once the visit has framed it.
+          "  Sirius B: turning", "    Surface: star surface #"}},
         {"Sagittarius A*",
          "Sagittarius A*",
          {"built as an active nucleus or massive black hole\n",

@@ -203,6 +203,26 @@ TEST_F(WarpPinVisitTest, WithTheSolarSystemCentredAMoonVisitGoesToItsPlanet) {
     EXPECT_TRUE(Scene3Globals::isWarpingAfterSolCenter);
 }
 
+TEST_F(WarpPinVisitTest, AMoonVisitedFromItsPlanetsOrbitReusesTheMoonThePlanetBuilt) {
+    ComponentPtr star = Body("Star", "Star", 1.0f);
+    ComponentPtr planet = Body("Planet b", bodykinds::kPlanet, 0.0f, 0.01f);
+    planet->MOONCHILDREN = std::vector<ComponentPtr>{Body("Moon", bodykinds::kNatural)};
+    star->CHILDREN = std::vector<ComponentPtr>{planet};
+    engine::GameObject* moon = engine::GameObject::Create("Moon");
+    engine::GameObject* other = engine::GameObject::Create("Other moon");
+    Scene3Globals::RocketVisuals = {moon, other};
+    // In orbit around the planet already.
+    pin->warpIndex = 1;
+    Visit(System("Test", {star}), "Moon");
+    EXPECT_EQ(pin->warpIndex, 2);
+    EXPECT_EQ(Scene3Globals::go.get(), moon);
+    EXPECT_FALSE(other->activeSelf());
+    SecondsUntilTheVisitEnds();
+    // The star is dimmed by its size over the planet's orbit, capped for a moon.
+    EXPECT_FLOAT_EQ(pin->calculatedMultiplier, 50.0f);
+    EXPECT_TRUE(moon->activeSelf());
+}
+
 TEST_F(WarpPinVisitTest, WithoutATargetTheVisitEndsAtOnceWithTheUiBack) {
     Scene3Globals::objInfo = System("Test", {Body("Star", "Star")});
     pin->currentTarget = nullptr;
