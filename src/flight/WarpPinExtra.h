@@ -129,8 +129,9 @@ public:
     std::vector<std::string> list{"Pulsar", "Magnetar", "BlackHole"};
     std::vector<std::pair<std::string, float>> actualMoonSizes;
     std::vector<engine::Ref<engine::GameObject>> savedPinInfo;
-    float angle = 0.0f;
-    float radius = 0.0f;
+    // The centred member's orbit before centring, in the orbit's own precision.
+    double angle = 0.0;
+    double radius = 0.0;
     float currentDistance = 0.0f;
     float smallestSMAxis = 2.0056e11f;
     float calculatedMultiplier = 1.0f;
@@ -144,7 +145,7 @@ public:
     bool changeOrientationBack = true;
     bool firstTutorialPass = true;
     bool isShipModeOn = false;
-    engine::Vector3 localPosition = engine::Vector3::zero();
+    engine::Vector3d localPosition;
     engine::Ref<space::Light> tempLight;
     engine::Ref<space::FloatingOrbit> orbit;
     engine::Ref<space::FloatingPoint> InitialParent;
@@ -218,6 +219,21 @@ public:
     void ExitOrbitAnytime();
     engine::Routine ExitObjectOrbit();
 
+    // --- Centring a subsystem (WarpPinExtraCentre.cpp)
+    // The centre button: glides the picked member's orbit onto the system centre and zooms to
+    // its own scale; in the Solar System it visits the picked body instead.
+    void CenterSystemObject();
+    // The exit-subsystem button: glides the member back to where it was.
+    void ExitCenterSystemObject();
+    // Both glides: 2 s of angle and radius, then the buttons and the clock of either end.
+    engine::Routine DelayedWarp(engine::Ref<space::FloatingOrbit> floatingOrbit, double fromAngle,
+                                double toAngle, double fromRadius, double toRadius,
+                                engine::Vector3d offset, bool enter);
+    // Collects into foundChildren the names of the records to hide while name is centred.
+    void CheckChildren(const std::string& name, const std::vector<ComponentPtr>& scList);
+    // Sets smallestSMAxis, the zoom basis of the centred member, in metres.
+    void FindComponent(const std::string& name, const std::vector<ComponentPtr>& scList);
+
     // --- Host-star scaling (WarpPinExtraScale.cpp)
     engine::Routine ScaleStellarObjects(float multiplier, std::string parentName, bool restore);
     engine::Routine ScaleStellarObjectsSeparate(engine::Ref<space::FloatingScaler> scaler,
@@ -267,6 +283,12 @@ private:
     void ExitReleaseSystemView();
     void ExitToPlanetOrbit();
     void ExitCommonEnd();
+    // The centring's steps (WarpPinExtraCentre.cpp).
+    void CentreSolarSystemBody();
+    space::FloatingTarget* CentredMember();
+    void HideOtherMembers(engine::GameObject* member);
+    void SaveCentredOrbit();
+    void GlideEnd(engine::GameObject* orbitObject, bool enter, bool fromCentre);
     void SolarSystemRedirect();
     engine::GameObject* Build(NullableString name, const ComponentPtr& record,
                               NullableString pairtype, NullableString parentType);

@@ -129,6 +129,11 @@ void BuildPinRect(WarpPinExtra& pin, engine::Transform* area) {
             self->ResetTargetNoDelay();
         }
     });
+    pin.CenterSystem->GetComponent<ui::Button>()->onClick.AddListener([self] {
+        if (self) {
+            self->CenterSystemObject();
+        }
+    });
 }
 
 // The scene's UI the pin shows and hides for the later steps.
@@ -150,6 +155,12 @@ void BuildPinControls(WarpPinExtra& pin, Scene3Globals& globals, engine::Transfo
         });
     }
     pin.ExitSubSystemButton = MakeButton("ExitSubSystemButton", canvas, false);
+    engine::Ref<WarpPinExtra> self(&pin);
+    pin.ExitSubSystemButton->GetComponent<ui::Button>()->onClick.AddListener([self] {
+        if (self) {
+            self->ExitCenterSystemObject();
+        }
+    });
     pin.FlightModeButton = MakeButton("FlightModeButton", canvas, false);
     pin.RefreshButton = MakeButton("RefreshButton", canvas, false);
     pin.ZoomTwistTooltip = MakeHiddenUi("ZoomTwistTooltip", canvas);

@@ -428,7 +428,8 @@ TEST_F(MainJobTest, VisitPrintsWhatTheBuilderMadeOfTheBody) {
          "Saturn",
          {"built as a planet\n", "  PlanetParent\n    Saturn: scale 1000000 x ",
           ": ring from 1.5 to 2.5 radii", "  Moons:\n",
-          "    Titan: hidden until the visit shows it; orbit radius ", "    Iapetus: "}},
+          // The visit shows the moons it built.
+          "    Titan: orbit radius ", "    Iapetus: "}},
         // A rocky planet: its tilt and its look from orbit, hidden while walkable terrain is on.
         {"The Solar System",
          "Earth",

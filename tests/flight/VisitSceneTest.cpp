@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,11 @@
 #include "flight/WarpPinExtra.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Find.h"
+#include "platform/space/FloatingOrbit.h"
 #include "platform/space/FloatingTarget.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Popup.h"
+#include "sector/RadialVelocitySine.h"
 #include "sector/Scene3Globals.h"
 #include "sector/SectorKeys.h"
 #include "sector/scene/HalcyraSceneFixture.h"
@@ -131,6 +134,65 @@ TEST_F(VisitSceneTest, LeavingAnyOrbitAtAnyDepthEndsInTheSystemView) {
     EXPECT_EQ(pin->warpIndex, 0);
     EXPECT_EQ(pin->parentPlanet, nullptr);
     EXPECT_FALSE(Scene3Globals::isSolCenter);
+}
+
+// Where each orbit of the system view is and whether it is shown.
+struct OrbitState {
+    space::FloatingPoint* parent;
+    double radius;
+    engine::Vector3d offset;
+    bool shown;
+    bool operator==(const OrbitState&) const = default;
+};
+
+std::map<std::string, OrbitState> OrbitStates() {
+    std::map<std::string, OrbitState> states;
+    for (const engine::Ref<space::FloatingOrbit>& orbit : *Scene3Globals::FloatingOrbits) {
+        if (orbit) {
+            states[orbit->gameObject()->name] = {orbit->parentPoint.get(), orbit->radius.meters(),
+                                                 orbit->offset, orbit->gameObject()->activeSelf()};
+        }
+    }
+    return states;
+}
+
+TEST_F(VisitSceneTest, CentringProximaHidesThePairAndTheExitButtonGlidesEverythingBack) {
+    Open("Alpha Centauri");
+    const std::map<std::string, OrbitState> before = OrbitStates();
+    space::FloatingTarget* proxima = Target("Proxima Centauri");
+    ASSERT_NE(proxima, nullptr);
+    pin->PickExtra(proxima);
+    ASSERT_TRUE(pin->CenterSystem->activeSelf());
+    pin->CenterSystem->GetComponent<ui::Button>()->Tap();
+    engine::Loop::RunUntil([this] { return !pin->FakeShield->activeSelf(); }, 600);
+
+    auto* orbit = proxima->GetComponent<space::FloatingOrbit>();
+    EXPECT_TRUE(Scene3Globals::subSystemEntered);
+    EXPECT_DOUBLE_EQ(orbit->radius.meters(), 0.0);
+    EXPECT_FALSE(orbit->GetComponent<RadialVelocitySine>()->enabled());
+    for (const char* hidden : {"Alpha Centauri A", "Alpha Centauri B", "Alpha Centauri AB MC"}) {
+        EXPECT_FALSE(OrbitStates().at(hidden).shown) << hidden;
+    }
+    // The centred star keeps its planets.
+    EXPECT_TRUE(Target("Proxima Centauri b")->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(pin->ExitSubSystemButton->activeSelf());
+
+    pin->ExitSubSystemButton->GetComponent<ui::Button>()->Tap();
+    engine::Loop::RunUntil([this] { return !pin->FakeShield->activeSelf(); }, 600);
+    EXPECT_FALSE(Scene3Globals::subSystemEntered);
+    EXPECT_TRUE(orbit->GetComponent<RadialVelocitySine>()->enabled());
+    EXPECT_EQ(OrbitStates(), before);
+}
+
+TEST_F(VisitSceneTest, CentringAlphaCentauriAKeepsEveryAlphaCentauriOrbitShown) {
+    Open("Alpha Centauri");
+    pin->PickExtra(Target("Alpha Centauri A"));
+    ASSERT_TRUE(pin->CenterSystem->activeSelf());
+    pin->CenterSystem->GetComponent<ui::Button>()->Tap();
+    engine::Loop::RunUntil([this] { return !pin->FakeShield->activeSelf(); }, 600);
+    for (const auto& [name, state] : OrbitStates()) {
+        EXPECT_EQ(state.shown, name.rfind("Alpha Centauri", 0) == 0) << name;
+    }
 }
 
 class VisitEveryBodyTest : public VisitSceneTest,
