@@ -25,12 +25,6 @@ constexpr int kLastBadge = 10;
 constexpr float kSolarBadgeSpacing = 3;
 constexpr float kBadgeSpacing = -10;
 
-void SetImage(ui::Image* image, const engine::SpritePtr& sprite) {
-    if (image != nullptr) {
-        image->sprite = sprite;
-    }
-}
-
 void ShowObject(engine::Component* component, bool shown) {
     if (component != nullptr) {
         component->gameObject()->SetActive(shown);
@@ -110,10 +104,7 @@ void ExploreFavouritesAdapter::ResetItems() {
 
 std::unique_ptr<ExploreFavouritesViewsHolder> ExploreFavouritesAdapter::CreateViewsHolder(
     int itemIndex) {
-    auto holder = std::make_unique<ExploreFavouritesViewsHolder>();
-    ui::RectTransform* content = Parameters.content.get();
-    holder->Init(Parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
+    return rows::MakeRowHolder<ExploreFavouritesViewsHolder>(Parameters, itemIndex);
 }
 
 void ExploreFavouritesAdapter::UpdateViewsHolder(ExploreFavouritesViewsHolder& holder) {
@@ -122,9 +113,9 @@ void ExploreFavouritesAdapter::UpdateViewsHolder(ExploreFavouritesViewsHolder& h
     rows::BindLabels(views, model.LabelTMPText, model.ObjectTypeText.value_or(""), true);
     holder.SystemName = model.SystemName;
     holder.ObjectName = model.ObjectName;
-    SetImage(views.typeImage.get(), model.TypeImage);
-    SetImage(views.typeImageAbove.get(), model.TypeImageAbove);
-    SetImage(views.typeImageBelow.get(), model.TypeImageBelow);
+    rows::SetSprite(views.typeImage.get(), model.TypeImage);
+    rows::SetSprite(views.typeImageAbove.get(), model.TypeImageAbove);
+    rows::SetSprite(views.typeImageBelow.get(), model.TypeImageBelow);
     if (ui::Image* image = views.typeImage.get()) {
         image->color = model.TypeImageColor;
     }

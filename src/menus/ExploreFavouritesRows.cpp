@@ -40,9 +40,7 @@ const std::string& Text(const NullableString& text) {
     return text ? *text : empty;
 }
 
-bool Set(const NullableString& text) {
-    return text && !text->empty();
-}
+using rows::IsSet;
 
 struct Look {
     const char* first;
@@ -110,15 +108,10 @@ std::optional<std::size_t> PairTypeIcon(const std::string& pairType, const KindC
     return std::nullopt;
 }
 
-std::string HalcyraString(std::size_t index) {
-    const auto& strings = HalcyraGlobals::Instance()->HalcyraStrings;
-    return index < strings.size() ? strings[index] : std::string();
-}
-
 // The planet's type line; none without a planet type. Outside English the rocky planets are
 // named from "Rocky".
 NullableString TypeLine(const Favourites& favourite) {
-    if (!Set(favourite.PLANETTYPE)) {
+    if (!IsSet(favourite.PLANETTYPE)) {
         return std::nullopt;
     }
     std::string type = *favourite.PLANETTYPE;
@@ -141,8 +134,8 @@ Favourites SolarSystemFavourite() {
 }
 
 bool ExploreFavouritesAdapter::IsLastVisitedRow(const Favourites& favourite) const {
-    if (!Set(favourite.OBJECTNAME)) {
-        return Set(LastVisited.SYSTEMNAME) && favourite.SYSTEMNAME == LastVisited.SYSTEMNAME;
+    if (!IsSet(favourite.OBJECTNAME)) {
+        return IsSet(LastVisited.SYSTEMNAME) && favourite.SYSTEMNAME == LastVisited.SYSTEMNAME;
     }
     return favourite.OBJECTNAME == LastVisited.OBJECTNAME;
 }
@@ -170,7 +163,7 @@ ExploreFavouritesItemModel ExploreFavouritesAdapter::MakeModel(Favourites& favou
         if (found != types.end() && p == kSinglePlanetType) {
             main = rows::SpriteAt(looks,
                                   favourite.PLANETTYPE == "Terrestrial" ? kRockyLook : kGiantLook);
-        } else if (found != types.end() && p < kSinglePlanetType && !Set(favourite.PAIRTYPE)) {
+        } else if (found != types.end() && p < kSinglePlanetType && !IsSet(favourite.PAIRTYPE)) {
             main = rows::SpriteAt(systemImages, p);
         }
     }
@@ -190,7 +183,7 @@ ExploreFavouritesItemModel ExploreFavouritesAdapter::MakeModel(Favourites& favou
     if (auto pair = PairTypeIcon(Text(favourite.PAIRTYPE), n)) {
         main = rows::SpriteAt(PairTypes, *pair);
     }
-    if (Set(favourite.PLANETTYPE) && favourite.PLANETTYPE->find("Giant") != std::string::npos) {
+    if (IsSet(favourite.PLANETTYPE) && favourite.PLANETTYPE->find("Giant") != std::string::npos) {
         favourite.PLANETTYPE = "Giant planet";
     }
     if (favourite.PLANETTYPE == "Unknown") {
@@ -249,16 +242,16 @@ ExploreFavouritesItemModel ExploreFavouritesAdapter::MakeModel(Favourites& favou
     rows::Counts summary = favourite.SYSTEMSUMMARY.value_or(rows::Counts{});
     rows::RewriteCounts(summary, {"Star", "VariableStar", "EnvelopedStar", "BlackHole", "SBH"},
                         {{"Star", n.stars}, {"BlackHole", n.blackHoles}});
-    favourite.SYSTEMSUMMARY = Set(favourite.OBJECTNAME) ? rows::Counts{} : summary;
+    favourite.SYSTEMSUMMARY = IsSet(favourite.OBJECTNAME) ? rows::Counts{} : summary;
     model.SystemSummary = *favourite.SYSTEMSUMMARY;
 
     const bool lastVisited = IsLastVisitedRow(favourite);
     if (lastVisited) {
-        model.LabelTMPText =
-            Text(favourite.SYSTEMNAME) + " - " + HalcyraString(rows::strings::LastVisitedSuffix);
+        model.LabelTMPText = Text(favourite.SYSTEMNAME) + " - " +
+                             rows::HalcyraString(rows::strings::LastVisitedSuffix);
     } else {
         model.LabelTMPText =
-            Set(favourite.OBJECTNAME) ? *favourite.OBJECTNAME : Text(favourite.SYSTEMNAME);
+            IsSet(favourite.OBJECTNAME) ? *favourite.OBJECTNAME : Text(favourite.SYSTEMNAME);
     }
     model.ObjectTypeText = TypeLine(favourite);
     if (favourite.OBJECTTYPE == "Natural") {
@@ -280,7 +273,7 @@ ExploreFavouritesItemModel ExploreFavouritesAdapter::MakeModel(Favourites& favou
             if (code == "UKN") {
                 continue;
             }
-            engine::Color& tint = (!singleStarSystem || Set(favourite.ZONECLASS))
+            engine::Color& tint = (!singleStarSystem || IsSet(favourite.ZONECLASS))
                                       ? model.TypeImageBelowColor
                                       : model.TypeImageColor;
             tint = CommonGlobals::GetColor(code);

@@ -5,6 +5,7 @@
 
 #include "core/CommonGlobals.h"
 #include "menus/ListNames.h"
+#include "model/HalcyraGlobals.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -189,6 +190,21 @@ std::string TranslatedTypeLine(const std::string& type, const NullableString& su
                         .value_or(*subtype);
     }
     return line;
+}
+
+bool IsSet(const NullableString& text) {
+    return text && !text->empty();
+}
+
+std::string HalcyraString(std::size_t index) {
+    const auto& strings = HalcyraGlobals::Instance()->HalcyraStrings;
+    return index < strings.size() ? strings[index] : std::string();
+}
+
+void SetSprite(ui::Image* image, const engine::SpritePtr& sprite) {
+    if (image != nullptr) {
+        image->sprite = sprite;
+    }
 }
 
 engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& sprites, std::size_t index) {

@@ -37,12 +37,6 @@ std::string SummaryKeyOf(const std::string& kind) {
     return known != nullptr ? known->summaryKey : kind;
 }
 
-void SetImage(ui::Image* image, const engine::SpritePtr& sprite) {
-    if (image != nullptr) {
-        image->sprite = sprite;
-    }
-}
-
 }  // namespace
 
 void MagnetarsBlackHolesAdapter::Start() {
@@ -233,10 +227,7 @@ void MagnetarsBlackHolesAdapter::UnloadScene(const std::string& sceneName) {
 
 std::unique_ptr<MagnetarsBlackHolesViewsHolder> MagnetarsBlackHolesAdapter::CreateViewsHolder(
     int itemIndex) {
-    auto holder = std::make_unique<MagnetarsBlackHolesViewsHolder>();
-    ui::RectTransform* content = Parameters.content.get();
-    holder->Init(Parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
+    return rows::MakeRowHolder<MagnetarsBlackHolesViewsHolder>(Parameters, itemIndex);
 }
 
 void MagnetarsBlackHolesAdapter::UpdateViewsHolder(MagnetarsBlackHolesViewsHolder& holder) {
@@ -244,9 +235,9 @@ void MagnetarsBlackHolesAdapter::UpdateViewsHolder(MagnetarsBlackHolesViewsHolde
     rows::RowViews& views = holder.views;
     rows::BindLabels(views, model.LabelTMPText, "", false);
     holder.SystemName = model.SystemName;
-    SetImage(views.typeImage.get(), model.TypeImage);
-    SetImage(views.typeImageAbove.get(), model.TypeImageAbove);
-    SetImage(views.typeImageBelow.get(), model.TypeImageBelow);
+    rows::SetSprite(views.typeImage.get(), model.TypeImage);
+    rows::SetSprite(views.typeImageAbove.get(), model.TypeImageAbove);
+    rows::SetSprite(views.typeImageBelow.get(), model.TypeImageBelow);
     if (ui::Image* image = views.typeImage.get()) {
         image->color = model.TypeImageColor;
         image->SetEnabled(!model.isCustomPair);

@@ -51,9 +51,7 @@ constexpr std::array<TypeLook, 5> kTypeLooks = {{{"Natural", 87},
                                                  {"Lava world", 13},
                                                  {"Water world", 24}}};
 
-bool Set(const NullableString& text) {
-    return text && !text->empty();
-}
+using rows::IsSet;
 
 bool EndsInLowerCase(const std::string& name) {
     static const std::regex pattern("[a-z]$");
@@ -80,21 +78,21 @@ std::size_t LookOf(const PlanetLog& entry) {
 }
 
 NullableString TypeLine(const PlanetLog& entry) {
-    if (!Set(entry.PLANETTYPE)) {
+    if (!IsSet(entry.PLANETTYPE)) {
         return std::nullopt;
     }
-    const NullableString subtype = Set(entry.GIANTTYPE) ? entry.GIANTTYPE : entry.TERRESTRIALTYPE;
+    const NullableString subtype = IsSet(entry.GIANTTYPE) ? entry.GIANTTYPE : entry.TERRESTRIALTYPE;
     const std::string natural = CommonGlobals::CommonStringAt(rows::strings::Natural);
     std::string type = *entry.PLANETTYPE;
     if (CommonGlobals::language == "en") {
         type = rows::ReplaceAll(type, "Natural", natural);
     } else {
         type = rows::ReplaceAll(type, "Terrestrial", "Rocky");
-        if (!Set(subtype)) {
+        if (!IsSet(subtype)) {
             type = rows::ReplaceAll(type, "Natural", natural);
         }
     }
-    std::string line = rows::TranslatedTypeLine(type, Set(subtype) ? subtype : std::nullopt);
+    std::string line = rows::TranslatedTypeLine(type, IsSet(subtype) ? subtype : std::nullopt);
     if (entry.PLANETTYPE == "Natural") {
         line = CommonGlobals::CommonStringAt(rows::strings::NaturalSatellite);
     }
@@ -106,11 +104,6 @@ int CurrentYear() {
     return static_cast<int>(std::chrono::year_month_day(today).year());
 }
 
-std::string HalcyraString(std::size_t index) {
-    const auto& strings = HalcyraGlobals::Instance()->HalcyraStrings;
-    return index < strings.size() ? strings[index] : std::string();
-}
-
 }  // namespace
 
 bool NewPlanetsAdapter::IsNewPlanet(const PlanetLog& entry) {
@@ -118,7 +111,7 @@ bool NewPlanetsAdapter::IsNewPlanet(const PlanetLog& entry) {
 }
 
 NewPlanetsItemModel NewPlanetsAdapter::MakeModel(PlanetLog& entry) {
-    if (Set(entry.PLANETTYPE) && entry.PLANETTYPE->find("Giant") != std::string::npos) {
+    if (IsSet(entry.PLANETTYPE) && entry.PLANETTYPE->find("Giant") != std::string::npos) {
         entry.PLANETTYPE = "Giant planet";
     }
     const auto& looks = CommonGlobals::Instance()->BillboardSprites;
@@ -143,7 +136,7 @@ void NewPlanetsAdapter::Start() {
 void NewPlanetsAdapter::VisitedPlanets() {
     std::vector<PlanetLog>& log = HalcyraGlobals::planetLog;
     planetCount = static_cast<int>(std::count_if(log.begin(), log.end(), IsNewPlanet));
-    const std::string heading = HalcyraString(rows::strings::NewPlanetsHeading) + " " +
+    const std::string heading = rows::HalcyraString(rows::strings::NewPlanetsHeading) + " " +
                                 std::to_string(CurrentYear()) + " (" + std::to_string(planetCount) +
                                 ")";
     if (ui::Text* plain = CurrentText.get()) {
@@ -189,10 +182,7 @@ void NewPlanetsAdapter::ResetItems() {
 }
 
 std::unique_ptr<NewPlanetsViewsHolder> NewPlanetsAdapter::CreateViewsHolder(int itemIndex) {
-    auto holder = std::make_unique<NewPlanetsViewsHolder>();
-    ui::RectTransform* content = Parameters.content.get();
-    holder->Init(Parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
+    return rows::MakeRowHolder<NewPlanetsViewsHolder>(Parameters, itemIndex);
 }
 
 void NewPlanetsAdapter::UpdateViewsHolder(NewPlanetsViewsHolder& holder) {
@@ -201,9 +191,7 @@ void NewPlanetsAdapter::UpdateViewsHolder(NewPlanetsViewsHolder& holder) {
     rows::BindLabels(views, model.LabelTMPText, model.ObjectTypeText.value_or(""), true);
     holder.SystemName = model.SystemName;
     holder.ObjectName = model.ObjectName;
-    if (ui::Image* image = views.typeImage.get()) {
-        image->sprite = model.TypeImage;
-    }
+    rows::SetSprite(views.typeImage.get(), model.TypeImage);
     engine::GameObject* badges = views.extraInfo.get();
     if (badges != nullptr && badges->transform()->childCount() > 0) {
         badges->transform()->GetChild(0)->gameObject()->SetActive(true);
