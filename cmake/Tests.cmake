@@ -18,13 +18,9 @@ target_precompile_headers(orvenna_test_pch PRIVATE
 # tests/support/platform: fixtures that need only the platform (log capture, loop
 # runner, scripted local data server); tests/support: fixtures that need the app.
 file(GLOB_RECURSE FIXTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/platform/*.cpp)
-if(FIXTURE_SOURCES)
-  add_library(orvenna_platform_fixtures STATIC ${FIXTURE_SOURCES})
-  set(fixture_scope PUBLIC)
-else()
-  add_library(orvenna_platform_fixtures INTERFACE)
-  set(fixture_scope INTERFACE)
-endif()
+add_library(orvenna_platform_fixtures STATIC ${FIXTURE_SOURCES})
+set(fixture_scope PUBLIC)
+orvenna_source_dir_definition(${CMAKE_SOURCE_DIR}/tests/support/platform/SourceDir.cpp)
 target_include_directories(orvenna_platform_fixtures ${fixture_scope} ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(orvenna_platform_fixtures ${fixture_scope} orvenna_platform_engine GTest::gtest GTest::gmock)
 
@@ -68,7 +64,6 @@ foreach(dir IN LISTS TEST_DIRS)
   string(REPLACE "/" "_" key ${dir})
   add_executable(test_${key} ${TEST_FILES_${key}})
   target_include_directories(test_${key} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(test_${key} PRIVATE ORVENNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_precompile_headers(test_${key} REUSE_FROM orvenna_test_pch)
   if(dir MATCHES "^platform/([a-z]+)")
     target_link_libraries(test_${key} PRIVATE orvenna_platform_${CMAKE_MATCH_1} orvenna_platform_fixtures GTest::gmock_main)
@@ -79,12 +74,12 @@ foreach(dir IN LISTS TEST_DIRS)
     PROPERTIES ENVIRONMENT "ORVENNA_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS ${dir})
 endforeach()
 
-# The end-to-end test of the main job runs the built executables; the data server's tests
+# The end-to-end test of the main job runs the built executables (named in its one source, so
+# that the app's other test objects stay the same in any build folder); the data server's tests
 # call its endpoints directly.
 if(TARGET test_app)
-  target_compile_definitions(test_app PRIVATE
-    ORVENNA_EXECUTABLE="$<TARGET_FILE:orvenna>"
-    ORVENNA_DATASERVER_EXECUTABLE="$<TARGET_FILE:orvenna-dataserver>")
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/app/MainJobTest.cpp PROPERTIES
+    COMPILE_DEFINITIONS "ORVENNA_EXECUTABLE=\"$<TARGET_FILE:orvenna>\";ORVENNA_DATASERVER_EXECUTABLE=\"$<TARGET_FILE:orvenna-dataserver>\"")
   add_dependencies(test_app orvenna orvenna-dataserver)
 endif()
 if(TARGET test_tools_dataserver)

@@ -8,10 +8,13 @@ else()
   set(ORVENNA_LIBRARY_TYPE STATIC)
 endif()
 
-# ccache, when installed, for rebuilds after a checkout or a switch of branch.
+# ccache, when installed, for rebuilds after a checkout or a switch of branch. The tests compile
+# against a precompiled header, which ccache caches only when told to ignore its defines and
+# time macros (no source uses __DATE__ or __TIME__).
 find_program(ORVENNA_CCACHE ccache)
 if(ORVENNA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${ORVENNA_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${ORVENNA_CCACHE})
 endif()
 
 # lld links in a fraction of the time of the default linker.

@@ -12,6 +12,7 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/space/FloatingOrbit.h"
 #include "server/GenerateLocalFiles.h"
+#include "support/platform/SourceDir.h"
 
 // The builder with the edition's rocky and moon templates, and the shipped Solar System to take
 // planets from.
@@ -27,8 +28,7 @@ protected:
     // The shipped systems, read once.
     static const ObjectInfo& ShippedSystem(const std::string& name) {
         static const std::vector<ObjectInfo> systems = [] {
-            std::ifstream file(std::filesystem::path(ORVENNA_SOURCE_DIR) /
-                               "data/addressables/LocalDB.json");
+            std::ifstream file(testsupport::SourceDir() / "data/addressables/LocalDB.json");
             std::stringstream text;
             text << file.rdbuf();
             engine::TextAsset asset{"LocalDB", text.str()};

@@ -27,12 +27,13 @@
 #include "sector/Scene3Globals.h"
 #include "server/GenerateLocalFiles.h"
 #include "support/AppTest.h"
+#include "support/platform/SourceDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path DataDir = fs::path(ORVENNA_SOURCE_DIR) / "data";
+const fs::path DataDir = testsupport::SourceDir() / "data";
 
 std::string ReadText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);

@@ -12,6 +12,7 @@
 #include "server/GenerateLocalFiles.h"
 #include "support/AppTest.h"
 #include "support/TempDir.h"
+#include "support/platform/SourceDir.h"
 
 // The app at its start state with the small data directory of tests/model/fixtures, no
 // optional asset pack on the device, and a CommonGlobals whose local database parser is set
@@ -33,7 +34,7 @@ protected:
     }
 
     static std::filesystem::path FixtureDir() {
-        return std::filesystem::path(ORVENNA_SOURCE_DIR) / "tests/model/fixtures";
+        return testsupport::SourceDir() / "tests/model/fixtures";
     }
 
     testsupport::TempDir packs;

@@ -8,6 +8,7 @@
 #include "model/SaveTypes.h"
 #include "support/RawEntries.h"
 #include "support/TempDir.h"
+#include "support/platform/SourceDir.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
 // same text: every field was read back as it was written.
 TEST_F(SavedFileFormatTest, ARecordStoredByAnEarlierVersionLoadsAndIsWrittenTheSame) {
     const std::string stored = ReadText(
-        fs::path(ORVENNA_SOURCE_DIR) / "tests/model/fixtures/saved/ObjectInfo-Alpha-Centauri.json");
+        testsupport::SourceDir() / "tests/model/fixtures/saved/ObjectInfo-Alpha-Centauri.json");
     ASSERT_FALSE(stored.empty());
     testsupport::RawEntries(FilePath()).Put(kKey, stored);
 

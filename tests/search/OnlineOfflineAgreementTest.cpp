@@ -26,6 +26,7 @@
 #include "server/SearchRequest.h"
 #include "server/SystemRecordParser.h"
 #include "support/AppTest.h"
+#include "support/platform/SourceDir.h"
 #include "support/platform/StepUntil.h"
 
 namespace {
@@ -33,7 +34,7 @@ namespace {
 using Orvenna::SearchSystem::SearchSystem;
 using Names = std::vector<std::string>;
 
-const std::filesystem::path kData = std::filesystem::path(ORVENNA_SOURCE_DIR) / "data";
+const std::filesystem::path kData = testsupport::SourceDir() / "data";
 
 web::Bytes Bytes(std::size_t count, std::uint8_t seed) {
     web::Bytes bytes(count);

@@ -18,6 +18,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/ui/Signals.h"
 #include "support/TempDir.h"
+#include "support/platform/SourceDir.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ class AssetPacksTest : public LabelsTest {
 protected:
     void SetUp() override {
         LabelsTest::SetUp();
-        assets::DataDirectory::Set(std::filesystem::path(ORVENNA_SOURCE_DIR) /
-                                   "tests/core/labels/fixture");
+        assets::DataDirectory::Set(testsupport::SourceDir() / "tests/core/labels/fixture");
         AssetPacks::SetPacksRoot(packs.Path());
         for (const std::string& name : AssetPacks::PackNames()) {
             AssetPacks::Testing::SetSize(name, 10'000'000);

@@ -21,6 +21,7 @@
 #include "server/BuildSettings.h"
 #include "support/AppTest.h"
 #include "support/platform/ScriptedServer.h"
+#include "support/platform/SourceDir.h"
 #include "support/platform/StepUntil.h"
 
 // The app at its start state with a scene to build in, an online build pointed at a local
@@ -44,8 +45,7 @@ protected:
             iv[i] = static_cast<std::uint8_t>(29 + 7 * i);
         }
         CommonGlobals::SetCipher(key, iv);
-        assets::DataDirectory::Set(std::filesystem::path(ORVENNA_SOURCE_DIR) /
-                                   "tests/core/languages/fixture");
+        assets::DataDirectory::Set(testsupport::SourceDir() / "tests/core/languages/fixture");
         // Unscripted language lists answer with a short list, so that no test waits on it.
         server.ScriptPrefix("/GoogleLanguages/", {Reply(200, LanguageList())});
     }

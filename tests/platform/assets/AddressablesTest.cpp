@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Transform.h"
+#include "support/platform/SourceDir.h"
 
 namespace {
 
@@ -310,9 +311,8 @@ TEST_F(AddressablesTest, BadCataloguesAreRefusedWholeWithTheReason) {
 
 TEST_F(AddressablesTest, AFailedReloadKeepsTheCatalogueInUse) {
     std::filesystem::path copy = packs.Path() / "catalogue.json";
-    std::filesystem::copy_file(std::filesystem::path(ORVENNA_SOURCE_DIR) /
-                                   "tests/platform/assets/fixture/assets/catalogue.json",
-                               copy);
+    std::filesystem::copy_file(
+        testsupport::SourceDir() / "tests/platform/assets/fixture/assets/catalogue.json", copy);
     Addressables::SetCataloguePath(copy);
     ASSERT_TRUE(Addressables::LoadCatalogue().ok);
     std::ofstream(copy, std::ios::trunc) << "{\"assets\": [";
@@ -333,8 +333,8 @@ TEST_F(AddressablesTest, AnUnreadableCatalogueIsLoggedAndLeavesNothingToLoad) {
 
 TEST(ShippedCatalogue, ReadsWithoutErrors) {
     assets::Catalogue catalogue;
-    auto result = assets::Catalogue::Read(
-        std::filesystem::path(ORVENNA_SOURCE_DIR) / "data/assets/catalogue.json", catalogue);
+    auto result =
+        assets::Catalogue::Read(testsupport::SourceDir() / "data/assets/catalogue.json", catalogue);
     EXPECT_TRUE(result.ok) << result.error;
     EXPECT_FALSE(catalogue.entries().empty());
 }

@@ -5,6 +5,7 @@
 #include "platform/assets/DataDirectory.h"
 #include "support/TempDir.h"
 #include "support/platform/EngineTest.h"
+#include "support/platform/SourceDir.h"
 
 // The test catalogue and pack sizes from the fixture folder; packs live in a fresh folder.
 class AssetsTest : public EngineTest {
@@ -13,8 +14,7 @@ protected:
         EngineTest::SetUp();
         assets::Addressables::ResetStatics();
         assets::AssetPacks::ResetStatics();
-        assets::DataDirectory::Set(std::filesystem::path(ORVENNA_SOURCE_DIR) /
-                                   "tests/platform/assets/fixture");
+        assets::DataDirectory::Set(testsupport::SourceDir() / "tests/platform/assets/fixture");
         assets::AssetPacks::SetPacksRoot(packs.Path());
     }
     void TearDown() override {

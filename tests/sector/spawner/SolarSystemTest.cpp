@@ -14,6 +14,7 @@
 #include "platform/space/Ring.h"
 #include "platform/ui/Slider.h"
 #include "server/GenerateLocalFiles.h"
+#include "support/platform/SourceDir.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
     // The record the app ships in its local database.
     static std::shared_ptr<ObjectInfo> ShippedSolarSystem() {
         const std::filesystem::path path =
-            std::filesystem::path(ORVENNA_SOURCE_DIR) / "data/addressables/LocalDB.json";
+            testsupport::SourceDir() / "data/addressables/LocalDB.json";
         std::ifstream file(path, std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
