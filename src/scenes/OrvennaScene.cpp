@@ -24,6 +24,8 @@
 #include "platform/ui/Signals.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/GalaxyTemplates.h"
+#include "scenes/InfoPanelStatisticsTemplate.h"
+#include "scenes/InfoPanelTemplate.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/UiObject.h"
 #include "sector/SectorKeys.h"
@@ -96,7 +98,10 @@ void BuildCanvas(engine::Scene& scene, Scene1Globals& globals) {
     globals.LookJoystickRichText = look.rich;
     globals.MoveJoystickText = move.plain;
     globals.MoveJoystickRichText = move.rich;
-    BindSceneMoves(*AddSceneGlobals(scene, canvas));
+    SceneGlobals* moves = AddSceneGlobals(scene, canvas);
+    BindSceneMoves(*moves);
+    // The galaxy-side objects open the same information panel and statistics as the systems.
+    BuildInfoPanelStatistics(root, BuildInfoPanel(root, moves));
 }
 
 Scene1Globals* BuildGlobals(engine::Scene& scene) {
