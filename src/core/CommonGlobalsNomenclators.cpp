@@ -8,6 +8,7 @@
 
 #include "core/CommonGlobals.h"
 #include "core/NomenclatorParser.h"
+#include "model/NomenclatorKinds.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SaveFile.h"
@@ -42,18 +43,18 @@ void SetLists(NomenclatorSet set) {
 }
 
 void SaveLists(const std::vector<Asterism>& asterisms) {
-    save::Save("SpectralClass", CommonGlobals::spectralClasses);
-    save::Save("Asterism", asterisms);
-    save::Save("Constellation", CommonGlobals::constellations);
-    save::Save("DiskType", CommonGlobals::diskTypes);
-    save::Save("BlackHoleType", CommonGlobals::blackholeTypes);
-    save::Save("GalaxyType", CommonGlobals::GalaxyTypes);
-    save::Save("PlanetClass", CommonGlobals::planetClasses);
-    save::Save("SimbadType", CommonGlobals::simbadTypes);
-    save::Save("SpectralInfo", CommonGlobals::spectralInfos);
-    save::Save("SystemType", CommonGlobals::systemTypes);
-    save::Save("YerkesClass", CommonGlobals::yerkesClasses);
-    save::Save("ZoneClass", CommonGlobals::zoneClasses);
+    save::Save(nomenclator::SpectralClass, CommonGlobals::spectralClasses);
+    save::Save(nomenclator::Asterism, asterisms);
+    save::Save(nomenclator::Constellation, CommonGlobals::constellations);
+    save::Save(nomenclator::DiskType, CommonGlobals::diskTypes);
+    save::Save(nomenclator::BlackHoleType, CommonGlobals::blackholeTypes);
+    save::Save(nomenclator::GalaxyType, CommonGlobals::GalaxyTypes);
+    save::Save(nomenclator::PlanetClass, CommonGlobals::planetClasses);
+    save::Save(nomenclator::SimbadType, CommonGlobals::simbadTypes);
+    save::Save(nomenclator::SpectralInfo, CommonGlobals::spectralInfos);
+    save::Save(nomenclator::SystemType, CommonGlobals::systemTypes);
+    save::Save(nomenclator::YerkesClass, CommonGlobals::yerkesClasses);
+    save::Save(nomenclator::ZoneClass, CommonGlobals::zoneClasses);
 }
 
 const std::string* Translation(const NullableMap<std::string, std::string>& translations) {

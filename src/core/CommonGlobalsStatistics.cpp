@@ -8,6 +8,7 @@
 #include "core/NomenclatorParser.h"
 #include "core/StringTables.h"
 #include "model/AppSignals.h"
+#include "model/SharedKeys.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
@@ -64,15 +65,15 @@ void SetInterstitials(const JsonNode& stats, const char* ultra, const char* high
 
 void SaveEditionVersion(const JsonNode& stats) {
     if (CommonGlobals::scene == 1) {
-        save::Save("AppVersion", stats["HalcyraVersion"].AsString());
+        save::Save(sharedkeys::AppVersion, stats["HalcyraVersion"].AsString());
         SetInterstitials(stats, "AHXIU", "AHXIH", "AHXIM");
         return;
     }
     if (CommonGlobals::scene == 2) {
-        save::Save("AppVersion", stats["OrvennaVantorVersion"].AsString());
+        save::Save(sharedkeys::AppVersion, stats["OrvennaVantorVersion"].AsString());
         return;
     }
-    save::Save("AppVersion", stats["OrvennaVersion"].AsString());
+    save::Save(sharedkeys::AppVersion, stats["OrvennaVersion"].AsString());
     SetInterstitials(stats, "AOVIU", "AOVIH", "AOVIM");
 }
 

@@ -6,6 +6,7 @@
 #include "core/CommonGlobals.h"
 #include "core/StringTables.h"
 #include "model/SaveTranslations.h"
+#include "model/SharedKeys.h"
 #include "model/Singleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -59,7 +60,7 @@ public:
     // Shows the loading screen's variants for the UI language's direction.
     void CheckTextsLeftToRight();
 
-    static constexpr const char* LanguageKey = "language";
+    static constexpr const char* LanguageKey = sharedkeys::Language;
     static constexpr const char* LanguageListKey = "languageList";
     static constexpr const char* SavedTranslationsKey = "SavedTranslations";
     static constexpr const char* StringCountKey = "TranslatableSceneObjects";

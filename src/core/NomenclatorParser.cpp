@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "model/NomenclatorKinds.h"
 #include "server/LocalJson.h"
 #include "server/SystemRecordParser.h"
 
@@ -96,21 +97,21 @@ using DefaultList = std::vector<DefaultInfo> NomenclatorSet::*;
 
 const std::unordered_map<std::string_view, DefaultList>& DefaultKinds() {
     static const std::unordered_map<std::string_view, DefaultList> kinds{
-        {"DiskType", &NomenclatorSet::diskTypes},
-        {"BlackHoleType", &NomenclatorSet::blackholeTypes},
-        {"SimbadType", &NomenclatorSet::simbadTypes},
-        {"PlanetType2", &NomenclatorSet::planetTypes},
-        {"PlanetStatus", &NomenclatorSet::planetStatuses},
-        {"PlanetSubType2", &NomenclatorSet::planetSubTypes},
-        {"SpectralInfo", &NomenclatorSet::spectralInfos},
-        {"SystemType", &NomenclatorSet::systemTypes},
-        {"S1_Categories", &NomenclatorSet::galacticStructures},
-        {"Catalog", &NomenclatorSet::catalogs},
-        {"NSType", &NomenclatorSet::pulsarTypes},
-        {"YerkesClass", &NomenclatorSet::yerkesClasses},
-        {"ZoneClass", &NomenclatorSet::zoneClasses},
-        {"DetectionTech", &NomenclatorSet::discMethods},
-        {"Facility", &NomenclatorSet::facilities},
+        {nomenclator::DiskType, &NomenclatorSet::diskTypes},
+        {nomenclator::BlackHoleType, &NomenclatorSet::blackholeTypes},
+        {nomenclator::SimbadType, &NomenclatorSet::simbadTypes},
+        {nomenclator::PlanetType, &NomenclatorSet::planetTypes},
+        {nomenclator::PlanetStatus, &NomenclatorSet::planetStatuses},
+        {nomenclator::PlanetSubType, &NomenclatorSet::planetSubTypes},
+        {nomenclator::SpectralInfo, &NomenclatorSet::spectralInfos},
+        {nomenclator::SystemType, &NomenclatorSet::systemTypes},
+        {nomenclator::GalacticStructures, &NomenclatorSet::galacticStructures},
+        {nomenclator::Catalog, &NomenclatorSet::catalogs},
+        {nomenclator::NSType, &NomenclatorSet::pulsarTypes},
+        {nomenclator::YerkesClass, &NomenclatorSet::yerkesClasses},
+        {nomenclator::ZoneClass, &NomenclatorSet::zoneClasses},
+        {nomenclator::DetectionTech, &NomenclatorSet::discMethods},
+        {nomenclator::Facility, &NomenclatorSet::facilities},
     };
     return kinds;
 }
@@ -120,15 +121,15 @@ void AddElement(const JsonNode& element, NomenclatorSet& set) {
     const auto& kinds = DefaultKinds();
     if (auto kind = kinds.find(subtype); kind != kinds.end()) {
         (set.*(kind->second)).push_back(NomenclatorParser::ReadDefaultInfo(element));
-    } else if (subtype == "Asterism") {
+    } else if (subtype == nomenclator::Asterism) {
         set.asterisms.push_back(NomenclatorParser::ReadAsterism(element));
-    } else if (subtype == "Constellation") {
+    } else if (subtype == nomenclator::Constellation) {
         set.constellations.push_back(NomenclatorParser::ReadConstellation(element));
-    } else if (subtype == "PlanetClass") {
+    } else if (subtype == nomenclator::PlanetClass) {
         set.planetClasses.push_back(NomenclatorParser::ReadPlanetClass(element));
-    } else if (subtype == "GalaxyType") {
+    } else if (subtype == nomenclator::GalaxyType) {
         set.GalaxyTypes.push_back(NomenclatorParser::ReadGalaxyType(element));
-    } else if (subtype == "SpectralClass") {
+    } else if (subtype == nomenclator::SpectralClass) {
         set.spectralClasses.push_back(NomenclatorParser::ReadSpectralClass(element));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SharedKeys.h"
+
 // The save keys, popups, scenes and string-table entries of the sector main menu, named once
 // for the menu, its scene data and its tests.
 namespace menus {
@@ -29,7 +31,7 @@ inline constexpr const char* TerrainResolution = "TerrainResolution";
 inline constexpr const char* TerrainDetail = "TerrainDetail";
 inline constexpr const char* TriangleSize = "TriangleSize";
 inline constexpr const char* PlanetLog = "PlanetLog";
-inline constexpr const char* AppVersion = "AppVersion";
+inline constexpr const char* AppVersion = sharedkeys::AppVersion;
 inline constexpr const char* CurrentVersion = "CurrentVersion";
 inline constexpr const char* SystemNameToGO = "SystemNameToGO";
 inline constexpr const char* Rating = "rating";

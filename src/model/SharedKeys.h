@@ -7,5 +7,9 @@ namespace sharedkeys {
 inline constexpr const char* Rating2 = "rating2";
 // The galaxy side's favourites.
 inline constexpr const char* GalaxyFavourites = "GalaxyFavourites";
+// The user's language code, which the translation request saves once it has applied it.
+inline constexpr const char* Language = "language";
+// The newest app version the data server announced.
+inline constexpr const char* AppVersion = "AppVersion";
 
 }  // namespace sharedkeys

@@ -2,46 +2,8 @@
 
 #include <utility>
 
+#include "model/NomenclatorKinds.h"
 #include "server/StatsRequest.h"
-
-namespace {
-
-const std::vector<std::string> kGalaxySubtypes{
-    "OV",           "PlanetStatus",  "S1_Categories", "GalaxyType", "Constellation",
-    "DiskType",     "BlackHoleType", "PlanetClass",   "SimbadType", "SpectralClass",
-    "SpectralInfo", "SystemType",    "YerkesClass",   "ZoneClass",  "Catalog",
-    "NSType",       "DetectionTech", "Facility"};
-
-const std::vector<std::string> kSectorSubtypes{"HC",
-                                               "PlanetStatus",
-                                               "Asterism",
-                                               "Constellation",
-                                               "DiskType",
-                                               "BlackHoleType",
-                                               "PlanetClass",
-                                               "SimbadType",
-                                               "SpectralClass",
-                                               "SpectralInfo",
-                                               "SystemType",
-                                               "YerkesClass",
-                                               "ZoneClass",
-                                               "Catalog",
-                                               "NSType",
-                                               "PlanetSubType2",
-                                               "PlanetType2",
-                                               "DetectionTech",
-                                               "Facility"};
-
-const std::vector<std::string> kCombinedSubtypes{
-    "NEWS",          "PlanetStatus", "S1_Categories",  "GalaxyType",  "Asterism",
-    "Constellation", "DiskType",     "BlackHoleType",  "PlanetClass", "SimbadType",
-    "SpectralClass", "SpectralInfo", "SystemType",     "YerkesClass", "ZoneClass",
-    "Catalog",       "NSType",       "PlanetSubType2", "PlanetType2", "DetectionTech",
-    "Facility"};
-
-const std::vector<std::string> kNoSubtypes;
-
-}  // namespace
 
 RequestPlan NomenclatorRequest::Plan(std::string uri, const std::string& language,
                                      const std::string& type,
@@ -56,14 +18,21 @@ RequestPlan NomenclatorRequest::Plan(std::string uri, const std::string& languag
 }
 
 const std::vector<std::string>& NomenclatorRequest::Subtypes(std::string_view editionKey) {
+    static const std::vector<std::string> galaxy =
+        nomenclator::SubtypesIn(&nomenclator::Kind::galaxyPlace);
+    static const std::vector<std::string> sector =
+        nomenclator::SubtypesIn(&nomenclator::Kind::sectorPlace);
+    static const std::vector<std::string> combined =
+        nomenclator::SubtypesIn(&nomenclator::Kind::combinedPlace);
+    static const std::vector<std::string> none;
     if (editionKey == StatsRequest::GalaxyKey) {
-        return kGalaxySubtypes;
+        return galaxy;
     }
     if (editionKey == StatsRequest::SectorKey) {
-        return kSectorSubtypes;
+        return sector;
     }
     if (editionKey == StatsRequest::CombinedKey) {
-        return kCombinedSubtypes;
+        return combined;
     }
-    return kNoSubtypes;
+    return none;
 }

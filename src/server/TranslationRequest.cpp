@@ -1,4 +1,5 @@
 #include "server/TranslationRequest.h"
+#include "model/SharedKeys.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -155,6 +156,6 @@ void TranslationRequest::ApplyOffline(const std::string& text, const std::string
     }
     save::Save(SaveKeyFor(name), pairs);
     CoreLinks::statics.language = targetLanguage;
-    save::Save("language", targetLanguage);
+    save::Save(sharedkeys::Language, targetLanguage);
     ui::Signals::Send(appsignals::SetTranslatedStrings);
 }
