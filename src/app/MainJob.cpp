@@ -12,6 +12,7 @@
 #include "core/Languages.h"
 #include "core/SceneGlobals.h"
 #include "galaxy/GalaxyKeys.h"
+#include "galaxy/GalaxySelectionRecord.h"
 #include "galaxy/Scene1Globals.h"
 #include "menus/MainMenuChecks.h"
 #include "model/AppSignals.h"
@@ -263,6 +264,9 @@ int MainJob::Run() {
     if (HasGalaxyScene()) {
         if (!OpenInGalaxyScene()) {
             return 1;
+        }
+        if (options_.dump == InfoPanelDump) {
+            return ShowGalaxyInfoPanel();
         }
         return options_.warp ? WarpInGalaxyScene() : PrintGalaxyScene();
     }
@@ -625,12 +629,27 @@ int MainJob::ShowInfoPanel() {
         // The visited body is the selection, as the target pin makes it.
         CommonGlobals::CurrentName = *options_.visit;
     }
+    return ReadInfoPanel();
+}
+
+int MainJob::ShowGalaxyInfoPanel() {
+    // The object's record, as the galaxy pin saves it when the object is tapped.
+    const auto& object = Orvenna::GalaxyScene::Scene1Globals::foundObj;
+    if (!object) {
+        engine::Log::Line("The galaxy scene has no object to show");
+        return 1;
+    }
+    Orvenna::GalaxyScene::SaveSelection(*object);
+    return ReadInfoPanel();
+}
+
+int MainJob::ReadInfoPanel() {
     ui::Signals::Send(appsignals::UI, Orvenna::InfoPanel::ViewName);
     ui::View* view = ui::Views::Find(Orvenna::InfoPanel::ViewName);
     engine::Ref<Orvenna::InfoPanel> panel(
         view ? view->gameObject()->GetComponent<Orvenna::InfoPanel>() : nullptr);
     if (!panel || !view->isVisible()) {
-        engine::Log::Line("The sector scene has no information panel to open");
+        engine::Log::Line("The scene has no information panel to open");
         return 1;
     }
     // The panel starts on its first frame; its description and any record refresh follow.

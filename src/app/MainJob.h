@@ -48,7 +48,8 @@ struct DumpKind {
 inline constexpr std::array<DumpKind, 5> DumpKinds = {{
     {ObjectInfoDump, "print the saved record as JSON instead of a summary"},
     {InfoPanelDump,
-     "open the information panel on the system (or the body of --visit) and print it as it "
+     "open the information panel on the system (or the body of --visit; in the Orvenna "
+     "edition, on the galactic object of --system in the galaxy scene) and print it as it "
      "reads: its sections, the component list, the rows of the selected body and the "
      "description"},
     {MenuDump,
@@ -151,6 +152,10 @@ public:
     // Opens the information panel on the system (or the body asked for with --visit), waits
     // for its description, and prints it as a user reads it; the exit code.
     int ShowInfoPanel();
+    // The galaxy scene's panel on the object the scene opened on.
+    int ShowGalaxyInfoPanel();
+    // Opens the scene's panel on the saved selection and prints it once it has settled.
+    int ReadInfoPanel();
     // Opens the comparison page on the body of --visit (else the body named by --system, else
     // the system's main body) and prints it; 1 when there is nothing to compare.
     int ShowComparison();

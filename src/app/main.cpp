@@ -190,8 +190,10 @@ int main(int argc, char** argv) {
         std::cerr << "--autocomplete and --visit cannot be combined\n";
         return 2;
     }
-    if (options.edition == "Orvenna" && dump->count() > 0) {
-        std::cerr << "--dump needs an edition with star systems (Halcyra or Vantor)\n";
+    if (options.edition == "Orvenna" && dump->count() > 0 && options.dump != app::InfoPanelDump) {
+        std::cerr << "--dump needs an edition with star systems (Halcyra or Vantor); the Orvenna "
+                     "edition prints only --dump "
+                  << app::InfoPanelDump << "\n";
         return 2;
     }
     if (options.edition == "Orvenna" && system->count() == 0) {

@@ -530,10 +530,18 @@ TEST_F(MainJobTest, InfoPanelDumpOfAStarShowsItsStellarRows) {
     EXPECT_THAT(run.out, HasSubstr("Jupiter"));
 }
 
-TEST_F(MainJobTest, InfoPanelDumpNeedsTheSectorScene) {
-    const ProcessResult run = RunApp({"--edition", "Orvenna", "--dump", "InfoPanel"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.err, HasSubstr("--dump needs an edition with star systems"));
+// The galaxy edition opens the galaxy scene's own panel on the object; it has no other dump.
+TEST_F(MainJobTest, TheGalaxyEditionPrintsTheObjectsPanel) {
+    const ProcessResult run =
+        RunApp({"--edition", "Orvenna", "--system", "Pleiades", "--dump", "InfoPanel"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("Object type  Open cluster\n"));
+    EXPECT_THAT(run.out, HasSubstr("Distance from the Sun  136 pc\n"));
+    EXPECT_THAT(run.out, HasSubstr("Constellation  Taurus\n"));
+    const ProcessResult warp =
+        RunApp({"--edition", "Orvenna", "--warp", "Orion Arm", "--dump", "InfoPanel"});
+    EXPECT_EQ(warp.exitCode, 2);
+    EXPECT_THAT(warp.err, HasSubstr("--dump excludes --warp"));
 }
 
 TEST_F(MainJobTest, BadFlagsAndValuesExitWithTwo) {
