@@ -85,10 +85,13 @@ endif()
 if(TARGET test_tools_dataserver)
   target_link_libraries(test_tools_dataserver PRIVATE orvenna_dataserver)
 endif()
-# The search's online and offline answers are compared through the local data server.
-if(TARGET test_search)
-  target_link_libraries(test_search PRIVATE orvenna_dataserver)
-endif()
+# The search's online and offline answers are compared through the local data server, and
+# the country leaderboard shows the flags planted on it.
+foreach(served test_search test_menus)
+  if(TARGET ${served})
+    target_link_libraries(${served} PRIVATE orvenna_dataserver)
+  endif()
+endforeach()
 
 # The folder-order check refuses a tree where two folders include each other.
 add_test(NAME layers.AnIncludeCycleBetweenTwoFoldersIsRefused

@@ -68,8 +68,11 @@ inline constexpr const char* FavouritesList = "Favourites";
 inline constexpr const char* NewPlanetsList = "NewPlanets";
 inline constexpr const char* BlackHolesList = "BlackHoles";
 inline constexpr const char* MagnetarsList = "Magnetars";
-inline constexpr std::array<const char*, 4> ListKinds = {FavouritesList, NewPlanetsList,
-                                                         BlackHolesList, MagnetarsList};
+// The sector scene's flag menu: its country grid and its leaderboard.
+inline constexpr const char* CountriesList = "Countries";
+inline constexpr const char* LeaderboardList = "Leaderboard";
+inline constexpr std::array<const char*, 6> ListKinds = {
+    FavouritesList, NewPlanetsList, BlackHolesList, MagnetarsList, CountriesList, LeaderboardList};
 
 // What the command line asks of one run.
 struct Options {
@@ -181,6 +184,10 @@ public:
     // main menu, fills the --list list with its button and prints it as a user reads it; 1
     // when the list cannot be opened or its search did not end in time.
     int PrintList() const;
+    // Opens the system in the sector scene, taps the flag-menu button (and for the leaderboard
+    // its button), waits for the grid or the leaderboard's request and prints it; 1 when the
+    // scene cannot be opened.
+    int PrintFlagMenu();
     // Whether --dump asks for the main menu rather than a saved record.
     bool DumpsMenu() const;
 

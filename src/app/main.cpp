@@ -167,7 +167,10 @@ int main(int argc, char** argv) {
                    "Open the explore menu and print one of its lists as it reads: Favourites "
                    "(the saved favourites), NewPlanets (the planets the new-planet log added), "
                    "BlackHoles or Magnetars (systems with one, from the search or offline from "
-                   "the local database)")
+                   "the local database); or open the system (--system) in the sector scene and "
+                   "print its flag menu: Countries (the country grid, the user's language "
+                   "first, with the chosen flag) or Leaderboard (the flags planted per country "
+                   "in the edition, from the data server)")
         ->check(CLI::IsMember(app::ListKinds))
         ->excludes(dump)
         ->excludes("--search")
@@ -182,8 +185,8 @@ int main(int argc, char** argv) {
         return cli.exit(error) == 0 ? 0 : 2;
     }
     if ((options.search || options.autocomplete || options.list) && options.edition == "Orvenna") {
-        std::cerr << "--search, --autocomplete and --list need an edition with star systems "
-                     "(Halcyra or Vantor)\n";
+        std::cerr << "--search, --autocomplete, --list and --tutorial need an edition with star "
+                     "systems (Halcyra or Vantor)\n";
         return 2;
     }
     if (options.autocomplete && options.visit) {

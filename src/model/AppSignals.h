@@ -54,11 +54,17 @@ inline constexpr ui::SignalId JumpToScene3{UI, "JumpToScene3"};
 inline constexpr ui::SignalId MainMenu{UI, "MainMenu"};
 // Leaves the explore menu at once, for a list row that opens a system.
 inline constexpr ui::SignalId ExploreInstantHide{UI, "ExploreInstantHide"};
+// Every chosen cell of a grid back to the colour of the cells not chosen.
+inline constexpr ui::SignalId ResetTextColor{UI, "ResetTextColor"};
+// The first country chosen: the flag can be planted from now on.
+inline constexpr ui::SignalId SetFlagButton{UI, "SetFlagButton"};
 // Sent by the colour picker after each change made on its pick area or pick bar.
 inline constexpr ui::SignalId ColorPickerChanged{UI, "ColorPickerChanged"};
 
 // The player, the ship, the tutorial, audio and popups.
 inline constexpr ui::SignalId InvertJump{Player, "InvertJump"};
+// A country was chosen: the walking player plants its flag.
+inline constexpr ui::SignalId SetFlagChosen{Player, "SetFlagChosen"};
 inline constexpr ui::SignalId UpgradeShipSpeed{Ship, "UpgradeShipSpeed"};
 inline constexpr ui::SignalId ShakeOn{Ship, "ShakeOn"};
 inline constexpr ui::SignalId ShakeOff{Ship, "ShakeOff"};

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TooltipTrigger.h"
 #include "scenes/BuilderTemplates.h"
+#include "scenes/FlagMenuPanel.h"
 #include "scenes/FlightTemplates.h"
 #include "scenes/InfoPanelComparisonTemplate.h"
 #include "scenes/InfoPanelStatisticsTemplate.h"
@@ -137,6 +138,7 @@ void BuildHalcyraScene(engine::Scene& scene) {
         Orvenna::InfoPanel* panel = BuildInfoPanel(canvas->transform(), moves);
         BuildInfoPanelComparison(canvas->transform(), moves, panel);
         BuildInfoPanelStatistics(canvas->transform(), panel);
+        BuildFlagMenu(*globals, canvas->transform());
     }
     // Last, so that every other component has woken when it opens the system.
     BuildController(scene, *globals, pin);

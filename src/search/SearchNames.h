@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/ListNames.h"
+#include "model/AppSignals.h"
 #include "sector/SectorKeys.h"
 
 // The search's save keys, signals and popups, named once for the search and its scene.
@@ -25,7 +26,7 @@ inline constexpr const char* ResetSearch = "ResetSearch";
 inline constexpr const char* HideSpectralTypeClear = "HideSpectralTypeClear";
 inline constexpr const char* ShowSpectralTypeClear = "ShowSpectralTypeClear";
 inline constexpr const char* ShowResultsButton = "ShowResultsButton";
-inline constexpr const char* ResetTextColor = "ResetTextColor";
+inline constexpr const char* ResetTextColor = appsignals::ResetTextColor.name;
 inline constexpr const char* Search = "Search";
 inline constexpr const char* StopSearch = "StopSearch";
 

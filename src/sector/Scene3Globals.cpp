@@ -112,13 +112,13 @@ void Scene3Globals::ShowFirstJoystickTips() {
 }
 
 void Scene3Globals::ApplyCountryFlag() {
-    if (!save::KeyExists("SelectedCountry") || !FlagMat) {
+    if (!save::KeyExists(sectorkeys::SelectedCountry) || !FlagMat) {
         return;
     }
     std::string country;
     try {
         // Country names are the user's choice from data in many languages.
-        country = text::FoldCase(save::Load<std::string>("SelectedCountry"));
+        country = text::FoldCase(save::Load<std::string>(sectorkeys::SelectedCountry));
     } catch (const save::LoadError& error) {
         engine::Log::Line(std::string("Scene3Globals: ") + error.what());
         return;

@@ -15,6 +15,8 @@ inline constexpr const char* ObjectNameToGO = "ObjectNameToGO";
 inline constexpr const char* FoundComponent = "FoundComponent";
 // The system to open (the sector scene's controller) or picked in the sector view.
 inline constexpr const char* SystemNameToGO = "SystemNameToGO";
+// The country whose flags the walking player plants (its English name).
+inline constexpr const char* SelectedCountry = "SelectedCountry";
 // Set once the sector scene has asked for a rating.
 inline constexpr const char* Rating2 = sharedkeys::Rating2;
 

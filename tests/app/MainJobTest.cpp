@@ -316,6 +316,26 @@ TEST_F(MainJobTest, ListBlackHolesOfflineComesFromTheLocalDatabase) {
     EXPECT_THAT(run.out, HasSubstr("\n- Cygnus X-1  icon: blackhole over SystemTypeSingle"));
 }
 
+TEST_F(MainJobTest, ListCountriesShowsTheFlagMenusGridWithTheUsersLanguageFirst) {
+    const ProcessResult run = RunApp({"--list", "Countries", "--language", "de"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr(" cells), chosen flag: none\n- Österreich  flag: Austria\n"
+                                   "- Deutschland  flag: Germany\n"));
+    EXPECT_THAT(run.out, HasSubstr("\n- Frankreich  flag: France\n"));
+}
+
+TEST_F(MainJobTest, ListLeaderboardAsksTheEditionsCountsAndShowsNoRowWithoutThem) {
+    EXPECT_THAT(RunApp({"--list", "Leaderboard"}).out,
+                HasSubstr("Flags planted in edition HC (0 rows)\n"));
+    LocalServer server(kServerKey);
+    ASSERT_FALSE(server.Url().empty());
+    const ProcessResult run =
+        RunApp({"--server", server.Url(), "--edition", "Vantor", "--list", "Leaderboard"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("Flags planted in edition Vantor (0 rows)\n"));
+    EXPECT_THAT(run.err, Not(HasSubstr("Request failed")));
+}
+
 TEST_F(MainJobTest, MenuDumpNeedsAnEditionWithStarSystems) {
     const ProcessResult run = RunApp({"--dump", "Menu", "--edition", "Orvenna"});
     EXPECT_EQ(run.exitCode, 2);

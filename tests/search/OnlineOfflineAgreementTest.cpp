@@ -4,45 +4,32 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/CommonGlobals.h"
-#include "dataserver/Catalogue.h"
-#include "dataserver/DataServer.h"
 #include "model/SaveTypes.h"
 #include "platform/save/SaveFile.h"
-#include "platform/web/Cipher.h"
 #include "search/SearchSystem.h"
 #include "server/BuildSettings.h"
 #include "server/SearchRequest.h"
 #include "server/SystemRecordParser.h"
 #include "support/AppTest.h"
-#include "support/platform/SourceDir.h"
+#include "support/ShippedDataServer.h"
 #include "support/platform/StepUntil.h"
 
 namespace {
 
 using Orvenna::SearchSystem::SearchSystem;
 using Names = std::vector<std::string>;
+using testsupport::ShippedDataServer;
 
-const std::filesystem::path kData = testsupport::SourceDir() / "data";
-
-web::Bytes Bytes(std::size_t count, std::uint8_t seed) {
-    web::Bytes bytes(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(seed + 7 * i);
-    }
-    return bytes;
-}
+const std::filesystem::path kData = ShippedDataServer::Data;
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,34 +37,6 @@ std::string ReadText(const std::filesystem::path& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-// The local data server over the shipped data, on a free loopback port of its own thread.
-class ShippedDataServer {
-public:
-    ShippedDataServer()
-        : catalogue_(dataserver::Catalogue::Load(kData)),
-          server_(catalogue_, web::Cipher(Key(), Iv())) {
-        server_.Bind(http_);
-        port_ = http_.bind_to_any_port("127.0.0.1");
-        // Bound already: connections wait in the queue until the listener takes them.
-        listener_ = std::thread([this] { http_.listen_after_bind(); });
-    }
-    ~ShippedDataServer() {
-        http_.stop();
-        listener_.join();
-    }
-
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-    static web::Bytes Key() { return Bytes(web::Cipher::KeySize, 3); }
-    static web::Bytes Iv() { return Bytes(web::Cipher::IvSize, 41); }
-
-private:
-    dataserver::Catalogue catalogue_;
-    dataserver::DataServer server_;
-    httplib::Server http_;
-    int port_ = 0;
-    std::thread listener_;
-};
 
 class OnlineOfflineAgreementTest : public AppTest {
 protected:
