@@ -29,6 +29,8 @@ constexpr double kFlagSeconds = 5;
 constexpr int kIdleFrames = 5;
 constexpr double kRequestSeconds = 30;
 
+// The button's click as a tap gives it. The flag-menu button belongs to the walking-mode UI,
+// which no one reaches yet (there is no walking player), so it is clicked while hidden.
 bool Tap(engine::GameObject* object) {
     auto* button = object ? object->GetComponent<ui::Button>() : nullptr;
     if (button == nullptr) {
