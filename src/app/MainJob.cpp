@@ -258,6 +258,9 @@ int MainJob::Run() {
     if (DumpsMenu()) {
         return PrintMenu();
     }
+    if (options_.tutorial) {
+        return RunTutorial();
+    }
     if (options_.list == CountriesList || options_.list == LeaderboardList) {
         return PrintFlagMenu();
     }

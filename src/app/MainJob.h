@@ -108,6 +108,8 @@ struct Options {
     std::optional<std::string> warp;
     // One of ListKinds: the explore menu's list to fill and print.
     std::optional<std::string> list;
+    // Run the guided tutorial from the menu's button to its end with scripted gestures.
+    bool tutorial = false;
 };
 
 // The headless main job: start an edition's main menu, let its start-up work end, open one
@@ -188,6 +190,10 @@ public:
     // its button), waits for the grid or the leaderboard's request and prints it; 1 when the
     // scene cannot be opened.
     int PrintFlagMenu();
+    // Presses the menu's tutorial button, opens the Solar System in the sector scene and steps
+    // the tutorial with scripted taps and gestures to its end, printing each step and each
+    // popup as it shows; 1 when a step cannot be taken.
+    int RunTutorial();
     // Whether --dump asks for the main menu rather than a saved record.
     bool DumpsMenu() const;
 

@@ -176,6 +176,16 @@ int main(int argc, char** argv) {
         ->excludes("--search")
         ->excludes("--visit")
         ->excludes("--autocomplete");
+    cli.add_flag("--tutorial", options.tutorial,
+                 "Press the main menu's tutorial button and take the guided tutorial in the "
+                 "Solar System to its end with scripted taps and gestures, printing each step "
+                 "and each tutorial popup as it shows")
+        ->excludes(dump)
+        ->excludes("--list")
+        ->excludes("--search")
+        ->excludes("--visit")
+        ->excludes("--autocomplete")
+        ->excludes("--warp");
     CLI::Option* pictures = AddPictureOptions(cli, options);
     pictures->excludes("--search")->excludes("--visit")->excludes("--autocomplete");
     try {
@@ -184,7 +194,8 @@ int main(int argc, char** argv) {
         // Help and version exit 0; every bad flag or value exits 2, whatever its kind.
         return cli.exit(error) == 0 ? 0 : 2;
     }
-    if ((options.search || options.autocomplete || options.list) && options.edition == "Orvenna") {
+    if ((options.search || options.autocomplete || options.list || options.tutorial) &&
+        options.edition == "Orvenna") {
         std::cerr << "--search, --autocomplete, --list and --tutorial need an edition with star "
                      "systems (Halcyra or Vantor)\n";
         return 2;

@@ -4,6 +4,7 @@
 
 #include "core/CommonGlobals.h"
 #include "menus/CountryTable.h"
+#include "menus/ListRowFrame.h"
 #include "model/AppSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -12,7 +13,6 @@
 #include "platform/text/Case.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
@@ -134,10 +134,7 @@ void CountriesGridAdapter::ResetTextColor() {
 
 std::unique_ptr<CountriesGridItemViewsHolder> CountriesGridAdapter::CreateViewsHolder(
     int itemIndex) {
-    auto holder = std::make_unique<CountriesGridItemViewsHolder>();
-    ui::RectTransform* content = Parameters.content.get();
-    holder->Init(Parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
+    return menus::lists::MakeRowHolder<CountriesGridItemViewsHolder>(Parameters, itemIndex);
 }
 
 void CountriesGridAdapter::UpdateViewsHolder(CountriesGridItemViewsHolder& holder) {

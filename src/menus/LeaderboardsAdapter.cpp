@@ -5,9 +5,9 @@
 #include "core/CommonGlobals.h"
 #include "menus/CountriesGridAdapter.h"
 #include "menus/CountryTable.h"
+#include "menus/ListRowFrame.h"
 #include "platform/json/JsonNode.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "server/BuildSettings.h"
@@ -137,10 +137,7 @@ void LeaderboardsAdapter::SetItems(std::vector<LeaderboardsItemModel> items) {
 }
 
 std::unique_ptr<LeaderboardsItemViewsHolder> LeaderboardsAdapter::CreateViewsHolder(int itemIndex) {
-    auto holder = std::make_unique<LeaderboardsItemViewsHolder>();
-    ui::RectTransform* content = Parameters.content.get();
-    holder->Init(Parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
+    return menus::lists::MakeRowHolder<LeaderboardsItemViewsHolder>(Parameters, itemIndex);
 }
 
 void LeaderboardsAdapter::UpdateViewsHolder(LeaderboardsItemViewsHolder& holder) {

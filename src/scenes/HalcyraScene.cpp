@@ -22,6 +22,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/SectorGlobalsTemplate.h"
+#include "scenes/SectorTutorial.h"
 #include "scenes/SystemSpawnerTemplate.h"
 #include "scenes/TipWindowPopupTemplate.h"
 #include "scenes/WarpDriveTemplate.h"
@@ -142,6 +143,11 @@ void BuildHalcyraScene(engine::Scene& scene) {
     }
     // Last, so that every other component has woken when it opens the system.
     BuildController(scene, *globals, pin);
+    // After the controller, whose distance label it hides; its signals are bound already when
+    // the system is placed.
+    if (pin != nullptr) {
+        BuildSectorTutorial(scene, *globals, *pin);
+    }
 }
 
 }  // namespace scenes

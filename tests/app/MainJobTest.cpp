@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "platform/save/SaveFile.h"
 #include "support/RawEntries.h"
 #include "support/TempDir.h"
+#include "support/platform/SourceDir.h"
 
 namespace {
 
@@ -334,6 +336,34 @@ TEST_F(MainJobTest, ListLeaderboardAsksTheEditionsCountsAndShowsNoRowWithoutThem
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.out, HasSubstr("Flags planted in edition Vantor (0 rows)\n"));
     EXPECT_THAT(run.err, Not(HasSubstr("Request failed")));
+}
+
+TEST_F(MainJobTest, TutorialGoesFromTheMenuButtonBackToTheMenuWithItsPopupsInOrder) {
+    const ProcessResult run = RunApp({"--tutorial"});
+    EXPECT_EQ(run.exitCode, 0);
+    std::ifstream file(testsupport::SourceDir() / "data" / "resources" / "strings" /
+                       "HalcyraTutorialStrings.json");
+    const std::vector<std::string> texts = nlohmann::json::parse(file);
+    ASSERT_EQ(texts.size(), 4u);
+    const std::string start = "Tutorial: pressed the main menu's tutorial button";
+    ASSERT_THAT(run.out, HasSubstr(start));
+    std::istringstream lines(run.out.substr(run.out.find(start)));
+    std::vector<std::string> popups;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Popup: ", 0) == 0) {
+            popups.push_back(line);
+        }
+    }
+    // The statistics text is filled with the fallback numbers offline.
+    const std::vector<std::string> expected = {texts[0], texts[1], texts[2], "7843905 stars"};
+    ASSERT_EQ(popups.size(), expected.size()) << run.out;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_THAT(popups[i], HasSubstr(expected[i]));
+    }
+    EXPECT_THAT(run.out, HasSubstr("Tutorial: back in the main menu; the tutorial is recorded as "
+                                   "finished\n"));
+    EXPECT_EQ(RunApp({"--tutorial", "--list", "Countries"}).exitCode, 2);
+    EXPECT_EQ(RunApp({"--tutorial", "--edition", "Orvenna"}).exitCode, 2);
 }
 
 TEST_F(MainJobTest, MenuDumpNeedsAnEditionWithStarSystems) {

@@ -1,0 +1,103 @@
+#include "menus/IntroTutorial.h"
+
+#include "core/CommonGlobals.h"
+#include "model/HalcyraGlobals.h"
+#include "platform/engine/Transform.h"
+#include "platform/space/FloatingTarget.h"
+#include "platform/text/RightToLeft.h"
+#include "platform/ui/Popup.h"
+#include "platform/ui/Popups.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+
+namespace Orvenna {
+namespace {
+
+template <class T>
+T* LabelAt(const ui::Popup& shown, std::initializer_list<int> path) {
+    engine::GameObject* object = shown.ChildAt(path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void SetPlain(ui::Text* label, const std::string& text) {
+    if (label != nullptr) {
+        label->text = text;
+    }
+}
+
+// The arrow's label in the UI language, joined and ordered for a label that draws left to
+// right when the language is written right to left.
+std::string ArrowText() {
+    const std::vector<std::string>& strings = HalcyraGlobals::Instance()->HalcyraStrings;
+    const std::string label =
+        IntroTutorial::ArrowLabel < strings.size() ? strings[IntroTutorial::ArrowLabel] : "";
+    if (!CommonGlobals::IsRightToLeftLanguage(CommonGlobals::language)) {
+        return label;
+    }
+    return text::RtlFix(label, {.preserveNumbers = true});
+}
+
+}  // namespace
+
+void IntroTutorial::LogTutorialStart() {
+    CommonGlobals::LogAnalyticsEvent("IntroTutorial", "StartFunction", "ok");
+}
+
+void IntroTutorial::Create3DArrow(const std::string& name) {
+    engine::GameObject* arrowTemplate = threeDarrow.get();
+    if (arrowTemplate == nullptr || !CommonGlobals::FloatingTargets) {
+        return;
+    }
+    for (const engine::Ref<space::FloatingTarget>& target : *CommonGlobals::FloatingTargets) {
+        if (!target || target->ObjectName() != name) {
+            continue;
+        }
+        engine::GameObject* arrow =
+            engine::GameObject::Instantiate(arrowTemplate, target->gameObject()->transform());
+        instantiated3DArrow = arrow;
+        instantiatedArrows.emplace_back(arrow);
+        if (HalcyraGlobals::Instance()->HalcyraStrings.empty()) {
+            continue;
+        }
+        engine::Transform* holder =
+            arrow->transform()->childCount() > 0 ? arrow->transform()->GetChild(0) : nullptr;
+        engine::Transform* label =
+            holder && holder->childCount() > 0 ? holder->GetChild(0) : nullptr;
+        if (auto* text = label ? label->gameObject()->GetComponent<ui::Text>() : nullptr) {
+            text->text = ArrowText();
+        }
+    }
+}
+
+void IntroTutorial::DestroyArrow() {
+    CommonGlobals::DestroyObjectsInList(instantiatedArrows);
+}
+
+engine::Routine IntroTutorial::DelayedPopup(float value, std::string text) {
+    ui::Popup* fetched = ui::Popups::Get(PopupName);
+    popup = fetched;
+    if (fetched == nullptr) {
+        co_return;
+    }
+    ui::Text* title = LabelAt<ui::Text>(*fetched, {1, 0});
+    ui::Text* body = LabelAt<ui::Text>(*fetched, {1, 3});
+    ui::Text* button = LabelAt<ui::Text>(*fetched, {1, 4, 0, 1});
+    SetPlain(title, CommonGlobals::CommonStringAt(PopupTitle));
+    SetPlain(button, CommonGlobals::CommonStringAt(PopupButton));
+    SetPlain(body, text);
+    CommonGlobals::SyncTexts(button, LabelAt<ui::RichText>(*fetched, {1, 4, 0, 2}));
+    CommonGlobals::SyncTexts(title, LabelAt<ui::RichText>(*fetched, {1, 1}));
+    CommonGlobals::SyncTexts(body, LabelAt<ui::RichText>(*fetched, {1, 2}));
+    engine::Ref<ui::Popup> shown(fetched);
+    co_await engine::WaitForSeconds{value};
+    if (ui::Popup* live = shown.get()) {
+        live->Show();
+    }
+    ++TutorialStringIndex;
+}
+
+engine::GameObject* IntroTutorial::PopupButtonOf(const ui::Popup* shown) {
+    return shown ? shown->ChildAt({1, 4, 0}) : nullptr;
+}
+
+}  // namespace Orvenna
