@@ -46,6 +46,7 @@
 #include "scenes/MenuSummary.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SystemSummary.h"
+#include "scenes/TerrainPlanetSummary.h"
 #include "scenes/VisitCall.h"
 #include "scenes/VisitViewSummary.h"
 #include "scenes/VisitedObjectSummary.h"
@@ -594,6 +595,14 @@ int MainJob::VisitBody() const {
     }
     std::cout << '\n' << scenes::VisitedObjectSummary(*call, kept.get());
     std::cout << scenes::VisitViewSummary();
+    if (options_.land) {
+        engine::GameObject* walkable = scenes::FindTerrainPlanet(*options_.visit);
+        if (walkable == nullptr) {
+            std::cout << '\n' << Quoted(*options_.visit) << " has no walkable surface to land on\n";
+            return 1;
+        }
+        std::cout << '\n' << scenes::TerrainPlanetSummary(*walkable);
+    }
     if (options_.exitOrbit) {
         if (!LeaveOrbit()) {
             return 1;

@@ -91,6 +91,8 @@ struct Options {
     std::optional<std::string> visit;
     // After the visit, leave the orbit again.
     bool exitOrbit = false;
+    // With visit: print the walkable version of the visited planet or moon too.
+    bool land = false;
     // An object search instead of a system's record: the typed name (empty: by filter only),
     // the filter chosen as the search panels would, and the page of results to print.
     std::optional<std::string> search;

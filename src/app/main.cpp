@@ -147,13 +147,20 @@ int main(int argc, char** argv) {
     cli.add_option("--fps", options.frameRate, "Target frame rate")->check(CLI::Range(1, 1000));
     CLI::Option* dump =
         cli.add_option("--dump", options.dump, DumpHelp())->check(CLI::IsMember(DumpNames()));
-    cli.add_option("--visit", options.visit,
-                   "Body of the system to visit once it is laid out: tapped on the target pin, "
-                   "warped to, visited and built; prints what is then on screen");
+    CLI::Option* visit =
+        cli.add_option("--visit", options.visit,
+                       "Body of the system to visit once it is laid out: tapped on the target pin, "
+                       "warped to, visited and built; prints what is then on screen");
     cli.add_flag("--exit", options.exitOrbit,
                  "With --visit: leave the orbit again once the visit has settled; prints the "
                  "restored system view")
-        ->needs("--visit")
+        ->needs(visit)
+        ->excludes(dump);
+    cli.add_flag("--land", options.land,
+                 "With --visit: also print the walkable version of the visited planet or moon "
+                 "(radius, relief, sampled heights, sea, atmosphere, surface objects, gravity); "
+                 "exits 1 for a body without one")
+        ->needs(visit)
         ->excludes(dump);
     cli.add_option("--warp", options.warp,
                    "Orvenna edition: tap this object in the galaxy scene opened on --system (a "

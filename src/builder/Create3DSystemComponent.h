@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,7 +24,9 @@
 class HalcyraGlobals;
 namespace space {
 class FloatingObject;
-}
+class Terrain;
+class TerrainObjectScatterer;
+}  // namespace space
 
 namespace Orvenna::SectorScene {
 
@@ -185,6 +188,46 @@ public:
     // Dresses a rock moon's material with the asteroid material once it has loaded.
     engine::Routine LoadAsteroid(engine::MaterialPtr myMat);
     static bool IsMoonBuilt(const SystemComponent& moon, const NullableString& specificMoon);
+
+    // --- The walkable terrain planet (Create3DSystemComponentTerrainPlanet.cpp)
+    // The working values of one terrain build, handed from the common start to the recipe and
+    // on to the finish.
+    struct TerrainBuild;
+    // A walkable copy of the moon of syscomp named like closestGO, under closestGO; null when
+    // syscomp has no such moon.
+    engine::GameObject* CreateTerrainPlanetForShip(SystemComponent& syscomp,
+                                                   engine::GameObject* closestGO);
+    // Dresses a fresh copy of the terrain planet template for the body sc: relief, ocean,
+    // atmosphere, clouds, surface objects and its own gravity. parentType is the host's kind
+    // (none for moons). Texture and object loads go on after it returns.
+    void SetHighResTerrestrial(engine::GameObject* LargeVisual, SystemComponent& sc,
+                               const NullableString& parentType, float planetSize);
+    // The body's own recipe, between the common start and the finish
+    // (Create3DSystemComponentTerrainRecipe.cpp).
+    void ApplyTerrainRecipe(TerrainBuild& build);
+
+    // --- Surface object scatterers (Create3DSystemComponentScatterers.cpp)
+    // Scatterer 0 places rocks, scatterer 1 vegetation, volcanoes and barren objects.
+    using Scatterers = std::array<engine::Ref<space::TerrainObjectScatterer>, 2>;
+    // Prepares both scatterers for the object set type ("None" for none) and starts its loads.
+    void EnablePrefabSpawner(Scatterers pfs, const std::string& type);
+    // Loads the object templates of one set and hands them to their scatterer.
+    engine::Routine LoadExtraTerrain(std::string assetList, Scatterers pfs, int vegetationRoll);
+    // Loads Earth's terrain area map and, with the object pack, its two vegetation sets.
+    engine::Routine LoadTerrainAreas(std::string assetList, engine::Ref<space::Terrain> terrain,
+                                     Scatterers pfs);
+    // Appends the live templates of goList to the scatterer's templates, in list order.
+    static void AddTransforms(const RefList<engine::GameObject>& goList,
+                              space::TerrainObjectScatterer* scatterer);
+    // Once in the builder's life: each rock template gets its own copy of its rock material.
+    void RandomizeRockMaterial();
+    void AddVolcanoes(space::TerrainObjectScatterer* scatterer);
+    void AddVegetation(const RefList<engine::GameObject>& goList,
+                       space::TerrainObjectScatterer* scatterer, int vegetationRoll);
+
+    // --- Terrain graphics (Create3DSystemComponentLod.cpp)
+    // The level-of-detail heights of object templates, until one without a group.
+    static void ChangeLOD(const RefList<engine::GameObject>& list);
 
 private:
     using Builder = engine::GameObject* (Create3DSystemComponent::*)(SystemComponent&,

@@ -207,6 +207,7 @@ void Create3DSystemComponent::CreateMoon(SystemComponent& moon, SystemComponent&
         SetLowResTerrestrial(body, moon, std::nullopt, HalcyraGlobals::TerrestrialScale);
     }
     if (mainLook && walkable != nullptr) {
+        SetHighResTerrestrial(walkable, moon, std::nullopt, HalcyraGlobals::TerrestrialScale);
         AddRings(name, body, walkable, moon.RINGSIZE);
     }
 }

@@ -203,6 +203,10 @@ GameObject* Create3DSystemComponent::CreateRockyBody(SystemComponent& sc, GameOb
         low->transform()->localScale = Vector3::one() * HalcyraGlobals::ParentSize;
         SetLowResTerrestrial(low, sc, HostKind(currentParent), HalcyraGlobals::TerrestrialScale);
     }
+    if (walkable != nullptr) {
+        SetHighResTerrestrial(walkable, sc, HostKind(currentParent),
+                              HalcyraGlobals::TerrestrialScale);
+    }
     return low;
 }
 

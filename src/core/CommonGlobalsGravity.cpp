@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,21 @@ bool FirstChildIsPlasma(const space::GravitySource& source) {
     return child != nullptr && StartsWith(child->gameObject()->name, "plasma");
 }
 
+// The mass of a source at the current level by its object's name.
+std::int64_t MassByName(const space::GravitySource& source) {
+    const std::string& name = source.gameObject()->name;
+    if (StartsWith(name, "SystemTeardrop")) {
+        return CommonGlobals::mass * 500;
+    }
+    if (StartsWith(name, "SystemBlackHole")) {
+        return CommonGlobals::mass * 10000;
+    }
+    if (FirstChildIsPlasma(source)) {
+        return CommonGlobals::mass * 100;
+    }
+    return CommonGlobals::mass;
+}
+
 }  // namespace
 
 void CommonGlobals::SetGravity(int value) {
@@ -44,17 +60,13 @@ void CommonGlobals::SetGravity(int value) {
 }
 
 std::int64_t CommonGlobals::MassForSource(const space::GravitySource& source) {
-    const std::string& name = source.gameObject()->name;
-    if (StartsWith(name, "SystemTeardrop")) {
-        return mass * 500;
+    const std::int64_t base = MassByName(source);
+    // A body's own gravity survives every change of level.
+    const double scale = source.massScale;
+    if (!std::isfinite(scale) || scale <= 0.0 || scale == 1.0) {
+        return base;
     }
-    if (StartsWith(name, "SystemBlackHole")) {
-        return mass * 10000;
-    }
-    if (FirstChildIsPlasma(source)) {
-        return mass * 100;
-    }
-    return mass;
+    return std::llround(static_cast<double>(base) * scale);
 }
 
 void CommonGlobals::SetMassForGravity(bool toggle) {

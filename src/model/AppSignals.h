@@ -46,6 +46,10 @@ inline constexpr ui::SignalId ActivateLight{Scene, "ActivateLight"};
 inline constexpr ui::SignalId Hideflare{Scene, "Hideflare"};
 inline constexpr ui::SignalId HidePulsarLight{Scene, "HidePulsarLight"};
 inline constexpr ui::SignalId ShowPulsarLight{Scene, "ShowPulsarLight"};
+// The flight-mode settings' surface options, sent as the panel closes.
+inline constexpr ui::SignalId ToggleRocks{Scene, "ToggleRocks"};
+inline constexpr ui::SignalId ToggleSurfaceClouds{Scene, "ToggleSurfaceClouds"};
+inline constexpr ui::SignalId ToggleHaze{Scene, "ToggleHaze"};
 
 // UI: screens and the distance readout.
 inline constexpr ui::SignalId ToggleUIVisibility{UI, "ToggleUIVisibility"};

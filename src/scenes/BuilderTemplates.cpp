@@ -18,6 +18,7 @@
 #include "platform/ui/RichText.h"
 #include "scenes/RockyBodyTemplate.h"
 #include "scenes/SystemViewTemplates.h"
+#include "scenes/TerrainPlanetTemplate.h"
 #include "scenes/UiObject.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/StarPulseAnimation.h"
@@ -136,16 +137,6 @@ engine::GameObject* BuildRockTemplate(const std::string& name) {
 
 }  // namespace
 
-engine::GameObject* BuildLargeTerrestrialTemplate() {
-    engine::GameObject* root = engine::GameObject::CreateTemplate("LargeTerrestrial");
-    for (const char* part :
-         {"Terrain", "Atmosphere", "Ocean", "CloudSphere", "Detail", "ExtraLayer", "SecondOcean",
-          "UnderAtmosphere", "Haze", "InnerCloudSphere"}) {
-        Child(root, part);
-    }
-    return root;
-}
-
 void BuildMoonTemplates(HalcyraGlobals& edition, Scene3Globals& globals) {
     SetRockyBodies(edition, globals);
     edition.LargeTerrestrialPrefab = BuildLargeTerrestrialTemplate();
@@ -249,6 +240,7 @@ Builder* BuildVisitedObjectBuilder(engine::Scene& scene, Scene3Globals& globals)
     stars->sourceMaterial = NamedMaterial("StarfieldInfinite", "SpaceGraphics/Starfield");
     builder->starfield = stars;
     BuildRefreshButton(*builder, globals);
+    RegisterSurfaceObjectTemplates();
     // The edition's globals come with the scene that holds this builder.
     if (HalcyraGlobals::HasInstance()) {
         BuildMoonTemplates(*HalcyraGlobals::Instance(), globals);

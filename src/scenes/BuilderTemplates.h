@@ -15,11 +15,9 @@ Orvenna::SectorScene::Create3DSystemComponent* BuildVisitedObjectBuilder(engine:
                                                                          Scene3Globals& globals);
 
 // The rocky and moon templates of the edition: the orbit-view sphere (RockyBodyTemplate.h), the
-// walkable planet (children 0 terrain, 1 atmosphere, 2 ocean, 3 cloud sphere, 5 extra layer,
-// 6 second ocean, 7 under-atmosphere, 8 haze, 9 inner cloud sphere), the hand-made moon models
-// and the rocks of the small moons.
+// walkable terrain planet (scenes/TerrainPlanetTemplate.h), the hand-made moon models and the
+// rocks of the small moons.
 void BuildMoonTemplates(HalcyraGlobals& edition, Scene3Globals& globals);
-engine::GameObject* BuildLargeTerrestrialTemplate();
 
 // Black hole of a visit: child 0 the accretion ring, child 1 the lensing hole, children 2 and 3
 // the jets (particle systems).

@@ -548,6 +548,24 @@ TEST_F(MainJobTest, InfoPanelDumpReadsTheOpenedSystemInFrench) {
     EXPECT_THAT(run.out, HasSubstr("[Orbit of the pair]"));
 }
 
+TEST_F(MainJobTest, LandPrintsTheWalkableVersionOfTheVisitedBody) {
+    const ProcessResult run = RunApp({"--visit", "Mars", "--land"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("built as a planet\n"));
+    for (const char* line :
+         {"Walkable version of \"Mars\"\n", "  Radius: 100000 scene units\n",
+          "  Relief: simplex noise (frequency 100, amplitude 50, smooth); height map "
+          "(displacement ",
+          "  Surface height over 4096 directions: ", " about the radius)\n", "  Ocean: none\n",
+          "  Atmosphere: height 6250, horizon #", "    rocks: no templates (limit ",
+          "  Gravity: 0.38 g (source mass 3.77E+11 at the ship's gravity setting)\n"}) {
+        EXPECT_THAT(run.out, HasSubstr(line));
+    }
+    const ProcessResult giant = RunApp({"--visit", "Saturn", "--land"});
+    EXPECT_EQ(giant.exitCode, 1);
+    EXPECT_THAT(giant.out, HasSubstr("\"Saturn\" has no walkable surface to land on"));
+}
+
 TEST_F(MainJobTest, InfoPanelDumpOfAVisitedBodyIsTitledWithIt) {
     const ProcessResult run = RunApp(
         {"--system", "Alpha Centauri", "--visit", "Proxima Centauri", "--dump", "InfoPanel"});
@@ -596,7 +614,7 @@ TEST_F(MainJobTest, TheGalaxyEditionPrintsTheObjectsPanel) {
 
 TEST_F(MainJobTest, BadFlagsAndValuesExitWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--no-such-flag"}, {"--fps", "0"}, {"--visit", "Sun", "--dump", "ObjectInfo"}};
+        {"--no-such-flag"}, {"--fps", "0"}, {"--visit", "Sun", "--dump", "ObjectInfo"}, {"--land"}};
     for (const std::vector<std::string>& args : cases) {
         SCOPED_TRACE(args.front());
         const ProcessResult run = RunApp(args);

@@ -47,10 +47,13 @@ public:
     // Every static field with its default, so that a reset is one assignment.
     struct Statics {
         int vSyncCount = 1;
+        // Above 1 keeps the finer levels of detail longer as objects shrink on screen.
+        float lodBias = 1.0f;
     };
     static Statics statics;
 
     static inline int& vSyncCount = statics.vSyncCount;
+    static inline float& lodBias = statics.lodBias;
     static void ResetStatics() { statics = Statics{}; }
 };
 

@@ -10,6 +10,10 @@ namespace space {
 // A cloud layer over a planet: a cube-map texture on a sphere.
 class CloudSphere : public engine::Component {
 public:
+    // Properties of the cloud shader: how strongly and how finely its detail map shows.
+    static constexpr const char* kDetailStrength = "_DetailStrength";
+    static constexpr const char* kDetailTiling = "_DetailTiling";
+
     engine::Color color = engine::Color::white();
     float brightness = 1.0f;
     engine::TexturePtr mainTex;

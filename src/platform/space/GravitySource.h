@@ -14,6 +14,9 @@ namespace space {
 class GravitySource : public engine::Component {
 public:
     float mass = 100.0f;
+    // How much harder than a plain source this one pulls at the same setting (a body's own
+    // surface gravity); whoever sets masses from a setting multiplies by it.
+    float massScale = 1.0f;
 
     // Sources that exist, enabled or not, in the order they first joined.
     static std::vector<GravitySource*> Instances() { return all_.Live(); }

@@ -1,0 +1,108 @@
+#include "scenes/TerrainPlanetTemplate.h"
+
+#include <string>
+#include <vector>
+
+#include "builder/PlanetGraphics.h"
+#include "builder/TerrainPlanetParts.h"
+#include "platform/assets/Addressables.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Transform.h"
+#include "platform/space/Atmosphere.h"
+#include "platform/space/CloudSphere.h"
+#include "platform/space/LodGroup.h"
+#include "platform/space/Renderer.h"
+#include "platform/space/Terrain.h"
+#include "platform/space/TerrainObjectScatterer.h"
+
+namespace scenes {
+
+namespace {
+
+using Parts = Orvenna::TerrainPlanetParts;
+using engine::GameObject;
+
+engine::MaterialPtr Named(const std::string& name, const std::string& shader) {
+    engine::MaterialPtr material = engine::MakeMaterial(shader);
+    material->name = name;
+    return material;
+}
+
+void BuildTerrain(GameObject* terrain) {
+    terrain->AddComponent<space::Terrain>()->material =
+        Named("TerrainPlanet", "SpaceGraphics/Terrain");
+    terrain->AddComponent<space::TerrainPlanetMaterial>();
+    terrain->AddComponent<space::TerrainSimplexLayer>();
+    terrain->AddComponent<space::TerrainHeightMapLayer>();
+    terrain->AddComponent<space::TerrainCollider>();
+    terrain->AddComponent<space::TerrainShadowLayer>();
+    terrain->AddComponent<space::ShadowLayer>();
+    // Nothing stands on the surface until a set of objects has arrived.
+    for (int i = 0; i < 2; ++i) {
+        terrain->AddComponent<space::TerrainObjectScatterer>()->SetEnabled(false);
+    }
+}
+
+void BuildAtmosphere(GameObject* shell, const char* name, bool textures) {
+    shell->AddComponent<space::Atmosphere>()->sourceMaterial =
+        Named(name, "SpaceGraphics/Atmosphere");
+    if (textures) {
+        shell->AddComponent<space::AtmosphereDepthTex>();
+        shell->AddComponent<space::AtmosphereLightingTex>();
+        shell->AddComponent<space::AtmosphereScatteringTex>();
+    }
+}
+
+void BuildClouds(GameObject* layer, const char* name) {
+    layer->AddComponent<space::CloudSphere>()->sourceMaterial =
+        Named(name, "SpaceGraphics/CloudSphere");
+    layer->AddComponent<space::CloudSphereDepthTex>();
+}
+
+GameObject* BuildSurfaceObject(const assets::Addressables::TemplateContent& content) {
+    GameObject* root = GameObject::CreateTemplate(content.name);
+    auto* lod = root->AddComponent<space::LodGroup>();
+    GameObject* mesh = GameObject::Create("Mesh", root->transform());
+    auto* renderer = mesh->AddComponent<space::MeshRenderer>();
+    renderer->SetMaterial(Named(content.name, "Standard"));
+    std::vector<space::LodLevel> levels(3);
+    levels[0].screenRelativeTransitionHeight = 0.5f;
+    levels[1].screenRelativeTransitionHeight = 0.1f;
+    levels[2].screenRelativeTransitionHeight = 0.01f;
+    levels[0].renderers.emplace_back(renderer);
+    lod->SetLODs(std::move(levels));
+    return root;
+}
+
+}  // namespace
+
+GameObject* BuildLargeTerrestrialTemplate() {
+    GameObject* root = GameObject::CreateTemplate("LargeTerrestrial");
+    root->AddComponent<Orvenna::PlanetGraphics>();
+    std::vector<GameObject*> children;
+    for (int i = 0; i < Parts::kChildCount; ++i) {
+        children.push_back(GameObject::Create(Parts::ChildName(i), root->transform()));
+    }
+    BuildTerrain(children[Parts::kTerrain]);
+    BuildAtmosphere(children[Parts::kAtmosphere], "TerrainAtmosphere", true);
+    children[Parts::kOcean]->AddComponent<space::TerrainOcean>();
+    BuildClouds(children[Parts::kCloudSphere], "TerrainClouds");
+    children[Parts::kExtraLayer]->AddComponent<space::MeshRenderer>()->SetMaterial(
+        Named("TerrainExtraLayer", "SpaceGraphics/Terrain"));
+    children[Parts::kSecondOcean]->AddComponent<space::TerrainOcean>();
+    BuildAtmosphere(children[Parts::kUnderAtmosphere], "TerrainUnderAtmosphere", false);
+    children[Parts::kHaze]->AddComponent<space::MeshRenderer>()->SetMaterial(
+        Named("TerrainHaze", "SpaceGraphics/Atmosphere"));
+    BuildClouds(children[Parts::kInnerCloudSphere], "TerrainInnerClouds");
+    for (int hidden :
+         {Parts::kExtraLayer, Parts::kSecondOcean, Parts::kUnderAtmosphere, Parts::kHaze}) {
+        children[static_cast<std::size_t>(hidden)]->SetActive(false);
+    }
+    return root;
+}
+
+void RegisterSurfaceObjectTemplates() {
+    assets::Addressables::RegisterTemplateBuilder("SurfaceObject", &BuildSurfaceObject);
+}
+
+}  // namespace scenes
