@@ -207,6 +207,8 @@ public:
     void ApplyTerrainRecipe(TerrainBuild& build);
 
     // --- Surface object scatterers (Create3DSystemComponentScatterers.cpp)
+    // The on-demand pack that holds the surface object templates.
+    static constexpr const char* kTerrainObjectsPack = "ExtraTerrainObjects";
     // Scatterer 0 places rocks, scatterer 1 vegetation, volcanoes and barren objects.
     using Scatterers = std::array<engine::Ref<space::TerrainObjectScatterer>, 2>;
     // Prepares both scatterers for the object set type ("None" for none) and starts its loads.

@@ -206,6 +206,7 @@ void Create3DSystemComponent::CreateMoon(SystemComponent& moon, SystemComponent&
     if (mainLook) {
         SetLowResTerrestrial(body, moon, std::nullopt, HalcyraGlobals::TerrestrialScale);
     }
+    // The visited main moon walks on its own terrain, ringed as its orbit view is.
     if (mainLook && walkable != nullptr) {
         SetHighResTerrestrial(walkable, moon, std::nullopt, HalcyraGlobals::TerrestrialScale);
         AddRings(name, body, walkable, moon.RINGSIZE);

@@ -29,7 +29,7 @@ using engine::GameObject;
 using engine::Random;
 using space::TerrainObjectScatterer;
 
-constexpr const char* kObjectsPack = "ExtraTerrainObjects";
+constexpr const char* kObjectsPack = Create3DSystemComponent::kTerrainObjectsPack;
 constexpr const char* kSolarSystem = "The Solar System";
 constexpr const char* kNone = "None";
 constexpr const char* kDetailAlbedoIntensity = "_DetailAlbedoIntensity";

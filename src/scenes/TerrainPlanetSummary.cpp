@@ -23,7 +23,8 @@ namespace {
 using Parts = Orvenna::TerrainPlanetParts;
 
 constexpr int kHeightSamples = 4096;
-constexpr const char* kObjectsPack = "ExtraTerrainObjects";
+constexpr const char* kObjectsPack =
+    Orvenna::SectorScene::Create3DSystemComponent::kTerrainObjectsPack;
 
 std::string Number(double value) {
     return text::Format(value, "0.##");
@@ -160,8 +161,8 @@ engine::GameObject* FindTerrainPlanet(const std::string& name) {
     return nullptr;
 }
 
-std::string TerrainPlanetSummary(const engine::GameObject& planet) {
-    const Parts parts = Parts::Of(const_cast<engine::GameObject*>(&planet));
+std::string TerrainPlanetSummary(engine::GameObject& planet) {
+    const Parts parts = Parts::Of(&planet);
     std::ostringstream out;
     out << "Walkable version of \"" << planet.name << "\""
         << (planet.activeSelf() ? "" : " (hidden: walkable terrain is off)") << "\n";

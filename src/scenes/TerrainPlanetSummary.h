@@ -20,6 +20,6 @@ engine::GameObject* FindTerrainPlanet(const std::string& name);
 
 // A terrain planet as a lander would read it: radius, relief layers, the sampled height range,
 // sea level, atmosphere and clouds, surface objects, gravity.
-std::string TerrainPlanetSummary(const engine::GameObject& planet);
+std::string TerrainPlanetSummary(engine::GameObject& planet);
 
 }  // namespace scenes

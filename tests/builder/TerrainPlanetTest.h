@@ -16,7 +16,7 @@
 class TerrainPlanetFixture : public PlanetBuilderTest {
 protected:
     using Parts = Orvenna::TerrainPlanetParts;
-    static constexpr const char* kObjectsPack = "ExtraTerrainObjects";
+    static constexpr const char* kObjectsPack = Builder::kTerrainObjectsPack;
 
     void SetUp() override {
         PlanetBuilderTest::SetUp();
