@@ -7,6 +7,7 @@
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SystemComponent.h"
+#include "platform/assets/AssetPacks.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -17,18 +18,22 @@
 #include "scenes/SectorGlobalsTemplate.h"
 #include "scenes/SystemSpawnerTemplate.h"
 #include "sector/Scene3Globals.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using Builder = Orvenna::SectorScene::Create3DSystemComponent;
 
-// The sector scene's builder with the edition's terrain template, and an earth-like exoplanet
-// of a system of its own to build (sea, air and surface objects all on).
+// The sector scene's builder with the edition's terrain template, the surface objects' pack on
+// the device, and an earth-like exoplanet of a system of its own to build (sea, air, rocks and
+// plants all on).
 class TerrainBench {
 public:
     TerrainBench() {
         scenes::ResetApp();
         engine::Loop::UseFixedStep(1.0 / 60.0);
+        assets::AssetPacks::SetPacksRoot(packs_.Path());
+        assets::AssetPacks::Testing::Install(Builder::kTerrainObjectsPack);
         engine::SceneManager::RegisterScene("Bench", [](engine::Scene&) {});
         engine::Scene* scene = engine::SceneManager::LoadSceneNow("Bench");
         Scene3Globals* globals = scenes::BuildSectorGlobals(*scene);
@@ -62,6 +67,7 @@ public:
 
 private:
     engine::LogCapture log_;
+    testsupport::TempDir packs_;
     Builder* builder_ = nullptr;
     HalcyraGlobals* edition_ = nullptr;
     engine::GameObject* holder_ = nullptr;
@@ -85,7 +91,8 @@ void BM_BuildTerrainPlanet(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildTerrainPlanet)->Unit(benchmark::kMicrosecond);
 
-// One frame with a built terrain planet once its loads have ended: nothing is allocated.
+// One frame with a built terrain planet once its surface objects have arrived: nothing is
+// allocated.
 void BM_TerrainPlanetFrame(benchmark::State& state) {
     TerrainBench bench;
     bench.Build();

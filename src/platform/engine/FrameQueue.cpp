@@ -12,7 +12,7 @@ void FrameQueue::Post(Step step) {
     items_.push_back({Time::frameCount(), std::move(step)});
 }
 
-void FrameQueue::Run(const std::string& what) {
+void FrameQueue::Run(std::string_view what) {
     if (items_.empty()) {
         return;
     }
@@ -26,7 +26,7 @@ void FrameQueue::Run(const std::string& what) {
             try {
                 finished = item.step();
             } catch (const std::exception& error) {
-                Log::Line("Exception in " + what + ": " + error.what());
+                Log::Line("Exception in " + std::string(what) + ": " + error.what());
                 finished = true;
             }
         }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,8 +19,8 @@ public:
     void Post(Step step);
     // Runs each due step once, in the order queued; steps queued meanwhile wait for the
     // next frame, after the ones still waiting. A step that throws is logged under what and
-    // dropped.
-    void Run(const std::string& what);
+    // dropped. what is only read then, so a steady queue builds no text each frame.
+    void Run(std::string_view what);
     std::size_t Pending() const { return items_.size(); }
     void Clear() { items_.clear(); }
 
