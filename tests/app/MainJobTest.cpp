@@ -557,7 +557,7 @@ TEST_F(MainJobTest, LandPrintsTheWalkableVersionOfTheVisitedBody) {
           "  Relief: simplex noise (frequency 100, amplitude 50, smooth); height map "
           "(displacement ",
           "  Surface height over 4096 directions: ", " about the radius)\n", "  Ocean: none\n",
-          "  Atmosphere: height 6250, horizon #", "    rocks: no templates (limit ",
+          "  Atmosphere: height 6250, horizon #", "  Surface objects:\n    rocks: ",
           "  Gravity: 0.38 g (source mass 3.77E+11 at the ship's gravity setting)\n"}) {
         EXPECT_THAT(run.out, HasSubstr(line));
     }
