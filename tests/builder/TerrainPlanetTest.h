@@ -10,6 +10,7 @@
 #include "platform/assets/AssetPacks.h"
 #include "platform/assets/DataDirectory.h"
 #include "support/TempDir.h"
+#include "support/platform/SourceDir.h"
 
 // The builder with the edition's templates, the shipped catalogue, and packs that are on the
 // device only when a test installs them.
@@ -20,7 +21,7 @@ protected:
 
     void SetUp() override {
         PlanetBuilderTest::SetUp();
-        assets::DataDirectory::Set(std::filesystem::path(ORVENNA_SOURCE_DIR) / "data");
+        assets::DataDirectory::Set(testsupport::SourceDir() / "data");
         assets::AssetPacks::SetPacksRoot(packs.Path());
         holder = engine::GameObject::Create("Holder");
     }
