@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -20,6 +22,8 @@ public:
     engine::Ref<engine::GameObject> InnerCloudSphere;
     bool canHaveClouds = false;
     bool canHaveHaze = false;
+    // Which terrain recipe dressed this copy, for the readouts.
+    std::string terrainRecipe;
 
     // Each copy of the terrain planet answers the three signals for itself.
     void Awake() override;

@@ -40,6 +40,8 @@ struct Create3DSystemComponent::TerrainBuild {
     engine::Color deepWater;
     // Recipes that say "when the variant flag is 1" act only then.
     int variantFlag = 0;
+    // Which recipe dressed the body, as the readouts name it.
+    std::string recipe;
     // Bodies that get no textures skip the atmosphere set-up of the finish.
     bool endedEarly = false;
 };

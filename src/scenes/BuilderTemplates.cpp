@@ -140,6 +140,7 @@ engine::GameObject* BuildRockTemplate(const std::string& name) {
 void BuildMoonTemplates(HalcyraGlobals& edition, Scene3Globals& globals) {
     SetRockyBodies(edition, globals);
     edition.LargeTerrestrialPrefab = BuildLargeTerrestrialTemplate();
+    globals.LargePlanetMaterials = BuildLargePlanetMaterials();
     // Models of the moons too small to be round; a "default" material is tinted per moon.
     struct CustomMoon {
         const char* name;
@@ -240,6 +241,7 @@ Builder* BuildVisitedObjectBuilder(engine::Scene& scene, Scene3Globals& globals)
     stars->sourceMaterial = NamedMaterial("StarfieldInfinite", "SpaceGraphics/Starfield");
     builder->starfield = stars;
     BuildRefreshButton(*builder, globals);
+    builder->CustomHeightMaps = BuildCustomHeightMaps();
     RegisterSurfaceObjectTemplates();
     // The edition's globals come with the scene that holds this builder.
     if (HalcyraGlobals::HasInstance()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <sstream>
@@ -61,6 +62,10 @@ std::string Ocean(const Parts& parts) {
     const double level = parts.ocean->radius - parts.terrain->radius;
     std::string line =
         "sea level " + Number(parts.ocean->radius) + " (" + Signed(level) + " about the radius)";
+    if (const engine::MaterialPtr& water = parts.ocean->material) {
+        line += ", shallow " + Hex(water->GetColor("_Color")) + ", deep " +
+                Hex(water->GetColor("_DeepColor"));
+    }
     if (Shown(parts.secondOceanObject)) {
         line += "; under water: second ocean, under-atmosphere and haze shown";
     }
@@ -78,11 +83,40 @@ std::string Atmosphere(const Parts& parts) {
     return out.str();
 }
 
+std::string TextureName(const engine::TexturePtr& texture) {
+    return texture ? "\"" + texture->name + "\"" : std::string("none");
+}
+
+// The terrain material and the textures in its slots, as the recipe left them.
+std::string Surface(const Parts& parts) {
+    const engine::MaterialPtr& material = parts.terrain->material;
+    if (!material) {
+        return "no material";
+    }
+    struct Slot {
+        const char* property;
+        const char* role;
+    };
+    constexpr Slot kSlots[] = {{"_MainTex", "colour map"},
+                               {"_BumpMap", "bump map"},
+                               {"_NormalMapR", "detail map"},
+                               {"_HeightMap", "height map"}};
+    std::ostringstream out;
+    out << "material \"" << material->name << "\" (";
+    for (std::size_t i = 0; i < std::size(kSlots); ++i) {
+        out << (i > 0 ? ", " : "") << kSlots[i].role << " "
+            << TextureName(material->GetTexture(kSlots[i].property));
+    }
+    out << ")";
+    return out.str();
+}
+
 std::string Clouds(const Parts& parts) {
     if (!Shown(parts.cloudObject)) {
         return "none";
     }
-    std::string line = "radius " + Number(parts.clouds->radius);
+    std::string line = "radius " + Number(parts.clouds->radius) + ", map " +
+                       TextureName(parts.clouds->mainTex) + ", tint " + Hex(parts.clouds->color);
     line += Shown(parts.innerCloudObject) ? "; surface clouds shown" : "; no surface clouds";
     return line;
 }
@@ -172,7 +206,12 @@ std::string TerrainPlanetSummary(engine::GameObject& planet) {
     }
     const double radius = parts.terrain->radius;
     const SurfaceHeights heights = SampleSurfaceHeights(*parts.terrain, kHeightSamples);
+    out << "  Recipe: "
+        << (parts.graphics->terrainRecipe.empty() ? std::string("none")
+                                                  : parts.graphics->terrainRecipe)
+        << "\n";
     out << "  Radius: " << Number(radius) << " scene units\n";
+    out << "  Surface: " << Surface(parts) << "\n";
     out << "  Relief: " << Relief(parts) << "\n";
     out << "  Surface height over " << heights.samples << " directions: " << Number(heights.lowest)
         << " to " << Number(heights.highest) << " (" << Signed(heights.lowest - radius) << " to "

@@ -1,10 +1,12 @@
 #include "scenes/TerrainPlanetTemplate.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "builder/PlanetGraphics.h"
 #include "builder/TerrainPlanetParts.h"
+#include "model/HalcyraGlobals.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Transform.h"
@@ -85,11 +87,15 @@ GameObject* BuildLargeTerrestrialTemplate() {
     }
     BuildTerrain(children[Parts::kTerrain]);
     BuildAtmosphere(children[Parts::kAtmosphere], "TerrainAtmosphere", true);
-    children[Parts::kOcean]->AddComponent<space::TerrainOcean>();
+    // The seas lie at the mean ground of a planet at the terrestrial scale until a recipe
+    // raises them.
+    children[Parts::kOcean]->AddComponent<space::TerrainOcean>()->radius =
+        HalcyraGlobals::TerrestrialScale;
     BuildClouds(children[Parts::kCloudSphere], "TerrainClouds");
     children[Parts::kExtraLayer]->AddComponent<space::MeshRenderer>()->SetMaterial(
         Named("TerrainExtraLayer", "SpaceGraphics/Terrain"));
-    children[Parts::kSecondOcean]->AddComponent<space::TerrainOcean>();
+    children[Parts::kSecondOcean]->AddComponent<space::TerrainOcean>()->radius =
+        HalcyraGlobals::TerrestrialScale;
     BuildAtmosphere(children[Parts::kUnderAtmosphere], "TerrainUnderAtmosphere", false);
     children[Parts::kHaze]->AddComponent<space::MeshRenderer>()->SetMaterial(
         Named("TerrainHaze", "SpaceGraphics/Atmosphere"));
@@ -99,6 +105,26 @@ GameObject* BuildLargeTerrestrialTemplate() {
         children[static_cast<std::size_t>(hidden)]->SetActive(false);
     }
     return root;
+}
+
+std::vector<engine::MaterialPtr> BuildLargePlanetMaterials() {
+    std::vector<engine::MaterialPtr> materials;
+    for (const char* body :
+         {"Mercury", "Venus", "Earth", "Moon", "Mars", "Io", "Ganymede", "Callisto", "Titan",
+          "Titania", "Triton", "Pluto", "Haumea", "Makemake", "Eris", "Weywot"}) {
+        engine::MaterialPtr material = Named(body, "SpaceGraphics/Terrain");
+        material->SetMainTexture(engine::MakeTexture(std::string(body) + "Surface", 4096, 2048));
+        materials.push_back(std::move(material));
+    }
+    return materials;
+}
+
+std::vector<engine::TexturePtr> BuildCustomHeightMaps() {
+    std::vector<engine::TexturePtr> maps;
+    for (const char* body : {"Mercury", "Earth", "Moon", "Mars"}) {
+        maps.push_back(engine::MakeTexture(std::string(body) + "_Height", 4096, 2048));
+    }
+    return maps;
 }
 
 void RegisterSurfaceObjectTemplates() {

@@ -553,13 +553,30 @@ TEST_F(MainJobTest, LandPrintsTheWalkableVersionOfTheVisitedBody) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("built as a planet\n"));
     for (const char* line :
-         {"Walkable version of \"Mars\"\n", "  Radius: 100000 scene units\n",
-          "  Relief: simplex noise (frequency 100, amplitude 50, smooth); height map "
-          "(displacement ",
+         {"Walkable version of \"Mars\"\n", "  Recipe: its own (material \"Mars\")\n",
+          "  Radius: 100000 scene units\n",
+          "  Surface: material \"Mars\" (colour map \"MarsSurface\", ",
+          "  Relief: simplex noise (frequency 150, amplitude 50, smooth); height map "
+          "(displacement 2500, texture \"Mars_Height\")\n",
           "  Surface height over 4096 directions: ", " about the radius)\n", "  Ocean: none\n",
-          "  Atmosphere: height 6250, horizon #", "  Surface objects:\n    rocks: ",
+          "  Atmosphere: height 6250, horizon #FFA278, inner #FF5204, outer #FF9B6D\n",
+          "  Clouds: radius 104000, map \"MarsCloudMap\", tint #",
+          "  Surface objects:\n    rocks: ",
           "  Gravity: 0.38 g (source mass 3.77E+11 at the ship's gravity setting)\n"}) {
         EXPECT_THAT(run.out, HasSubstr(line));
+    }
+    // An exoplanet wears the recipe of its subtype, here a locked earth-like world.
+    const ProcessResult exo =
+        RunApp({"--system", "TRAPPIST-1", "--visit", "TRAPPIST-1 e", "--land"});
+    ASSERT_EQ(exo.exitCode, 0) << exo.err;
+    for (const char* line :
+         {"  Recipe: generated: Earthlike\n",
+          "  Surface: material \"TerrainWithShoreMaterial\" (colour map \"Tropical",
+          "_TidalLock_Albedo\", bump map \"Tropical3\", detail map \"PlanetDetail4\", height map "
+          "\"Tropical4_TidalLock_Height\")\n",
+          "  Clouds: radius 105000, map \"CloudsphereTidal\", tint #FFFFFF",
+          "  Tidally locked: yes\n"}) {
+        EXPECT_THAT(exo.out, HasSubstr(line));
     }
     const ProcessResult giant = RunApp({"--visit", "Saturn", "--land"});
     EXPECT_EQ(giant.exitCode, 1);

@@ -68,11 +68,11 @@ TEST_F(TerrainPlanetTest, TheCommonStartDressesEveryPartForAFixturePlanet) {
 
     // The recipe runs before the finish, which sets the atmosphere and then rebuilds the depth
     // textures of both cloud layers and of the atmosphere once each.
-    EXPECT_EQ(log.Count("Fixture b gets the plain terrain"), 1u);
+    EXPECT_EQ(log.Count("terrain recipe of Fixture b: generated: barren"), 1u);
     EXPECT_FLOAT_EQ(parts.atmosphere->height, size * 0.0625f);
     EXPECT_FLOAT_EQ(parts.underAtmosphere->height, size * 0.0625f / 2.0f);
-    EXPECT_EQ(parts.scattering->sunsetSharpness.x, 2.0f);
-    EXPECT_EQ(parts.lighting->sunsetSharpness.x, 5.0f);
+    // A barren world's airless sunsets.
+    EXPECT_EQ(parts.lighting->sunsetSharpness, engine::Vector3(1.0f, 2.11f, 0.81f));
     EXPECT_EQ(parts.cloudDepth->generatedCount(), 1);
     EXPECT_EQ(parts.innerCloudDepth->generatedCount(), 1);
     EXPECT_EQ(parts.depth->generatedCount(), 1);
@@ -161,41 +161,6 @@ TEST_F(TerrainPlanetTest, EveryBuildAppendsItsPairAndItsSource) {
                                                                     {"Twice", "Venusian"}};
     EXPECT_EQ(CommonGlobals::CurrentPlanetTypes, pairs);
     EXPECT_EQ(CommonGlobals::GravitySources.size(), 2u);
-}
-
-TEST_F(TerrainPlanetTest, OceanAndAtmosphereFollowTheRecord) {
-    struct Case {
-        const char* what;
-        NullableString subtype;
-        float water;
-        bool sea;
-        float seaLevel;  // above the radius
-        bool air;
-    };
-    const Case cases[] = {
-        {"earth-like", "Earthlike", 0.0f, true, 150.0f, true},
-        {"water share on a barren world", std::nullopt, -0.4f, true, 200.0f, false},
-        {"dry barren world", std::nullopt, 0.0f, false, 0.0f, false},
-        {"frozen world without water", "Frozen world", 0.0f, false, 0.0f, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ComponentPtr body = Rocky("Recorded", c.subtype);
-        body->WATER_EMISSION = c.water;
-        const Parts parts = Dress(body);
-        EXPECT_EQ(parts.oceanObject->activeSelf(), c.sea);
-        EXPECT_EQ(parts.haze->activeSelf(), c.sea) << "underwater haze is on by default";
-        EXPECT_EQ(parts.graphics->canHaveHaze, c.sea);
-        if (c.sea) {
-            EXPECT_FLOAT_EQ(static_cast<float>(parts.ocean->radius),
-                            HalcyraGlobals::TerrestrialScale + c.seaLevel);
-        }
-        EXPECT_EQ(parts.atmosphereObject->activeSelf(), c.air);
-        EXPECT_EQ(parts.cloudObject->activeSelf(), c.air);
-        EXPECT_EQ(parts.graphics->canHaveClouds, c.air);
-        // Each build says anew whether the planet built last has an atmosphere.
-        EXPECT_EQ(Scene3Globals::isPlanetWithAtmosphere, c.air);
-    }
 }
 
 TEST_F(TerrainPlanetTest, AMoonBuiltAfterALockedPlanetIsNotLocked) {

@@ -110,4 +110,19 @@ TEST_F(TerrainSceneTest, AVisitedMoonGetsAWalkableVersionOfItsOwn) {
     EXPECT_FALSE(Scene3Globals::isPlanetWithAtmosphere) << "the Moon has no air";
 }
 
+TEST_F(TerrainSceneTest, VisitedBodiesWearTheirRecipes) {
+    Load();
+    engine::GameObject* mars = VisitWalkable("Mars");
+    ASSERT_NE(mars, nullptr);
+    const Parts parts = Parts::Of(mars);
+    EXPECT_EQ(parts.graphics->terrainRecipe, "its own (material \"Mars\")");
+    EXPECT_EQ(parts.terrain->material->name, "Mars");
+    EXPECT_EQ(parts.simplex->frequency, 150.0f);
+    EXPECT_EQ(parts.heightMap->displacement, 2500.0f);
+    ASSERT_TRUE(parts.heightMap->heightTexture);
+    EXPECT_EQ(parts.heightMap->heightTexture->name, "Mars_Height");
+    EXPECT_TRUE(Scene3Globals::isPlanetWithAtmosphere);
+    EXPECT_THAT(scenes::TerrainPlanetSummary(*mars), HasSubstr("horizon #FFA278"));
+}
+
 }  // namespace
