@@ -48,11 +48,14 @@ public:
     static void ReadInto(const save::StoredValue& reader, Record& record) {
         save::RequireKind(reader, save::StoredValue::Kind::object, "a record");
         const Table& table = Readers();
+        // Members written by Write come in field order.
+        int expected = 0;
         reader.ForEachMember([&](std::string_view name, const save::StoredValue& value) {
-            const int index = table.names.Find(name);
+            const int index = table.names.Find(name, expected);
             if (index < 0) {
                 return;
             }
+            expected = index + 1;
             try {
                 table.read[static_cast<std::size_t>(index)](value, record);
             } catch (save::ValueError& error) {
@@ -163,4 +166,8 @@ struct RecordSerializer {
         ObjectSaveType::Write(record, writer);
     }
     static auto Read(const save::StoredValue& stored) { return ObjectSaveType::Read(stored); }
+    template <class Record>
+    static void ReadInto(const save::StoredValue& stored, Record& record) {
+        ObjectSaveType::ReadInto(stored, record);
+    }
 };

@@ -47,6 +47,16 @@ public:
         }
     }
 
+    // As Find, trying the expected position first: a stored object's members mostly come in the
+    // order its keys were added.
+    int Find(std::string_view key, int expected) const {
+        const auto at = static_cast<std::size_t>(expected);
+        if (expected >= 0 && at < keys_.size() && keys_[at] == key) {
+            return expected;
+        }
+        return Find(key);
+    }
+
     std::size_t Size() const { return keys_.size(); }
 
 private:

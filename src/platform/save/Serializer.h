@@ -173,7 +173,14 @@ struct Serializer<std::shared_ptr<T>> {
         if (stored.is_null()) {
             return nullptr;
         }
-        return std::make_shared<T>(Serializer<T>::Read(stored));
+        // Records are read in place: moving a large one costs as much as reading it.
+        if constexpr (requires(T & value) { Serializer<T>::ReadInto(stored, value); }) {
+            auto value = std::make_shared<T>();
+            Serializer<T>::ReadInto(stored, *value);
+            return value;
+        } else {
+            return std::make_shared<T>(Serializer<T>::Read(stored));
+        }
     }
 };
 

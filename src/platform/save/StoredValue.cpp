@@ -44,13 +44,10 @@ constexpr std::size_t kSparedParsers = 4;
 // reader's parser does.
 constexpr std::size_t kParserDepth = MaxNesting + 1;
 
-}  // namespace
+using Kind = StoredValue::Kind;
 
-StoredValue::Kind StoredValue::type() const {
-    if (!exists_) {
-        return Kind::discarded;
-    }
-    const element value = Load<element>(element_);
+// The kind the writing library gives the same text.
+Kind KindOf(const element& value) {
     switch (value.type()) {
         case element_type::ARRAY:
             return Kind::array;
@@ -73,16 +70,10 @@ StoredValue::Kind StoredValue::type() const {
     return Kind::discarded;
 }
 
-bool StoredValue::is_number() const {
-    const Kind kind = type();
-    return kind == Kind::number_integer || kind == Kind::number_unsigned ||
-           kind == Kind::number_float;
-}
+}  // namespace
 
-bool StoredValue::is_number_integer() const {
-    const Kind kind = type();
-    return kind == Kind::number_integer || kind == Kind::number_unsigned;
-}
+StoredValue::StoredValue(const Element& stored)
+    : element_(stored), kind_(KindOf(Load<element>(stored))) {}
 
 bool StoredValue::GetBool() const {
     return Load<element>(element_).get_bool().value_unsafe();
@@ -146,7 +137,7 @@ StoredValue StoredValue::find(std::string_view name) const {
 }
 
 std::string StoredValue::dump() const {
-    return exists_ ? simdjson::minify(Load<element>(element_)) : std::string();
+    return Exists() ? simdjson::minify(Load<element>(element_)) : std::string();
 }
 
 bool StoredValue::First(Cursor& cursor) const {

@@ -29,14 +29,16 @@ public:
 
     StoredValue() = default;  // absent: as a member not there
 
-    bool Exists() const { return exists_; }
-    Kind type() const;
-    bool is_null() const { return type() == Kind::null; }
-    bool is_string() const { return type() == Kind::string; }
-    bool is_number() const;
-    bool is_number_integer() const;
-    bool is_number_unsigned() const { return type() == Kind::number_unsigned; }
-    bool is_number_float() const { return type() == Kind::number_float; }
+    bool Exists() const { return kind_ != Kind::discarded; }
+    Kind type() const { return kind_; }
+    bool is_null() const { return kind_ == Kind::null; }
+    bool is_string() const { return kind_ == Kind::string; }
+    bool is_number() const { return is_number_integer() || kind_ == Kind::number_float; }
+    bool is_number_integer() const {
+        return kind_ == Kind::number_integer || kind_ == Kind::number_unsigned;
+    }
+    bool is_number_unsigned() const { return kind_ == Kind::number_unsigned; }
+    bool is_number_float() const { return kind_ == Kind::number_float; }
 
     bool GetBool() const;
     std::int64_t GetInt64() const;
@@ -70,7 +72,7 @@ private:
         alignas(void*) unsigned char bytes[4 * sizeof(void*)] = {};
     };
 
-    explicit StoredValue(const Element& element) : element_(element), exists_(true) {}
+    explicit StoredValue(const Element& element);
 
     bool First(Cursor& cursor) const;
     bool Next(Cursor& cursor) const;
@@ -78,7 +80,8 @@ private:
     std::string_view ChildName(const Cursor& cursor) const;
 
     Element element_;
-    bool exists_ = false;
+    // Worked out once: readers ask a value's kind several times.
+    Kind kind_ = Kind::discarded;
 };
 
 // Stored text parsed by the JSON reader's library, with one parser per thread kept from load to
