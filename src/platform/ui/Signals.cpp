@@ -46,7 +46,8 @@ bool BeingDestroyed(const engine::Component* component) {
     if (component->IsMarkedForDestroy()) {
         return true;
     }
-    for (engine::GameObject* object : component->gameObject()->Ancestry(true)) {
+    for (const engine::GameObject* object = component->gameObject(); object != nullptr;
+         object = object->Parent()) {
         if (object->IsMarkedForDestroy()) {
             return true;
         }
