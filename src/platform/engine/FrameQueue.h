@@ -30,6 +30,9 @@ private:
         Step step;
     };
     std::vector<Item> items_;
+    // The work of the run under way; empty between runs.
+    std::vector<Item> runningItems_;
+    bool running_ = false;
 };
 
 }  // namespace engine

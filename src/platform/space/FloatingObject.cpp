@@ -23,9 +23,8 @@ void FloatingObject::DerivePosition() {
 }
 
 void FloatingObject::ApplyAll() {
-    for (FloatingObject* object : registry_.Live()) {
-        object->ApplyPosition();
-    }
+    // Every frame: walked in place, since placing an object neither adds nor removes one.
+    registry_.ForEach([](FloatingObject* object) { object->ApplyPosition(); });
 }
 
 void FloatingObject::OnEnable() {

@@ -61,6 +61,37 @@ TEST_F(FrameQueueTest, UnfinishedWorkRunsAgainAheadOfWorkQueuedWhileRunning) {
     EXPECT_EQ(queue.Pending(), 0u);
 }
 
+// The queue keeps its lists from run to run; a step that runs the queue again, or queues and
+// clears work, must leave the waiting work whole and in order.
+TEST_F(FrameQueueTest, AStepRunningOrClearingTheQueueLeavesTheWaitingWorkInOrder) {
+    int polls = 0;
+    queue.Post([&] {
+        ran.push_back("poll");
+        return ++polls == 3;
+    });
+    queue.Post([&] {
+        ran.push_back("nested");
+        queue.Run("a test step");
+        queue.Post([&] {
+            ran.push_back("cleared");
+            return true;
+        });
+        queue.Clear();
+        queue.Post([&] {
+            ran.push_back("kept");
+            return true;
+        });
+        return true;
+    });
+    Frame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"poll", "nested"}));
+    EXPECT_EQ(queue.Pending(), 2u);
+    Frame();
+    Frame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"poll", "nested", "poll", "kept", "poll"}));
+    EXPECT_EQ(queue.Pending(), 0u);
+}
+
 TEST_F(FrameQueueTest, ThrowingWorkIsLoggedAndDroppedAndTheRestGoesOn) {
     queue.Post([]() -> bool { throw std::runtime_error("broken"); });
     queue.Post([&] {
