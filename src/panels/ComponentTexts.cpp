@@ -4,6 +4,26 @@
 
 namespace Orvenna::panels {
 
+namespace {
+
+constexpr float kEllipseBase = 350.0f;
+constexpr float kEllipseOffset = -250.0f;
+constexpr float kWideEccentricity = 0.7f;
+constexpr float kWideStretch = 350.0f;
+constexpr float kNarrowStretch = 250.0f;
+constexpr float kCircleHue = 0.35f;
+
+}  // namespace
+
+OrbitEllipse EllipseFor(float e) {
+    if (e == 0) {
+        return {{kEllipseBase, kEllipseBase}, {0, 0}, kCircleHue, kEllipseBase / 2};
+    }
+    const float k = e > kWideEccentricity ? kWideStretch : kNarrowStretch;
+    const engine::Vector2 size{(k + 100) * e + kEllipseBase, -50 * e + kEllipseBase};
+    return {size, {k * e + kEllipseOffset, 0}, (1 - e) * kCircleHue, size.x / 2};
+}
+
 std::string Rounded(double value, int decimals) {
     return text::Format(text::RoundHalfEven(value, decimals));
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/maths/Vector2.h"
+
 // Numbers of the component sections as their rows write them.
 namespace Orvenna::panels {
 
@@ -18,5 +20,15 @@ std::string Rounded(double value, int decimals);
 std::string SevenDecimals(float value);
 // Kilometres in miles, the product taken in single precision, to four decimals.
 std::string MilesText(float kilometres);
+
+// The orbit ellipse of an eccentricity, in canvas units: its size and position, the hue of its
+// colour (green for a circle, red as the eccentricity nears 1) and the line's left offset.
+struct OrbitEllipse {
+    engine::Vector2 size;
+    engine::Vector2 position;
+    float hue = 0;
+    float lineOffset = 0;
+};
+OrbitEllipse EllipseFor(float eccentricity);
 
 }  // namespace Orvenna::panels

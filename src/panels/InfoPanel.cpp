@@ -86,6 +86,10 @@ const std::vector<InfoPanel::RichCopy>& InfoPanel::RichCopies() {
         ORVENNA_PAIR(RedshiftCompValue, RedshiftCompRichValue),
         ORVENNA_PAIR(ObjectStatusValue, ObjectStatusRichValue),
         ORVENNA_PAIR(wikiTextNormal, wikiTextReversed),
+        ORVENNA_PAIR(TemperatureLabel, StarTemperatureRichValue),
+        ORVENNA_PAIR(PlanetTemperatureLabel, PlanetTemperatureRichValue),
+        ORVENNA_PAIR(YerkesDescriptionLabel, YerkesDescriptionRichValue),
+        ORVENNA_PAIR(LuminosityLabel, LuminosityRichLabel),
     };
     return copies;
 }
@@ -162,6 +166,7 @@ void InfoPanel::StartSequence() {
             reloadIt = true;
         }
     }
+    SetFavouriteButtons();
     CheckPanels();
     CreateInfoPanelSections();
     if (const ObjectInfo* record = Record(); record && record->COMPONENT) {
@@ -174,6 +179,7 @@ void InfoPanel::StartSequence() {
     RestoreFontSize();
     CreateSpectralTypes();
     ResetScroll();
+    ShowTutorialTooltips();
     if (CommonGlobals::IsRightToLeftLanguage(CommonGlobals::language)) {
         PlaceRightToLeftAstrometry();
     }
@@ -230,12 +236,7 @@ void InfoPanel::ResetSections() {
             image->color = engine::Color(0, 1, 0, 1);
         }
     }
-    for (ObjectRef* contour : {&FlashContour, &FlashContour2}) {
-        if (*contour) {
-            engine::Destroy(contour->get());
-        }
-        *contour = nullptr;
-    }
+    DestroyHighlights();
 }
 
 void InfoPanel::CreateInfoPanelSections() {

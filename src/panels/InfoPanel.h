@@ -168,6 +168,8 @@ public:
     ComponentPtr savedSC;
     // The shown component is a natural satellite; the planet orbit diagram reads it.
     bool naturalComp = false;
+    // Every highlight the spectral step placed; they go when the next body is shown.
+    std::vector<ObjectRef> FlashContours;
     // The unit the radius and mass labels show, so that each tap of a switch changes it.
     enum class Unit { None, Earth, Jupiter, Length };
     Unit radiusUnit = Unit::None;
@@ -227,6 +229,7 @@ public:
     static constexpr const char* FavoritesKey = "Favorites";
     static constexpr const char* GalaxyFavouritesKey = sharedkeys::GalaxyFavourites;
     static constexpr const char* WikiFontSizeKey = "WikiFontSize";
+    static constexpr const char* ImageStringsKey = "ImageStrings";
     // Refreshes of a stale record in the panel's life, on either 3D scene.
     static constexpr int MostRefreshes = 2;
     // A description shown in a plain-label language is cut to this length.
@@ -275,6 +278,13 @@ public:
     // Bound to the planetary section: between Earth and Jupiter units.
     void SwitchMass();
     void SwitchRadius();
+    // Bound in scene data: shows or hides the orbit's period and axis texts.
+    void ToggleOrbitalInfoContent(bool status);
+
+    // --- Favourites and tutorial tooltips; bound in scene data.
+    void AddFavourite();
+    void RemoveFavourite();
+    void CheckIfTutorialTooltipsSeen();
 
     // Whether the record must be fetched again for the query's first name before the
     // description is asked for; Bounded when it would be but the refreshes are used up.
@@ -332,6 +342,27 @@ private:
     void FillStatusRow(const SystemComponent& comp);
     void FillPlanetSizeRows(const SystemComponent& comp);
     void FillMassClassAndEarth(const SystemComponent& comp);
+    void FillTemperatureRows(const SystemComponent& comp);
+    void FillZoneClass(const SystemComponent& comp);
+    void FillSpectralType(const SystemComponent& comp);
+    void FillYerkesAndLuminosity(const SystemComponent& comp);
+    void FillPeculiarities(const SystemComponent& comp);
+    engine::GameObject* PlaceHighlight(engine::Transform* parent);
+    void DestroyHighlights();
+    void FillCatalogList(const NullableList<CatalogInfo>& catalogs);
+    void FillComponentAstrometry(const SystemComponent& comp);
+    void FillOrbitDiagram(const SystemComponent& comp, const ComponentPtr& massCenter);
+    void FillOrbitHost(const SystemComponent& comp, const ComponentPtr& massCenter);
+    void SetPlanetHost(engine::SpritePtr sprite, engine::Color tint);
+    void FillOrbitNames(const SystemComponent& comp, const ComponentPtr& massCenter);
+    void FillOrbitImages(const SystemComponent& comp, const ComponentPtr& massCenter);
+    void FillOrbitValues(const SystemComponent& comp);
+    void FillEccentricity(float eccentricity);
+    void SetFavouriteButtons();
+    void ShowFavouriteButtons(bool kept);
+    std::optional<Favourites> FavouriteOfSelection() const;
+    void AddGalaxyFavourite(const ObjectInfo& record);
+    void ShowTutorialTooltips();
     void SetRadius(const std::string& text, Unit unit);
     void SetMass(const std::string& text, Unit unit);
 

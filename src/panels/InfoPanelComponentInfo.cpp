@@ -60,7 +60,7 @@ void InfoPanel::SyncLabel(TextRef InfoPanel::*plain) {
     CommonGlobals::SyncTexts((this->*plain).get(), rich ? (this->*rich).get() : nullptr);
 }
 
-void InfoPanel::CreateComponentInfo(ComponentPtr comp, ComponentPtr /*massCenter*/) {
+void InfoPanel::CreateComponentInfo(ComponentPtr comp, ComponentPtr massCenter) {
     if (!comp) {
         return;
     }
@@ -80,9 +80,17 @@ void InfoPanel::CreateComponentInfo(ComponentPtr comp, ComponentPtr /*massCenter
     FillPlanetSizeRows(*comp);
     FillStellarFieldRows(*comp);
     FillMassClassAndEarth(*comp);
+    FillTemperatureRows(*comp);
+    FillZoneClass(*comp);
     FillRedshiftAndBlackBody(*comp);
+    FillCatalogList(comp->CATALOGS);
+    FillSpectralType(*comp);
+    FillYerkesAndLuminosity(*comp);
     FillLuminosityRow(*comp);
+    FillPeculiarities(*comp);
+    FillComponentAstrometry(*comp);
     FillBarycentricRows(*comp);
+    FillOrbitDiagram(*comp, massCenter);
 }
 
 void InfoPanel::SetStellarKind(engine::SpritePtr icon, const NullableString& kind,

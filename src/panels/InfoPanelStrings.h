@@ -28,6 +28,11 @@ inline constexpr std::size_t Kilometres = 18;
 inline constexpr std::size_t Miles = 19;
 inline constexpr std::size_t JupiterMasses = 20;
 inline constexpr std::size_t Years = 24;
+inline constexpr std::size_t ZoneClass = 26;
+inline constexpr std::size_t SolarLuminosityUnit = 27;
+inline constexpr std::size_t Peculiarities = 33;
+inline constexpr std::size_t LuminosityCaption = 34;
+inline constexpr std::size_t TidallyLocked = 35;
 inline constexpr std::size_t MagneticFieldUnit = 36;
 inline constexpr std::size_t StarCluster = 200;
 }  // namespace CS

@@ -16,6 +16,8 @@
 #include "platform/text/CompositeFormat.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/EllipseOutline.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Orvenna {
 
@@ -464,9 +466,12 @@ void InfoPanel::FillAstrometry() {
 }
 
 void InfoPanel::FillCatalogs() {
-    const ObjectInfo& record = *Record();
+    FillCatalogList(Record()->CATALOGS);
+}
+
+void InfoPanel::FillCatalogList(const NullableList<CatalogInfo>& catalogs) {
     engine::GameObject* block = panels::CatalogBlock(CatalogContent.get());
-    if (!record.CATALOGS || record.CATALOGS->empty()) {
+    if (!catalogs || catalogs->empty()) {
         SetShown(block, false);
         return;
     }
@@ -476,7 +481,7 @@ void InfoPanel::FillCatalogs() {
     if (!CatalogItemTemplate || !CatalogContent) {
         return;
     }
-    for (const CatalogInfo& entry : *record.CATALOGS) {
+    for (const CatalogInfo& entry : *catalogs) {
         engine::GameObject* item =
             engine::GameObject::Instantiate(CatalogItemTemplate.get(), CatalogContent->transform());
         item->SetActive(true);
@@ -503,6 +508,10 @@ void InfoPanel::FillCatalogs() {
             richDesignation->SetText(designation->text);
         }
         Catalogs.emplace_back(item);
+    }
+    // The list has its final size in this frame.
+    if (auto* rect = CatalogContent->GetComponent<ui::RectTransform>()) {
+        ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
 }
 

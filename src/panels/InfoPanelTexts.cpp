@@ -53,18 +53,33 @@ bool GalaxyIconMatches(const std::string& galaxyClass, const std::string& sprite
            (Contains(spriteName, "I") && Contains(galaxyClass, "I")) || spriteName == galaxyClass;
 }
 
-std::string AstrometryText(const ObjectInfo& record, const std::string& rightAscension,
-                           const std::string& declination, const std::string& parallax) {
-    std::string text = rightAscension + ": " + std::to_string(record.RAJ2000_h) + "ʰ " +
-                       std::to_string(record.RAJ2000_m) + "ᵐ " + text::Format(record.RAJ2000_s) +
-                       "ˢ\n" + declination + ": " + std::to_string(record.DEJ2000_d) + "° " +
-                       std::to_string(record.DEJ2000_m) + "' " + text::Format(record.DEJ2000_s) +
-                       "\"\n";
+namespace {
+
+template <class Position>
+std::string PositionText(const Position& at, float distancePc, const std::string& rightAscension,
+                         const std::string& declination, const std::string& parallax) {
+    std::string text = rightAscension + ": " + std::to_string(at.RAJ2000_h) + "ʰ " +
+                       std::to_string(at.RAJ2000_m) + "ᵐ " + text::Format(at.RAJ2000_s) + "ˢ\n" +
+                       declination + ": " + std::to_string(at.DEJ2000_d) + "° " +
+                       std::to_string(at.DEJ2000_m) + "' " + text::Format(at.DEJ2000_s) + "\"\n";
     // The parallax is shown from the distance; without one it would read as infinite.
-    if (record.PARALLAX != 0.0f && record.DISTANCE_PC != 0.0f) {
-        text += parallax + ": " + text::Format(kMilliarcsecondsParsec / record.DISTANCE_PC);
+    if (at.PARALLAX != 0.0f && distancePc != 0.0f) {
+        text += parallax + ": " + text::Format(kMilliarcsecondsParsec / distancePc);
     }
     return text;
+}
+
+}  // namespace
+
+std::string AstrometryText(const ObjectInfo& record, const std::string& rightAscension,
+                           const std::string& declination, const std::string& parallax) {
+    return PositionText(record, record.DISTANCE_PC, rightAscension, declination, parallax);
+}
+
+std::string AstrometryText(const SystemComponent& comp, float distancePc,
+                           const std::string& rightAscension, const std::string& declination,
+                           const std::string& parallax) {
+    return PositionText(comp, distancePc, rightAscension, declination, parallax);
 }
 
 std::string CatalogName(const NullableString& code, const std::string& properName) {

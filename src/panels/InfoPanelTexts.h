@@ -4,6 +4,7 @@
 
 #include "model/ObjectInfo.h"
 #include "model/RecordTypes.h"
+#include "model/SystemComponent.h"
 
 // The texts the panel's sections compose from a record, apart from the labels they go into.
 namespace Orvenna::panels {
@@ -22,6 +23,11 @@ bool GalaxyIconMatches(const std::string& galaxyClass, const std::string& sprite
 // the record has a parallax and a distance to take it from.
 std::string AstrometryText(const ObjectInfo& record, const std::string& rightAscension,
                            const std::string& declination, const std::string& parallax);
+
+// The same for a body of the system, whose parallax is taken from the system's distance.
+std::string AstrometryText(const SystemComponent& comp, float distancePc,
+                           const std::string& rightAscension, const std::string& declination,
+                           const std::string& parallax);
 
 // The name of a catalogue: Bayer and Flamsteed names, a proper name, or the code itself.
 std::string CatalogName(const NullableString& code, const std::string& properName);

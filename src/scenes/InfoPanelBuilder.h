@@ -126,4 +126,7 @@ private:
 void BuildComponentSections(PanelBuilder& build, Orvenna::InfoPanel& panel,
                             engine::Transform* parent);
 
+// Binds the favourite buttons and places the tutorial's tooltips, after the buttons are built.
+void BindPanelButtons(PanelBuilder& build, Orvenna::InfoPanel& panel, engine::Transform* view);
+
 }  // namespace scenes

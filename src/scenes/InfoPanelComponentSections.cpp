@@ -7,8 +7,10 @@
 #include "core/CommonGlobals.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EllipseOutline.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
 #include "scenes/InfoPanelBuilder.h"
 
 namespace scenes {
@@ -102,8 +104,13 @@ void BuildPlanetarySection(PanelBuilder& build, P& panel, engine::Transform* par
     engine::Transform* status = ValueRow(build, rows, "Status", {});
     build.Icon(status, "ObjectStatusImage", &P::ObjectStatusImage);
     build.Label(status, &P::ObjectStatusValue);
-    build.Row(rows, "TemperatureRow");
-    build.Row(rows, "ZoneRow");
+    engine::Transform* temperature = build.CaptionedRow(rows, "Temperature")->transform();
+    build.Label(temperature, &P::PlanetTemperatureLabel);
+    build.Icon(temperature, "ThermoBar", &P::ThermoBar)->sprite = engine::MakeSprite("ThermoBar");
+    // The zone row's caption is written by code: the zone class, or a moon's temperature.
+    engine::Transform* zone = build.Row(rows, "ZoneRow")->transform();
+    build.Label(zone, &P::ZoneClassLabel);
+    build.Label(zone, &P::ZoneClassValueLabel);
     engine::Transform* mass =
         ValueRow(build, rows, "Mass", {&P::PlanetMassValue, &P::PlanetMassEarthValue});
     BindSwitch(mass, "SwitchMass", panel, &P::SwitchMass);
@@ -130,6 +137,113 @@ void BuildMassClassSection(PanelBuilder& build, engine::Transform* parent) {
     build.Label(row, &P::MassClassValueLabel);
 }
 
+// A spectral class box: 0 its class, 1 and 2 the first and last sub-class.
+engine::GameObject* ClassBox(engine::Transform* parent, const char* name) {
+    engine::GameObject* box = MakeUi(name, parent);
+    for (const char* label : {"Class", "First", "Last"}) {
+        MakeUi(label, box->transform())->AddComponent<ui::Text>();
+    }
+    return box;
+}
+
+// A subtype scale with its label; the marker line is its sibling.
+void SubtypeScale(engine::Transform* parent, const char* name, P& panel, P::ObjectRef P::*scale,
+                  P::TextRef P::*label, P::ObjectRef P::*line) {
+    engine::GameObject* object = MakeUi(name, parent);
+    panel.*scale = object;
+    panel.*label = MakeUi("Label", object->transform())->AddComponent<ui::Text>();
+    object->SetActive(false);
+    engine::GameObject* marker = MakeUi(std::string(name) + "Line", parent);
+    marker->AddComponent<ui::Image>();
+    panel.*line = marker;
+    marker->SetActive(false);
+}
+
+// Under the photometry section: the class boxes (their row is Base1's parent), the spectral
+// scale with its subtype scales, the Yerkes row (the code label two levels below it), the
+// luminosity line and the peculiarities.
+void BuildSpectralRows(PanelBuilder& build, P& panel) {
+    engine::Transform* content = panel.PhotometrySection->transform()->GetChild(0);
+    engine::Transform* classes = build.CaptionedRow(content, "Spectral type")->transform();
+    panel.Base1 = ClassBox(classes, "Base1");
+    build.Icon(classes, "Base1Image", &P::Base1Image);
+    engine::GameObject* separator = MakeUi("BaseSep", classes);
+    MakeUi("Slash", separator->transform())->AddComponent<ui::Text>()->text = "/";
+    MakeUi("Dash", separator->transform())->AddComponent<ui::Text>()->text = "-";
+    panel.BaseSep = separator;
+    panel.Base2 = ClassBox(classes, "Base2");
+    build.Icon(classes, "Base2Image", &P::Base2Image);
+    classes->gameObject()->SetActive(false);
+
+    engine::Transform* scale = build.Row(content, "SpectralScale")->transform();
+    for (const char* code : {"O", "B", "A", "F", "G", "K", "M", "L", "T", "Y"}) {
+        panel.SpectralTypes.emplace_back(MakeUi(code, scale)->AddComponent<ui::Image>());
+    }
+    SubtypeScale(scale, "WSubtype", panel, &P::WSubtype, &P::WSubtypeLabel, &P::WSubtypeLine);
+    SubtypeScale(scale, "DSubtype", panel, &P::DSubtype, &P::DSubtypeLabel, &P::DSubtypeLine);
+    SubtypeScale(scale, "CSubtype", panel, &P::CSubtype, &P::CSubtypeLabel, &P::CSubtypeLine);
+    panel.WhiteDwarfGradient = MakeUi("WhiteDwarfGradient", scale)->AddComponent<ui::Image>();
+    engine::GameObject* highlight = engine::GameObject::CreateTemplate("FlashContour");
+    highlight->AddComponent<ui::RectTransform>();
+    highlight->AddComponent<ui::Image>()->sprite = engine::MakeSprite("Highlight");
+    panel.FlashContourTemplate = highlight;
+
+    engine::GameObject* yerkes = build.CaptionedRow(content, "Luminosity class");
+    engine::Transform* holder = MakeUi("YerkesHolder", yerkes->transform())->transform();
+    build.NamedLabel(holder, "YerkesCodeLabel", &P::YerkesCodeLabel);
+    build.Label(holder, &P::YerkesDescriptionLabel);
+    yerkes->SetActive(false);
+    engine::Transform* luminosity = build.Row(content, "LuminosityRow")->transform();
+    build.Label(luminosity, &P::LuminosityLabel);
+    build.Label(build.Row(content, "PeculiaritiesRow")->transform(),
+                &P::SpectralPeculiaritiesLabel);
+}
+
+engine::GameObject* Arrow(engine::Transform* parent, const char* name) {
+    engine::GameObject* arrow = MakeUi(name, parent);
+    arrow->AddComponent<ui::Image>()->sprite = engine::MakeSprite(name);
+    return arrow;
+}
+
+// The host and the body with their names, the direction, period, axis and eccentricity rows,
+// then the diagram: the orbit ellipse and the line from its centre with its marker.
+void BuildPlanetOrbitSection(PanelBuilder& build, P& panel, engine::Transform* parent) {
+    engine::Transform* rows = PanelBuilder::Content(
+        build.Section(parent, &P::PlanetOrbitalInfoSection, "PlanetOrbitalInfoSection", "Orbit"));
+    engine::Transform* bodies = build.Row(rows, "OrbitBodies")->transform();
+    build.Object(bodies, "PlanetStar1Icon", &P::PlanetStar1Icon)->AddComponent<ui::Image>();
+    build.Icon(bodies, "PlanetStarImage", &P::PlanetStarImage);
+    build.NamedLabel(bodies, "PlanetOrbitStarText", &P::PlanetOrbitStarText);
+    panel.DefaultArrow = Arrow(bodies, "DefaultArrow");
+    panel.RetrogradeArrow = Arrow(bodies, "RetrogradeArrow");
+    build.Icon(bodies, "PlanetSatelliteImage", &P::PlanetSatelliteImage);
+    build.NamedLabel(bodies, "PlanetOrbitPlanetText", &P::PlanetOrbitPlanetText);
+    build.Label(build.Row(rows, "PeriodRow")->transform(), &P::PlanetOrbitPeriodText);
+    engine::Transform* axis = build.Row(rows, "AxisRow")->transform();
+    const LabelPair caption = MakeNamedLabelPair(axis, "Semi-major axis");
+    panel.SMAxisLabel = caption.plain->gameObject();
+    panel.SMAxisRichLabel = caption.rich->gameObject();
+    caption.plain->gameObject()->SetActive(false);
+    build.NamedLabel(axis, "PlanetOrbitSMAxisText", &P::PlanetOrbitSMAxisText);
+    build.NamedLabel(build.Row(rows, "EccentricityRow")->transform(), "PlanetOrbitEccentricityText",
+                     &P::PlanetOrbitEccentricityText);
+    engine::Transform* diagram = MakeUi("OrbitDiagram", rows)->transform();
+    engine::GameObject* ellipse = MakeUi("PlanetObjectEccentricity", diagram);
+    ellipse->AddComponent<ui::EllipseOutline>();
+    panel.PlanetObjectEccentricity = ellipse->GetComponent<ui::RectTransform>();
+    ui::Image* line = build.Icon(diagram, "PlanetEccentricityLine1", &P::PlanetEccentricityLine1);
+    MakeUi("Marker", line->transform())->AddComponent<ui::Image>();
+    // Shows or hides the period and axis texts.
+    engine::Ref<P> owner(&panel);
+    MakeUi("OrbitTextsToggle", rows)
+        ->AddComponent<ui::Toggle>()
+        ->onValueChanged.AddListener([owner](bool on) {
+            if (owner) {
+                owner->ToggleOrbitalInfoContent(on);
+            }
+        });
+}
+
 }  // namespace
 
 void BuildComponentSections(PanelBuilder& build, P& panel, engine::Transform* parent) {
@@ -139,9 +253,12 @@ void BuildComponentSections(PanelBuilder& build, P& panel, engine::Transform* pa
     panel.ComponentItemTemplate = BuildComponentItemTemplate();
     BuildStellarSection(build, parent);
     BuildPlanetarySection(build, panel, parent);
-    build.Section(parent, &P::PlanetOrbitalInfoSection, "PlanetOrbitalInfoSection", "Orbit");
+    BuildPlanetOrbitSection(build, panel, parent);
     BuildMassClassSection(build, parent);
-    build.Section(parent, &P::TemperatureSection, "TemperatureSection", "Temperature");
+    engine::Transform* temperature = PanelBuilder::Content(
+        build.Section(parent, &P::TemperatureSection, "TemperatureSection", "Temperature"));
+    build.Label(build.Row(temperature, "TemperatureRow")->transform(), &P::TemperatureLabel);
+    BuildSpectralRows(build, panel);
     panel.MassCenterSprite = engine::MakeSprite("MassCenter");
     panel.DefaultXrayType = engine::MakeSprite("XrayBinary");
     // The tip that explains a discovery method; shown from its row.
@@ -149,6 +266,49 @@ void BuildComponentSections(PanelBuilder& build, P& panel, engine::Transform* pa
     panel.infoPanelTipTextNormal = MakeUi("TipText", tip->transform())->AddComponent<ui::Text>();
     panel.infoPanelTipText = MakeUi("TipRichText", tip->transform())->AddComponent<ui::RichText>();
     tip->SetActive(false);
+}
+
+void BindPanelButtons(PanelBuilder& build, P& panel, engine::Transform* view) {
+    struct Binding {
+        P::ObjectRef P::*button;
+        void (P::*onTap)();
+    };
+    static const Binding bindings[] = {{&P::AddFavoriteButton, &P::AddFavourite},
+                                       {&P::RemovetFavoriteButton, &P::RemoveFavourite}};
+    engine::Ref<P> owner(&panel);
+    for (const Binding& binding : bindings) {
+        engine::GameObject* button = (panel.*binding.button).get();
+        if (button == nullptr) {
+            continue;
+        }
+        button->GetComponent<ui::Button>()->onClick.AddListener([owner, binding] {
+            if (owner) {
+                (owner.get()->*binding.onTap)();
+            }
+        });
+    }
+    // Shown when the selection is kept, and when the tutorial's tooltips were read.
+    panel.RemovetFavoriteButton->SetActive(false);
+    panel.CloseTutorialTooltip->SetActive(false);
+    // The tutorial's tooltips; closing one asks whether all were read.
+    for (const char* caption :
+         {"Tap a component to see its data", "Compare it with a known body"}) {
+        engine::GameObject* tooltip = MakeUi("TutorialTooltip", view);
+        build.Caption(tooltip->transform(), caption);
+        engine::GameObject* close = MakeUi("Close", tooltip->transform());
+        close->AddComponent<ui::Image>();
+        engine::Ref<engine::GameObject> shown(tooltip);
+        close->AddComponent<ui::Button>()->onClick.AddListener([owner, shown] {
+            if (shown) {
+                shown->SetActive(false);
+            }
+            if (owner) {
+                owner->CheckIfTutorialTooltipsSeen();
+            }
+        });
+        tooltip->SetActive(false);
+        panel.TutorialTooltips.emplace_back(tooltip);
+    }
 }
 
 }  // namespace scenes

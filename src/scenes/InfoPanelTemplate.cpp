@@ -272,6 +272,7 @@ InfoPanel* BuildInfoPanel(engine::Transform* canvas, SceneGlobals* globals) {
     BuildComponentSections(build, *panel, sections);
     BuildDescription(build, *panel, sections);
     BuildButtons(build, view->transform());
+    BindPanelButtons(build, *panel, view->transform());
     // Shown once a description was found; opening it picks the label that can show it.
     panel->WikiButton->SetActive(false);
     // Shown when the selection is a body that can be compared.

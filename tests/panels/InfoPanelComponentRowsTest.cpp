@@ -9,83 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "panels/InfoPanelFixture.h"
-#include "panels/InfoPanelParts.h"
-#include "platform/ui/Button.h"
+#include "panels/ComponentPanelFixture.h"
 
 namespace {
 
-using Orvenna::InfoPanel;
-using Label = engine::Ref<ui::Text> InfoPanel::*;
-using Rich = engine::Ref<ui::RichText> InfoPanel::*;
+using namespace componentfixture;
 
-// A body as the record parser leaves it before any value: masses and radii of 1 are unknown.
-ComponentPtr Body(const std::string& name, const std::string& type) {
-    auto body = std::make_shared<SystemComponent>();
-    body->NAME = name;
-    body->TYPE = type;
-    body->BASE1 = "G";
-    body->MASS_SOL = body->RADIUS_SOL = body->MASS_EARTH = body->RADIUS_EARTH = 1.0f;
-    body->MASS_JUPITER = body->RADIUS_JUPITER = body->RADIUS_KM = 1.0f;
-    return body;
-}
-
-ComponentPtr Planet(const std::string& name, const std::string& planetType,
-                    const std::string& subtype = "") {
-    ComponentPtr planet = Body(name, "Planet");
-    planet->PLANETTYPE = planetType;
-    if (!subtype.empty()) {
-        planet->PLANETSUBTYPE = subtype;
-    }
-    return planet;
-}
-
-class InfoPanelComponentRowsTest : public InfoPanelFixture {
-protected:
-    // Opens the panel on a system of one star, with the body as its only planet, selected.
-    void Show(const ComponentPtr& body) {
-        ObjectInfo record;
-        record.NAME = "Sys";
-        record.SYSTEMTYPE = "Single Star";
-        if (body->TYPE == "Planet" || body->TYPE == "Natural") {
-            ComponentPtr star = Body("Sys A", "Star");
-            star->CHILDREN = std::vector<ComponentPtr>{body};
-            record.COMPONENT = std::vector<ComponentPtr>{star};
-        } else {
-            record.COMPONENT = std::vector<ComponentPtr>{body};
-        }
-        ASSERT_NE(Open(record, body->NAME.value_or("")), nullptr);
-        ASSERT_TRUE(panel->savedSC);
-        ASSERT_EQ(panel->savedSC->NAME, body->NAME);
-    }
-
-    std::string Text(Label plain) const {
-        const Rich rich = InfoPanel::RichCopyOf(plain);
-        return Shown(panel.get()->*plain, rich ? panel.get()->*rich : engine::Ref<ui::RichText>());
-    }
-
-    bool StellarRow(int k) const {
-        return IsShown(Orvenna::panels::Row(panel->StellarInfoSection.get(), k));
-    }
-    bool PlanetRow(int k) const {
-        return IsShown(Orvenna::panels::Row(panel->PlanetaryInfoSection.get(), k));
-    }
-
-    void TapSwitch(const char* name) {
-        const int row = std::string(name) == "SwitchMass" ? InfoPanel::PlanetMassRow
-                                                          : InfoPanel::PlanetRadiusRow;
-        engine::GameObject* rowObject =
-            Orvenna::panels::Row(panel->PlanetaryInfoSection.get(), row);
-        for (int k = 0; k < rowObject->transform()->childCount(); ++k) {
-            engine::GameObject* child = rowObject->transform()->GetChild(k)->gameObject();
-            if (child->name == name) {
-                child->GetComponent<ui::Button>()->Press();
-                return;
-            }
-        }
-        FAIL() << "no control " << name;
-    }
-};
+class InfoPanelComponentRowsTest : public ComponentPanelFixture {};
 
 TEST_F(InfoPanelComponentRowsTest, KindLinesByType) {
     struct Case {
@@ -110,7 +40,11 @@ TEST_F(InfoPanelComponentRowsTest, KindLinesByType) {
         {"Mass Center", true, false, "", "Mass Center", "MassCenter"},
     };
     for (const Case& c : cases) {
-        Show(Body("Body", c.type));
+        ComponentPtr body = Body("Body", c.type);
+        if (c.planetary) {
+            body->BASE1.reset();
+        }
+        Show(body);
         EXPECT_EQ(IsShown(panel->StellarInfoSection.get()), c.stellar) << c.type;
         EXPECT_EQ(panel->stellarInfo, c.stellar) << c.type;
         EXPECT_EQ(IsShown(panel->PlanetaryInfoSection.get()), c.planetary) << c.type;
