@@ -236,6 +236,10 @@ public:
     static engine::Routine POSTTranslations(std::string uri, std::string targetLanguage,
                                             std::string text, std::optional<std::string> name,
                                             RequestCallback action);
+    // Posts image captions of the object `name`, each one its own form value.
+    static engine::Routine POSTTranslations(std::string uri, std::string targetLanguage,
+                                            std::vector<std::string> captions, std::string name,
+                                            RequestCallback action);
     // Fetches the languages offered, named in `language`, into languageDDList.
     static engine::Routine GETGoogleLanguages(std::string language, RequestCallback action);
 

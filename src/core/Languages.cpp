@@ -461,9 +461,10 @@ void Languages::RevertTranslations(std::vector<SaveTranslations>& pairs) {
 }
 
 void Languages::ClearAll() {
-    static constexpr std::array<const char*, 6> kOtherKeys = {
+    static constexpr std::array<const char*, 7> kOtherKeys = {
         StringCountKey,           SavedTranslationsKey,        "ImageStrings",
-        "SavedImageTranslations", "AllSavedImageTranslations", LanguageListKey};
+        "SavedImageTranslations", "AllSavedImageTranslations", "ImageTranslationsByLanguage",
+        LanguageListKey};
     for (const char* key : StringTables::Keys) {
         if (save::KeyExists(key)) {
             save::DeleteKey(key);

@@ -248,6 +248,9 @@ void InfoPanel::CreateInfoPanelSections() {
     }
     // Galaxy-side objects have pictures; their captions are fetched with the images.
     panels::SetShown(ImagesButton, record->TYPE.has_value());
+    if (record->TYPE) {
+        getImageTranslations(record->NAME.value_or(""));
+    }
     FillSystemOrObject();
     FillDistanceAndType();
     FillConstellation();

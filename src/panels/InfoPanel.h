@@ -230,6 +230,12 @@ public:
     static constexpr const char* GalaxyFavouritesKey = sharedkeys::GalaxyFavourites;
     static constexpr const char* WikiFontSizeKey = "WikiFontSize";
     static constexpr const char* ImageStringsKey = "ImageStrings";
+    // Caption translations as the request saved them last, and every one received so far.
+    static constexpr const char* SavedImageTranslationsKey = "SavedImageTranslations";
+    static constexpr const char* AllSavedImageTranslationsKey = "AllSavedImageTranslations";
+    // The received caption translations by language: the pairs carry no language code, so
+    // captions are known as translated only in the language they were translated into.
+    static constexpr const char* ImageTranslationsByLanguageKey = "ImageTranslationsByLanguage";
     // Refreshes of a stale record in the panel's life, on either 3D scene.
     static constexpr int MostRefreshes = 2;
     // A description shown in a plain-label language is cut to this length.
@@ -285,6 +291,8 @@ public:
     void AddFavourite();
     void RemoveFavourite();
     void CheckIfTutorialTooltipsSeen();
+    // Asks for the translation of a galaxy-side object's image captions into the UI language.
+    void getImageTranslations(const std::string& name);
 
     // Whether the record must be fetched again for the query's first name before the
     // description is asked for; Bounded when it would be but the refreshes are used up.

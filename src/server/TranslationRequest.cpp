@@ -38,6 +38,18 @@ engine::Routine TranslationRequest::Run(std::string uri, std::string targetLangu
                                         std::string text, std::optional<std::string> name,
                                         Callback action) {
     RequestPlan plan = Plan(std::move(uri), targetLanguage, text, name);
+    return Send(std::move(plan), std::move(targetLanguage), std::move(name), std::move(action));
+}
+
+engine::Routine TranslationRequest::RunCaptions(std::string uri, std::string targetLanguage,
+                                                std::vector<std::string> captions, std::string name,
+                                                Callback action) {
+    RequestPlan plan = CaptionPlan(std::move(uri), targetLanguage, captions, name);
+    return Send(std::move(plan), std::move(targetLanguage), std::move(name), std::move(action));
+}
+
+engine::Routine TranslationRequest::Send(RequestPlan plan, std::string targetLanguage,
+                                         std::optional<std::string> name, Callback action) {
     std::function<bool()> endedWithoutConnection = RequestPattern::WatchConnection(plan);
     auto handle = [name](const std::string& reply) {
         std::vector<SaveTranslations> pairs = ReadReply(reply);
@@ -68,6 +80,23 @@ RequestPlan TranslationRequest::Plan(std::string uri, const std::string& targetL
     }
     plan.logEveryFailure = true;
     return plan;
+}
+
+RequestPlan TranslationRequest::CaptionPlan(std::string uri, const std::string& targetLanguage,
+                                            const std::vector<std::string>& captions,
+                                            const std::string& name) {
+    RequestPlan plan = RequestPlan::Post(std::move(uri), Timeout);
+    plan.form.AddField("target", targetLanguage);
+    for (std::size_t index = 0; index < captions.size(); ++index) {
+        plan.form.AddField(CaptionField(index), captions[index]);
+    }
+    plan.form.AddField("name", name);
+    plan.logEveryFailure = true;
+    return plan;
+}
+
+std::string TranslationRequest::CaptionField(std::size_t index) {
+    return "q[" + std::to_string(index) + "]";
 }
 
 std::vector<SaveTranslations> TranslationRequest::ReadReply(const std::string& text) {

@@ -26,9 +26,19 @@ public:
     // offline file's pairs are saved when the server could not be reached.
     static engine::Routine Run(std::string uri, std::string targetLanguage, std::string text,
                                std::optional<std::string> name, Callback action);
+    // The same for image captions, each sent as its own field value ("q[0]", "q[1]", ...) so
+    // that no caption text can split another; saved under the image key.
+    static engine::Routine RunCaptions(std::string uri, std::string targetLanguage,
+                                       std::vector<std::string> captions, std::string name,
+                                       Callback action);
 
     static RequestPlan Plan(std::string uri, const std::string& targetLanguage,
                             const std::string& text, const std::optional<std::string>& name);
+    static RequestPlan CaptionPlan(std::string uri, const std::string& targetLanguage,
+                                   const std::vector<std::string>& captions,
+                                   const std::string& name);
+    // The form field that holds the caption at an index.
+    static std::string CaptionField(std::size_t index);
     // The deciphered reply as pairs, in reply order. Throws on any failure.
     static std::vector<SaveTranslations> ReadReply(const std::string& text);
     // The offline file's pairs for one language, in file order. Throws when it is not JSON.
@@ -40,6 +50,8 @@ public:
     static const char* SaveKeyFor(const std::optional<std::string>& name);
 
 private:
+    static engine::Routine Send(RequestPlan plan, std::string targetLanguage,
+                                std::optional<std::string> name, Callback action);
     static engine::Routine Offline(std::string targetLanguage, std::optional<std::string> name,
                                    Callback action);
     static void ApplyOffline(const std::string& text, const std::string& targetLanguage,

@@ -130,6 +130,105 @@ TEST_F(InfoPanelFavouritesTest, GalaxyFavouriteTakesTheFirstImageName) {
         save::Load<std::vector<::GalaxyFavourites>>(InfoPanel::GalaxyFavouritesKey).empty());
 }
 
+// The captions of a galaxy-side object, and what the translation request is sent and keeps.
+class InfoPanelCaptionsTest : public ComponentPanelFixture {
+protected:
+    static constexpr const char* kPath = "/StringTranslationV3";
+
+    void SetUp() override {
+        ComponentPanelFixture::SetUp();
+        save::Save(InfoPanel::ImageStringsKey,
+                   save::OrderedMap<std::string, std::string>{{"m31_a", "Its core&q=halo"},
+                                                              {"m31_b", "A satellite"}});
+    }
+
+    // Opens the galaxy's panel in a language and lets its requests end.
+    std::size_t OpenIn(const std::string& language) {
+        CommonGlobals::language = language;
+        ObjectInfo record;
+        record.NAME = "M31";
+        record.TYPE = "Galaxy";
+        EXPECT_NE(Open(record, "M31"), nullptr);
+        Settle();
+        return server.RequestsTo(kPath).size();
+    }
+
+    static std::string Translated(const std::string& a, const std::string& b) {
+        save::Json reply = save::Json::array();
+        for (const auto& [english, translated] :
+             {std::pair{"Its core&q=halo", a}, std::pair{"A satellite", b}}) {
+            reply.push_back(
+                {{"englishText", english}, {"translations", {{{"translatedText", translated}}}}});
+        }
+        return Encipher(reply.dump());
+    }
+
+    static std::vector<std::string> Known(const char* language) {
+        using ByLanguage = save::OrderedMap<std::string, std::vector<SaveTranslations>>;
+        std::vector<std::string> texts;
+        const auto known =
+            save::Load<ByLanguage>(InfoPanel::ImageTranslationsByLanguageKey, ByLanguage{});
+        if (const auto* pairs = known.Find(language)) {
+            for (const SaveTranslations& pair : *pairs) {
+                texts.push_back(pair.TRANSLATION.value_or(""));
+            }
+        }
+        return texts;
+    }
+
+    static std::string FieldOf(const fixtures::ScriptedServer::Received& request,
+                               const std::string& name) {
+        for (const auto& [key, value] : request.form) {
+            if (key == name) {
+                return value;
+            }
+        }
+        return "<absent>";
+    }
+};
+
+TEST_F(InfoPanelCaptionsTest, EachCaptionIsItsOwnFieldValue) {
+    server.Script(kPath, {Reply(200, Translated("Son noyau", "Un satellite"))});
+    ASSERT_EQ(OpenIn("fr"), 1u);
+    const auto sent = server.RequestsTo(kPath).front();
+    EXPECT_EQ(FieldOf(sent, "target"), "fr");
+    EXPECT_EQ(FieldOf(sent, "name"), "M31");
+    EXPECT_EQ(FieldOf(sent, "q[0]"), "Its core&q=halo");
+    EXPECT_EQ(FieldOf(sent, "q[1]"), "A satellite");
+    EXPECT_EQ(FieldOf(sent, "text"), "<absent>");
+    EXPECT_THAT(Known("fr"), testing::ElementsAre("Son noyau", "Un satellite"));
+    EXPECT_EQ(
+        save::Load<std::vector<SaveTranslations>>(InfoPanel::AllSavedImageTranslationsKey).size(),
+        2u);
+}
+
+TEST_F(InfoPanelCaptionsTest, TranslatedOncePerLanguage) {
+    // In English nothing is asked for.
+    EXPECT_EQ(OpenIn("en"), 0u);
+    server.Script(kPath, {Reply(200, Translated("Son noyau", "Un satellite")),
+                          Reply(200, Translated("Sein Kern", "Ein Satellit"))});
+    EXPECT_EQ(OpenIn("fr"), 1u);
+    // Known in French: no second request.
+    EXPECT_EQ(OpenIn("fr"), 1u);
+    // A change of language asks again, since the French captions do not serve in German.
+    EXPECT_EQ(OpenIn("de"), 2u);
+    EXPECT_EQ(FieldOf(server.RequestsTo(kPath).back(), "target"), "de");
+    EXPECT_THAT(Known("de"), testing::ElementsAre("Sein Kern", "Ein Satellit"));
+    EXPECT_THAT(Known("fr"), testing::ElementsAre("Son noyau", "Un satellite"));
+    EXPECT_EQ(OpenIn("fr"), 2u);
+    EXPECT_EQ(OpenIn("de"), 2u);
+}
+
+TEST_F(InfoPanelCaptionsTest, AFailedRequestKeepsNothing) {
+    server.Script(kPath, {Reply(500, "")});
+    EXPECT_EQ(OpenIn("fr"), 1u);
+    EXPECT_TRUE(Known("fr").empty());
+    EXPECT_FALSE(save::KeyExists(InfoPanel::AllSavedImageTranslationsKey));
+    // Without captions there is nothing to ask for.
+    save::DeleteKey(InfoPanel::ImageStringsKey);
+    EXPECT_EQ(OpenIn("it"), 1u);
+}
+
 TEST_F(InfoPanelFavouritesTest, TutorialTooltipsNeedTheCompareButtonOnTheSectorSide) {
     CommonGlobals::duringTutorial = true;
     CommonGlobals::scene = 1;

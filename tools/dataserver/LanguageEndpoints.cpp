@@ -60,7 +60,11 @@ std::vector<std::string> QueryStrings(const std::string& text) {
 
 Reply Translations(const Catalogue& catalogue, const Form& form) {
     const std::string target = form.Get("target").value_or("");
-    const std::vector<std::string> strings = QueryStrings(form.Get("text").value_or(""));
+    // Image captions come one a field ("q[0]", "q[1]", ...); the UI's strings in one text.
+    std::vector<std::string> strings = form.Array("q");
+    if (strings.empty()) {
+        strings = QueryStrings(form.Get("text").value_or(""));
+    }
     if (!Languages::IsLanguageCode(target) || strings.empty()) {
         return Reply::Error(400, "A translation needs a target language and a query text");
     }

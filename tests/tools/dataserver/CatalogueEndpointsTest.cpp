@@ -14,6 +14,7 @@
 #include "dataserver/MenuEndpoints.h"
 #include "dataserver/StatsEndpoints.h"
 #include "platform/json/JsonNode.h"
+#include "server/TranslationRequest.h"
 #include "tools/dataserver/CatalogueFixture.h"
 
 namespace {
@@ -138,6 +139,18 @@ TEST_F(CatalogueEndpointsTest, TranslationsComeFromTheShippedFileElseAsSent) {
 
     EXPECT_EQ(dataserver::Translations(catalogue, Form({{"text", "&q=Moon"}})).status, 400);
     EXPECT_EQ(dataserver::Translations(catalogue, Form({{"target", "de"}})).status, 400);
+}
+
+TEST_F(CatalogueEndpointsTest, CaptionsArriveOneAFieldWhateverTheirText) {
+    // The form as the app posts it, through the same encoding and decoding as on the wire.
+    const RequestPlan plan = TranslationRequest::CaptionPlan(
+        "unused", "de", {"Moon&q=days", "Moon", "Rock + roll"}, "M31");
+    const Form form = Form::Parse(plan.form.Encode());
+    EXPECT_EQ(form.Get("name"), "M31");
+    EXPECT_EQ(Body(dataserver::Translations(catalogue, form)), Json::parse(R"([
+        {"englishText":"Moon&q=days","translations":[{"translatedText":"Moon&q=days"}]},
+        {"englishText":"Moon","translations":[{"translatedText":"Mond"}]},
+        {"englishText":"Rock + roll","translations":[{"translatedText":"Rock + roll"}]}])"));
 }
 
 TEST_F(CatalogueEndpointsTest, LanguageListNamesEachLanguageInTheOneAskedFor) {
