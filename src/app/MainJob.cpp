@@ -41,6 +41,7 @@
 #include "platform/web/Transfers.h"
 #include "scenes/AppReset.h"
 #include "scenes/GalaxySceneSummary.h"
+#include "scenes/InfoPanelPictures.h"
 #include "scenes/InfoPanelSummary.h"
 #include "scenes/LaidOutSystemSummary.h"
 #include "scenes/MenuSummary.h"
@@ -249,7 +250,7 @@ bool RecordAnswers(const ObjectInfo& record, const std::string& name) {
 MainJob::MainJob(Options options) : options_(std::move(options)) {}
 
 int MainJob::Run() {
-    if (options_.pictures && options_.dump != StatisticsDump) {
+    if (options_.pictures && options_.dump != StatisticsDump && options_.dump != InfoPanelDump) {
         return RunColorPicker();
     }
     if (!StartMenu()) {
@@ -688,7 +689,7 @@ int MainJob::ReadInfoPanel() {
         }
     }
     std::cout << scenes::InfoPanelSummary(*panel);
-    return 0;
+    return options_.pictures ? WritePanelPictures(*panel) : 0;
 }
 
 }  // namespace app

@@ -51,7 +51,7 @@ inline constexpr std::array<DumpKind, 5> DumpKinds = {{
      "open the information panel on the system (or the body of --visit; in the Orvenna "
      "edition, on the galactic object of --system in the galaxy scene) and print it as it "
      "reads: its sections, the component list, the rows of the selected body and the "
-     "description"},
+     "description (with --pictures, its orbit diagram and temperature bar as PNG pictures)"},
     {MenuDump,
      "print the main menu after its start-up (caption, tip, graphics profile, backdrop, music, "
      "favourites, new-planet log)"},
@@ -163,6 +163,9 @@ public:
     int ShowGalaxyInfoPanel();
     // Opens the scene's panel on the saved selection and prints it once it has settled.
     int ReadInfoPanel();
+    // The panel's orbit diagram and temperature bar, as far as shown, written into the
+    // --pictures folder; 1 when one cannot be written.
+    int WritePanelPictures(const Orvenna::InfoPanel& panel);
     // Opens the comparison page on the body of --visit (else the body named by --system, else
     // the system's main body) and prints it; 1 when there is nothing to compare.
     int ShowComparison();

@@ -1,13 +1,17 @@
-// The information panel's comparison and statistics pages, opened and read as a user would.
+// The information panel's comparison and statistics pages, opened and read as a user would,
+// and the panel's drawings written as pictures.
 
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "app/MainJob.h"
 #include "core/CommonGlobals.h"
 #include "model/AppSignals.h"
+#include "panels/InfoPanel.h"
 #include "panels/InfoPanelComparison.h"
 #include "panels/InfoPanelStatistics.h"
 #include "platform/charts/BarChart.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/Views.h"
 #include "scenes/InfoPanelPagesSummary.h"
+#include "scenes/InfoPanelPictures.h"
 #include "scenes/InfoPanelStatisticsTemplate.h"
 #include "sector/Scene3Globals.h"
 
@@ -92,6 +97,31 @@ std::string ShownTitle(const InfoPanelStatistics& page) {
     return page.ChartTitle ? page.ChartTitle->text : std::string();
 }
 
+// Makes the --pictures folder; false, with a log line, when it cannot be made.
+bool MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        engine::Log::Line("Cannot make the folder " + folder.string() + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+// Writes one of the panel's drawings; false when it cannot be written.
+bool WriteDrawing(const engine::Texture& picture, const std::filesystem::path& path,
+                  const char* caption) {
+    try {
+        picture.WritePng(path.string());
+    } catch (const std::exception& failure) {
+        engine::Log::Line(std::string("Cannot write the picture ") + path.string() + ": " +
+                          failure.what());
+        return false;
+    }
+    std::cout << caption << ": " << path.string() << '\n';
+    return true;
+}
+
 // Writes the form's pies or bars as pictures; false when one cannot be written.
 bool WritePictures(const InfoPanelStatistics& page, const engine::GameObject* form,
                    const std::filesystem::path& folder, const std::string& stem) {
@@ -161,10 +191,7 @@ int MainJob::ShowStatistics() {
     std::filesystem::path folder;
     if (options_.pictures) {
         folder = *options_.pictures;
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
-            engine::Log::Line("Cannot make the folder " + folder.string() + ": " + error.message());
+        if (!MakeFolder(folder)) {
             return 1;
         }
     }
@@ -206,6 +233,28 @@ int MainJob::ShowStatistics() {
     }
     if (count == 0) {
         std::cout << "No statistics in this edition\n";
+    }
+    return written ? 0 : 1;
+}
+
+int MainJob::WritePanelPictures(const Orvenna::InfoPanel& panel) {
+    const std::filesystem::path folder(*options_.pictures);
+    if (!MakeFolder(folder)) {
+        return 1;
+    }
+    const std::unique_ptr<engine::Texture> orbit = scenes::OrbitDiagramPicture(panel);
+    const std::unique_ptr<engine::Texture> thermometer = scenes::ThermometerPicture(panel);
+    bool written = true;
+    if (orbit) {
+        written = WriteDrawing(*orbit, folder / "orbit.png", "Orbit diagram") && written;
+    }
+    if (thermometer) {
+        written =
+            WriteDrawing(*thermometer, folder / "temperature.png", "Temperature bar") && written;
+    }
+    if (!orbit && !thermometer) {
+        std::cout << "No orbit diagram or temperature bar is shown for "
+                  << CommonGlobals::CurrentName.value_or(options_.system) << '\n';
     }
     return written ? 0 : 1;
 }

@@ -107,7 +107,8 @@ CLI::Option* AddPictureOptions(CLI::App& cli, app::Options& options) {
         cli.add_option("--pictures", options.pictures,
                        "Open the ship menu's colour picker and write its pick area and bar as PNG "
                        "pictures into this folder; with --dump Statistics, write the statistics' "
-                       "pies and bars there instead");
+                       "pies and bars there instead; with --dump InfoPanel, the selected body's "
+                       "orbit diagram and temperature bar");
     cli.add_option("--colour", options.colour,
                    "Colour typed into the picker's hexadecimal field, such as ff8000")
         ->check(Check(&IsColourCode, "not 1 to 6 hexadecimal digits: ", "HEX"))
@@ -194,7 +195,7 @@ int main(int argc, char** argv) {
         ->excludes("--autocomplete")
         ->excludes("--warp");
     CLI::Option* pictures = AddPictureOptions(cli, options);
-    pictures->excludes("--search")->excludes("--visit")->excludes("--autocomplete");
+    pictures->excludes("--search")->excludes("--autocomplete");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -224,13 +225,20 @@ int main(int argc, char** argv) {
         std::cerr << "--search and --visit cannot be combined\n";
         return 2;
     }
-    if (options.pictures && options.dump && *options.dump != app::StatisticsDump) {
-        std::cerr << "--pictures combines with --dump " << app::StatisticsDump << " only\n";
+    if (options.pictures && options.dump && *options.dump != app::StatisticsDump &&
+        *options.dump != app::InfoPanelDump) {
+        std::cerr << "--pictures combines with --dump " << app::StatisticsDump << " or "
+                  << app::InfoPanelDump << " only\n";
         return 2;
     }
-    if (options.dump == app::StatisticsDump && (options.colour || options.pickerMode)) {
+    if (options.pictures && options.visit && options.dump != app::InfoPanelDump) {
+        std::cerr << "--pictures and --visit combine only with --dump " << app::InfoPanelDump
+                  << "\n";
+        return 2;
+    }
+    if (options.dump && (options.colour || options.pickerMode)) {
         std::cerr << "--colour and --mode belong to the colour picker, not to --dump "
-                  << app::StatisticsDump << "\n";
+                  << *options.dump << "\n";
         return 2;
     }
     if (options.visit && options.dump && *options.dump != app::InfoPanelDump &&

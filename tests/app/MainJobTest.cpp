@@ -605,6 +605,25 @@ TEST_F(MainJobTest, InfoPanelDumpListsTheComponentsAndOpensTheVisitedBody) {
     EXPECT_THAT(run.out, HasSubstr("6371 km"));
 }
 
+TEST_F(MainJobTest, InfoPanelDumpWritesTheOrbitDiagramAndTheTemperatureBar) {
+    testsupport::TempDir pictures;
+    const std::filesystem::path folder = pictures.Path() / "panel";
+    const ProcessResult run = RunApp({"--system", "The Solar System", "--visit", "Earth", "--dump",
+                                      "InfoPanel", "--pictures", folder.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("Orbit diagram: " + (folder / "orbit.png").string() + "\n"));
+    for (const char* name : {"orbit.png", "temperature.png"}) {
+        EXPECT_GT(std::filesystem::file_size(folder / name), 0u) << name;
+    }
+    // The Sun has no orbit diagram and no thermometer.
+    const std::filesystem::path sunFolder = pictures.Path() / "sun";
+    const ProcessResult sun = RunApp({"--system", "The Solar System", "--visit", "Sun", "--dump",
+                                      "InfoPanel", "--pictures", sunFolder.string()});
+    ASSERT_EQ(sun.exitCode, 0) << sun.err;
+    EXPECT_THAT(sun.out, HasSubstr("No orbit diagram or temperature bar is shown for Sun\n"));
+    EXPECT_FALSE(std::filesystem::exists(sunFolder / "orbit.png"));
+}
+
 TEST_F(MainJobTest, InfoPanelDumpOfAStarShowsItsStellarRows) {
     const ProcessResult run =
         RunApp({"--system", "The Solar System", "--visit", "Sun", "--dump", "InfoPanel"});
@@ -690,7 +709,10 @@ TEST_F(MainJobTest, ColourPickerFlagsAreChecked) {
         {"--pictures", folder, "--colour", "1234567"},
         {"--pictures", folder, "--mode", "HSV"},
         {"--colour", "ff8000"},
-        {"--pictures", folder, "--search", "Sun"}};
+        {"--pictures", folder, "--search", "Sun"},
+        {"--pictures", folder, "--dump", "Comparison"},
+        {"--pictures", folder, "--visit", "Earth"},
+        {"--pictures", folder, "--dump", "InfoPanel", "--colour", "ff8000"}};
     for (const std::vector<std::string>& args : cases) {
         SCOPED_TRACE(args[1] + " " + args.back());
         const ProcessResult run = RunApp(args);
