@@ -106,7 +106,10 @@ void BuildPlanetarySection(PanelBuilder& build, P& panel, engine::Transform* par
     build.Label(status, &P::ObjectStatusValue);
     engine::Transform* temperature = build.CaptionedRow(rows, "Temperature")->transform();
     build.Label(temperature, &P::PlanetTemperatureLabel);
-    build.Icon(temperature, "ThermoBar", &P::ThermoBar)->sprite = engine::MakeSprite("ThermoBar");
+    ui::Image* thermometer = build.Icon(temperature, "ThermoBar", &P::ThermoBar);
+    thermometer->sprite = engine::MakeSprite("ThermoBar");
+    // Empty until a temperature fills it.
+    thermometer->SetFillAmount(0);
     // The zone row's caption is written by code: the zone class, or a moon's temperature.
     engine::Transform* zone = build.Row(rows, "ZoneRow")->transform();
     build.Label(zone, &P::ZoneClassLabel);
