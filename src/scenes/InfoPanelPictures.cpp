@@ -135,7 +135,9 @@ std::unique_ptr<engine::Texture> OrbitDiagramPicture(const Orvenna::InfoPanel& p
     const engine::Transform* marker = line ? line->transform()->GetChild(0) : nullptr;
     canvas.Disc(end, kBodyRadius,
                 ImageColour(marker ? marker->gameObject() : nullptr, engine::Color::white()));
-    canvas.Disc({0, 0}, kHostRadius,
+    // The ellipse's place follows the eccentricity, so the host goes where it stands in it.
+    const float focus = std::sqrt(std::max(a * a - b * b, 0.0f));
+    canvas.Disc({centre.x - focus, centre.y}, kHostRadius,
                 ImageColour(panel.PlanetStar1Icon.get(), engine::Color::white()));
     return canvas.Take();
 }

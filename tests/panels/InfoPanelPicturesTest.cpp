@@ -45,9 +45,10 @@ TEST_F(InfoPanelPicturesTest, TheOrbitIsDrawnWhereThePanelPlacedIt) {
     EXPECT_TRUE(Near(At(*picture, -125 - 262.5f, 0), orbit));
     EXPECT_TRUE(Near(At(*picture, -125, 100), background)) << "inside the ellipse";
     EXPECT_TRUE(Near(At(*picture, -450, 0), background)) << "left of it";
-    // The host at the centre in its tint, the body at the orbit's right end.
+    // The host in its tint at the left focus (206.2 from the centre), the body at the orbit's
+    // right end.
     const engine::Color host = panel->PlanetStar1Icon->GetComponent<ui::Image>()->color;
-    EXPECT_TRUE(Near(At(*picture, 0, 0), host));
+    EXPECT_TRUE(Near(At(*picture, -125 - 206.2f, 0), host));
     const engine::Transform* marker = panel->PlanetEccentricityLine1->transform()->GetChild(0);
     EXPECT_TRUE(Near(At(*picture, -125 + 262.5f, 0),
                      marker->gameObject()->GetComponent<ui::Image>()->color));
