@@ -117,6 +117,12 @@ public:
     // Analytics line and the ship's speed upgrade.
     void Start() override;
 
+    // --- The ship's visibility and the ship menu's choices (Create3DSystemComponentShip.cpp)
+    // Shows (true) or hides the flown ship with its shield mesh, plumes and lights.
+    static void HideShip(bool value);
+    static void HideShipFlagFromMenu(bool value);
+    static void TurnOnLightsFromMenu(bool value);
+
     // Builds the visited body and returns its root, or null for a kind built elsewhere (a
     // mass centre, a moon visited as itself). pairtype is the pair kind of the call, parentType
     // the TYPE of the body's parent.

@@ -174,6 +174,7 @@ public:
         engine::Ref<engine::GameObject> SceneShipParent;
         engine::Ref<engine::GameObject> CurrentSpaceShip;
         engine::Ref<engine::GameObject> ship;
+        std::optional<unsigned> clockSeed;
         engine::ResettableAtomic<services::AnalyticsApp*> app{nullptr};
         std::vector<std::string> visitedPlanets;
         std::vector<Countries> CountryList;
@@ -198,6 +199,24 @@ public:
     // icon given to a name stays.
     static inline save::OrderedMap<std::string, std::string>& ObjectTypes =
         CoreLinks::statics.ObjectTypes;
+
+    // --- The ship (CommonGlobalsShip.cpp)
+    // Loads one of the labels (a clock-seeded pick), places a copy of it under parent and
+    // configures it for usedInScene; a label that cannot be loaded gives the default ship.
+    // The chosen entry of labels becomes the saved skin when that skin is of its ship.
+    static engine::Routine LoadGOReference(std::shared_ptr<std::vector<std::string>> labels,
+                                           std::string assetPackName,
+                                           engine::Ref<engine::Transform> parent,
+                                           std::string usedInScene);
+    // Sets CommonGlobals::ship up for "Loading", "ShipMenu" or "Scene".
+    static void ConfigureShip(std::string label, const std::string& assetPackName,
+                              engine::Transform* parent, const std::string& usedInScene);
+    // The label a caller loads: the saved "ChosenShip", else the default ship.
+    static std::string ChosenShipLabel();
+    void CleanupShip();
+    // Seeds the clock-seeded generators of this run (tests); none: the clock.
+    static inline std::optional<unsigned>& clockSeed = statics.clockSeed;
+    static unsigned ClockSeed();
 
     // --- Asset packs
     // The pack finished downloading during this run.

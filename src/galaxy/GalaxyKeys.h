@@ -12,7 +12,7 @@ inline constexpr ui::SignalId CreateSatelliteGalaxies{appsignals::Scene, "Create
 inline constexpr ui::SignalId CreateStructure{appsignals::Scene, "CreateStructure"};
 inline constexpr ui::SignalId SelectRegion{appsignals::Scene, "SelectRegion"};
 inline constexpr ui::SignalId JumpToScene1{appsignals::UI, "JumpToScene1"};
-inline constexpr ui::SignalId HideShip{appsignals::Ship, "HideShip"};
+inline constexpr ui::SignalId HideShip = appsignals::HideShip;
 inline constexpr ui::SignalId CreateOrionMap{appsignals::Scene, "CreateOrionMap"};
 inline constexpr ui::SignalId SetOrionFlag{appsignals::Scene, "SetOrionFlag"};
 inline constexpr ui::SignalId JumpToScene3Load{appsignals::UI, "JumpToScene3Load"};

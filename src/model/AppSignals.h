@@ -72,6 +72,12 @@ inline constexpr ui::SignalId SetFlagChosen{Player, "SetFlagChosen"};
 inline constexpr ui::SignalId UpgradeShipSpeed{Ship, "UpgradeShipSpeed"};
 inline constexpr ui::SignalId ShakeOn{Ship, "ShakeOn"};
 inline constexpr ui::SignalId ShakeOff{Ship, "ShakeOff"};
+inline constexpr ui::SignalId ShieldOn{Ship, "ShieldOn"};
+inline constexpr ui::SignalId ShieldOff{Ship, "ShieldOff"};
+inline constexpr ui::SignalId HideShip{Ship, "HideShip"};
+inline constexpr ui::SignalId AddThrusters{Ship, "AddThrusters"};
+// The dissolved ship drops its pilot out.
+inline constexpr ui::SignalId ExitShip{Scene, "ExitShip"};
 inline constexpr ui::SignalId Create3DArrow{Tutorial, "Create3DArrow"};
 inline constexpr ui::SignalId Destroy3DArrow{Tutorial, "Destroy3DArrow"};
 inline constexpr ui::SignalId AlphaCentauri{Tutorial, "AlphaCentauri"};

@@ -4,6 +4,7 @@
 
 #include "builder/CopyMaterial.h"
 #include "extras/ScalableText.h"
+#include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Signals.h"
 #include "scenes/RockyBodyTemplate.h"
 #include "scenes/SystemViewTemplates.h"
 #include "scenes/TerrainPlanetTemplate.h"
@@ -250,6 +252,8 @@ Builder* BuildVisitedObjectBuilder(engine::Scene& scene, Scene3Globals& globals)
     if (FloatingSpawnerSystem* spawner = globals.systemSpawner.get()) {
         builder->FakeShield = spawner->FakeShield;
     }
+    ui::Signals::Bind(builder, appsignals::HideShip,
+                      [](const std::string&) { Builder::HideShip(false); });
     globals.create3DComponentScript = builder;
     return builder;
 }

@@ -13,11 +13,13 @@
 #include "scenes/SearchScene.h"
 #include "scenes/SectorMainMenu.h"
 #include "scenes/ShipMenuScene.h"
+#include "scenes/ShipTemplates.h"
 #include "search/SearchNames.h"
 
 namespace scenes {
 
 void RegisterAllScenes() {
+    RegisterShipTemplates();
     engine::SceneManager::RegisterScene("Main Menu - Orvenna", [](engine::Scene& scene) {
         BuildMainMenu(scene, {.galaxy = true, .sector = false});
     });
