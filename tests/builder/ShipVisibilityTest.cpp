@@ -21,6 +21,11 @@ class ShipVisibilityTest : public HalcyraSceneFixture {
 protected:
     void SetUp() override {
         HalcyraSceneFixture::SetUp();
+        BuildShip();
+    }
+
+    // In the active scene: loading a scene over it takes the ship with it.
+    void BuildShip() {
         ship = engine::GameObject::Create("Explorer");
         hull = ship->AddComponent<space::MeshRenderer>();
         engine::GameObject::Create("MenuShield", ship->transform())->SetActive(false);
@@ -67,6 +72,7 @@ TEST_F(ShipVisibilityTest, WithoutAFlownShipNothingHappens) {
 TEST_F(ShipVisibilityTest, TheSectorScenesHideShipSignalHidesTheShip) {
     ASSERT_NE(Load(), nullptr);
     ASSERT_NE(engine::FindFirstObjectByType<Create3DSystemComponent>(), nullptr);
+    BuildShip();
     ui::Signals::Send(appsignals::HideShip);
     ExpectShown(false);
 }

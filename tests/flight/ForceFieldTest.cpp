@@ -98,14 +98,17 @@ protected:
 };
 
 TEST_F(ForceFieldTest, AContactGlowsFullForAboutFourSecondsAndFadesOverTwo) {
+    const double start = engine::Time::time();
     Touch("Rock");
     EXPECT_TRUE(shieldMesh->rendererEnabled);
     EXPECT_FLOAT_EQ(Glow(), ForceField::FullGlow);
-    // The countdown from 2.97 at half speed reaches 1 after 3.94 s and 0 after 5.94 s.
+    // The countdown from 2.97 at half speed reaches 1 after 3.94 s and 0 after 5.94 s; its
+    // first step is taken in the frame of the contact.
     RunFor(3.0);
     EXPECT_FLOAT_EQ(Glow(), ForceField::FullGlow);
     RunFor(2.0);
-    EXPECT_NEAR(Glow(), 0.5f * ForceField::FullGlow, 0.15f);
+    const double elapsed = engine::Time::time() - start + kStep;
+    EXPECT_NEAR(Glow(), ForceField::FullGlow * (ForceField::FullGlow - 0.5 * elapsed), 1e-3);
     EXPECT_TRUE(shieldMesh->rendererEnabled);
     EXPECT_NEAR(SecondsUntilTheShieldIsOff(), 1.0, 0.2);
 }
