@@ -174,7 +174,6 @@ public:
         engine::Ref<engine::GameObject> SceneShipParent;
         engine::Ref<engine::GameObject> CurrentSpaceShip;
         engine::Ref<engine::GameObject> ship;
-        std::optional<unsigned> clockSeed;
         engine::ResettableAtomic<services::AnalyticsApp*> app{nullptr};
         std::vector<std::string> visitedPlanets;
         std::vector<Countries> CountryList;
@@ -214,9 +213,6 @@ public:
     // The label a caller loads: the saved "ChosenShip", else the default ship.
     static std::string ChosenShipLabel();
     void CleanupShip();
-    // Seeds the clock-seeded generators of this run (tests); none: the clock.
-    static inline std::optional<unsigned>& clockSeed = statics.clockSeed;
-    static unsigned ClockSeed();
 
     // --- Asset packs
     // The pack finished downloading during this run.

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Log.h"
+#include "platform/maths/ClockRandom.h"
 #include "platform/maths/Random.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/Light.h"
@@ -118,14 +118,6 @@ void ReplaceFlownShip(engine::GameObject* ship) {
 
 }  // namespace
 
-unsigned CommonGlobals::ClockSeed() {
-    if (clockSeed) {
-        return *clockSeed;
-    }
-    return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() &
-                                 0xffffffffU);
-}
-
 std::string CommonGlobals::ChosenShipLabel() {
     if (save::KeyExists(shipkeys::ChosenShip)) {
         std::string chosen = save::Load<std::string>(shipkeys::ChosenShip);
@@ -144,8 +136,8 @@ engine::Routine CommonGlobals::LoadGOReference(std::shared_ptr<std::vector<std::
     std::size_t index = 0;
     const bool packReady = CheckAssetPack(assetPackName);
     if (labels && !labels->empty()) {
-        std::mt19937 generator(ClockSeed());
-        index = std::uniform_int_distribution<std::size_t>(0, labels->size() - 1)(generator);
+        std::mt19937 generator = engine::ClockRandom::Generator();
+        index = engine::ClockRandom::Index(generator, labels->size());
         label = (*labels)[index];
     }
     bool found = false;

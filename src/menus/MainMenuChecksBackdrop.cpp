@@ -1,5 +1,4 @@
 #include <array>
-#include <chrono>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/maths/ClockRandom.h"
 #include "platform/maths/ColorUtility.h"
 #include "platform/maths/Random.h"
 #include "platform/space/Atmosphere.h"
@@ -336,12 +336,11 @@ const std::vector<std::string>& MainMenuChecks::BackdropStarColours() {
 
 void MainMenuChecks::CreateRandomSceneBG() {
     // Kind and star colour come from a generator of their own, apart from the shared one.
-    std::mt19937 generator(
-        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
-    const std::string& kind = BackdropKinds()[std::uniform_int_distribution<std::size_t>(
-        0, BackdropKinds().size() - 1)(generator)];
-    const std::string& star = BackdropStarColours()[std::uniform_int_distribution<std::size_t>(
-        0, BackdropStarColours().size() - 1)(generator)];
+    std::mt19937 generator = engine::ClockRandom::Generator();
+    const std::string& kind =
+        BackdropKinds()[engine::ClockRandom::Index(generator, BackdropKinds().size())];
+    const std::string& star =
+        BackdropStarColours()[engine::ClockRandom::Index(generator, BackdropStarColours().size())];
     CreateSceneBG(kind, Hex(star.c_str()));
 }
 

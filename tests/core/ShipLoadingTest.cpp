@@ -10,6 +10,8 @@
 #include "model/AppSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
+#include "platform/engine/Transform.h"
+#include "platform/maths/ClockRandom.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/Light.h"
 #include "platform/space/Renderer.h"
@@ -26,7 +28,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         scenes::RegisterShipTemplates();
-        CommonGlobals::clockSeed = 7;
+        engine::ClockRandom::seed = 7;
         globals = CommonGlobals::Instance();
         for (int i = 0; i < 5; ++i) {
             globals->ForceFields.push_back(std::make_shared<engine::Material>("ForceField"));

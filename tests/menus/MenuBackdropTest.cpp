@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/Transform.h"
+#include "platform/maths/ClockRandom.h"
 #include "platform/maths/ColorUtility.h"
 #include "platform/maths/Random.h"
 #include "platform/space/Atmosphere.h"
@@ -244,6 +247,22 @@ TEST_F(MenuBackdropTest, ARandomBackdropIsOneOfTheKinds) {
     const int before = menu->MainParent->transform()->childCount();
     menu->CreateRandomSceneBG();
     EXPECT_EQ(menu->MainParent->transform()->childCount(), before + 1);
+}
+
+TEST_F(MenuBackdropTest, ARandomBackdropRepeatsUnderAFixedSeed) {
+    const auto drawnKind = [this] {
+        menu->CreateRandomSceneBG();
+        engine::Transform* parent = menu->MainParent->transform();
+        return parent->GetChild(parent->childCount() - 1)->gameObject()->name;
+    };
+    std::set<std::string> kinds;
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        engine::ClockRandom::seed = seed;
+        const std::string kind = drawnKind();
+        EXPECT_EQ(drawnKind(), kind) << "seed " << seed;
+        kinds.insert(kind);
+    }
+    EXPECT_GT(kinds.size(), 1u) << "the seed picks the kind";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/maths/ClockRandom.h"
 #include "platform/maths/Random.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void ResetEngine() {
     Screen::ResetStatics();
     Clock::ResetStatics();
     Random::ResetStatics();
+    ClockRandom::ResetStatics();
     RenderTexture::ResetStatics();
     Graphics::ResetStatics();
 }
