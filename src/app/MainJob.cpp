@@ -46,6 +46,7 @@
 #include "scenes/LaidOutSystemSummary.h"
 #include "scenes/MenuSummary.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/ShipModeSummary.h"
 #include "scenes/SystemSummary.h"
 #include "scenes/TerrainPlanetSummary.h"
 #include "scenes/VisitCall.h"
@@ -609,6 +610,12 @@ int MainJob::VisitBody() const {
             return 1;
         }
         std::cout << "\nLeft the orbit; the system view again:\n" << scenes::LaidOutSystemSummary();
+    }
+    if (options_.ship) {
+        if (!EnterShipMode()) {
+            return 1;
+        }
+        std::cout << '\n' << scenes::ShipModeSummary();
     }
     return 0;
 }

@@ -93,6 +93,8 @@ struct Options {
     bool exitOrbit = false;
     // With visit: print the walkable version of the visited planet or moon too.
     bool land = false;
+    // After the visit, enter ship mode beside the visited body.
+    bool ship = false;
     // An object search instead of a system's record: the typed name (empty: by filter only),
     // the filter chosen as the search panels would, and the page of results to print.
     std::optional<std::string> search;
@@ -230,6 +232,10 @@ bool PickAndVisit(const std::vector<std::string>& names);
 // Presses the exit-orbit button and runs the exit until the system view is back; false when no
 // orbit is shown.
 bool LeaveOrbit();
+
+// Presses the flight-mode button, places the chosen ship and runs until ship mode has
+// settled; false when the button is not shown.
+bool EnterShipMode();
 
 // Steps the sector scene until it has laid out the system it opens and the arrival has
 // settled; false when it did not lay it out in time.

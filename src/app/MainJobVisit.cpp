@@ -1,15 +1,21 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/MainJob.h"
+#include "core/CommonGlobals.h"
+#include "core/ShipKeys.h"
 #include "flight/WarpPinExtra.h"
+#include "platform/assets/AssetPacks.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Loop.h"
+#include "platform/engine/Time.h"
 #include "platform/input/Touch.h"
 #include "platform/space/FloatingTarget.h"
 #include "platform/ui/Button.h"
+#include "sector/Scene3Globals.h"
 
 namespace app {
 
@@ -21,6 +27,10 @@ using Orvenna::SectorScene::WarpPinExtra;
 constexpr int kFinger = 0;
 // Frames a warp may take at the slowest frame rate before the job goes on without it.
 constexpr int kWarpFrames = 10000;
+// Frames the chosen ship's template may take to load.
+constexpr int kShipLoadFrames = 600;
+// Game seconds for ship mode to settle: a visited moon holds the ship behind it for 0.2 s.
+constexpr double kShipModeSettleSeconds = 0.5;
 
 space::FloatingTarget* LiveTarget(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
@@ -107,6 +117,34 @@ bool LeaveOrbit() {
         kWarpFrames);
     // Frame-end removals of the visited object.
     engine::Loop::Run(2);
+    return true;
+}
+
+bool EnterShipMode() {
+    WarpPinExtra* pin = engine::FindFirstObjectByType<WarpPinExtra>();
+    engine::GameObject* enter = pin ? pin->FlightModeButton.get() : nullptr;
+    auto* button = enter ? enter->GetComponent<ui::Button>() : nullptr;
+    if (button == nullptr || !enter->activeInHierarchy()) {
+        engine::Log::Line("Ship mode is not offered here: the flight-mode button is not shown");
+        return false;
+    }
+    button->Tap();
+    // Flying starts with the chosen ship placed under the scene's ship parent, as the move
+    // joystick places it.
+    if (engine::GameObject* parent = CommonGlobals::SceneShipParent.get()) {
+        auto labels =
+            std::make_shared<std::vector<std::string>>(1, CommonGlobals::ChosenShipLabel());
+        CommonGlobals::Instance()->StartCoroutine(
+            CommonGlobals::LoadGOReference(labels, std::string(assets::AssetPacks::InstallTimePack),
+                                           parent->transform(), std::string(shipkeys::Scene)));
+        if (!engine::Loop::RunUntil([] { return CommonGlobals::CurrentSpaceShip.get() != nullptr; },
+                                    kShipLoadFrames)) {
+            engine::Log::Line("The chosen ship did not load in time");
+        }
+    }
+    const double settled = engine::Time::timeAsDouble() + kShipModeSettleSeconds;
+    engine::Loop::RunUntil([settled] { return engine::Time::timeAsDouble() >= settled; },
+                           kWarpFrames);
     return true;
 }
 

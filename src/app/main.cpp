@@ -163,6 +163,13 @@ int main(int argc, char** argv) {
                  "exits 1 for a body without one")
         ->needs(visit)
         ->excludes(dump);
+    cli.add_flag("--ship", options.ship,
+                 "With --visit: press the flight-mode button once the visit has settled and "
+                 "place the chosen ship; prints the ship's place beside the body and the scales "
+                 "ship mode gave the system's bodies")
+        ->needs("--visit")
+        ->excludes("--exit")
+        ->excludes(dump);
     cli.add_option("--warp", options.warp,
                    "Orvenna edition: tap this object in the galaxy scene opened on --system (a "
                    "satellite, a region, a structure of the arm map, a member star or \"The Solar "

@@ -234,6 +234,18 @@ public:
     // Sets smallestSMAxis, the zoom basis of the centred member, in metres.
     void FindComponent(const std::string& name, const std::vector<ComponentPtr>& scList);
 
+    // --- Ship mode (WarpPinExtraShip.cpp)
+    // The flight-mode button: landscape, the chase camera, the system's bodies at the
+    // terrestrial scale with their orbits and spins frozen, stars lit, and the ship placed
+    // beside the visited body.
+    void CopyRocketShipLocation();
+    // The exit-flight-mode button: undoes every change of CopyRocketShipLocation.
+    void ResumeOrientation();
+    // The ship's shield and shaking off.
+    static void ResetShipScripts();
+    // A visited moon: the ship waits behind it for a moment, then turns to it.
+    engine::Routine DelayedSpaceshipNearMoon();
+
     // --- Host-star scaling (WarpPinExtraScale.cpp)
     engine::Routine ScaleStellarObjects(float multiplier, std::string parentName, bool restore);
     engine::Routine ScaleStellarObjectsSeparate(engine::Ref<space::FloatingScaler> scaler,
@@ -283,6 +295,19 @@ private:
     void ExitReleaseSystemView();
     void ExitToPlanetOrbit();
     void ExitCommonEnd();
+    // Ship mode's steps (WarpPinExtraShip.cpp).
+    void ShipModeRollButtons();
+    void ShipModeCameras();
+    void ShipModeOrientation();
+    void ShipModeFreezeBodies();
+    void ShipModeFreezeBody(engine::GameObject& body, bool gasGiantMoons);
+    void ShipModeLightStar(engine::GameObject& star);
+    void ShipModePlaceShip(const space::FloatingPosition& root);
+    bool ShipModeMirrored(float cameraAngle) const;
+    void LookAtFromShip(engine::GameObject* target);
+    void ResumeBodies();
+    void ResumeBody(engine::GameObject& body, bool gasGiantMoons);
+    void ResumeLabelsAndCameras();
     // The centring's steps (WarpPinExtraCentre.cpp).
     void CentreSolarSystemBody();
     space::FloatingTarget* CentredMember();
@@ -298,6 +323,10 @@ private:
     // brought in front of the camera.
     engine::Ref<engine::GameObject> parentMarker_;
     std::optional<engine::Quaternion> savedGoRotation_;
+    // The lights ship mode gave the stars, and the stars' scales before it, restored as they
+    // were rather than divided back, so that entering and leaving never drifts.
+    std::vector<engine::Ref<space::Light>> shipModeLights_;
+    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vector3>> shipModeStarScales_;
 };
 
 inline WarpPinExtra::Statics WarpPinExtra::statics;

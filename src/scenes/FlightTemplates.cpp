@@ -8,6 +8,7 @@
 #include "model/AppSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/space/Camera.h"
+#include "platform/space/FloatingRigidbody.h"
 #include "platform/space/FloatingWarp.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -169,6 +170,32 @@ void BuildPinControls(WarpPinExtra& pin, Scene3Globals& globals, engine::Transfo
     }
 }
 
+// The flyable ship and the flight-mode buttons: entering places the ship beside the visited
+// body; leaving switches its shield and shaking off and puts the view back.
+void BuildShipMode(WarpPinExtra& pin, Scene3Globals& globals, engine::Scene* scene) {
+    auto* ship =
+        engine::GameObject::Create("SpaceShip", scene)->AddComponent<space::FloatingRigidbody>();
+    ship->useGravity = false;
+    pin.SpaceShip = ship;
+    engine::Ref<WarpPinExtra> self(&pin);
+    if (auto* enter = pin.FlightModeButton->GetComponent<ui::Button>()) {
+        enter->onClick.AddListener([self] {
+            if (self) {
+                self->CopyRocketShipLocation();
+            }
+        });
+    }
+    engine::GameObject* exit = globals.ExitFlightModeButton.get();
+    if (auto* leave = exit ? exit->GetComponent<ui::Button>() : nullptr) {
+        leave->onClick.AddListener([self] {
+            if (self) {
+                WarpPinExtra::ResetShipScripts();
+                self->ResumeOrientation();
+            }
+        });
+    }
+}
+
 }  // namespace
 
 OrbitCameras BuildOrbitCameras(engine::Scene& scene, Scene3Globals& globals) {
@@ -227,6 +254,7 @@ WarpPinExtra* BuildWarpPin(Scene3Globals& globals, engine::Transform* camera,
     pin->InitialTarget->warpDistance = space::FloatingLength(0.0);
     BuildPinRect(*pin, area->transform());
     BuildPinControls(*pin, globals, canvas->transform());
+    BuildShipMode(*pin, globals, camera->gameObject()->scene());
     return pin;
 }
 

@@ -26,7 +26,8 @@ OrbitCameras BuildOrbitCameras(engine::Scene& scene, Scene3Globals& globals);
 
 // The target pin under the scene's canvas, picking with the system camera and warping it: the
 // pin (title, icon, badge row, centre, deselect, visit and info buttons), the input-blocking
-// overlay, the compact-object backdrop and the buttons of the later steps. It serves
+// overlay, the compact-object backdrop and the buttons of the later steps, and the flyable
+// "SpaceShip" that the flight-mode buttons place and put back. It serves
 // "General"/"Reset Target NO delay" and "Scene"/"WarpToPlanet".
 Orvenna::SectorScene::WarpPinExtra* BuildWarpPin(Scene3Globals& globals, engine::Transform* camera,
                                                  const OrbitCameras& orbit);

@@ -528,6 +528,24 @@ TEST_F(MainJobTest, VisitShowsTheOrbitViewAndExitShowsTheSystemViewAgain) {
     EXPECT_EQ(RunApp({"--exit"}).exitCode, 2);
 }
 
+TEST_F(MainJobTest, ShipEntersShipModeBesideTheVisitedBody) {
+    const ProcessResult run =
+        RunApp({"--system", "The Solar System", "--visit", "Earth", "--ship"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("Ship mode: on\nScreen: landscape left\n"));
+    EXPECT_THAT(run.out, HasSubstr("Terrestrial scale: 100000"));
+    EXPECT_THAT(run.out, HasSubstr(" km from the visited body\n"));
+    EXPECT_THAT(run.out, HasSubstr("Ship model: Explorer, scale 1\n"));
+    // The Moon is brought to the terrestrial scale; Earth is at it already.
+    EXPECT_THAT(run.out, HasSubstr("Moon scale 100000 (27270.45 before ship mode)\n"));
+    EXPECT_THAT(run.out, HasSubstr("Earth scale 100000\n"));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--ship"},
+          std::vector<std::string>{"--visit", "Earth", "--ship", "--exit"}}) {
+        EXPECT_EQ(RunApp(args).exitCode, 2) << args.size();
+    }
+}
+
 TEST_F(MainJobTest, VisitOfABodyTheSystemLacksEndsWithAnError) {
     const ProcessResult run = RunApp({"--system", "Sirius", "--visit", "Vulcan"});
     EXPECT_EQ(run.exitCode, 1);
