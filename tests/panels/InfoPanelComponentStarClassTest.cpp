@@ -16,7 +16,7 @@ namespace {
 using namespace componentfixture;
 using testing::HasSubstr;
 
-class InfoPanelComponentSpectrumTest : public ComponentPanelFixture {
+class InfoPanelComponentStarClassTest : public ComponentPanelFixture {
 protected:
     // Highlights in the scene: copies of the template under the spectral scale.
     int Highlights() const {
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(InfoPanelComponentSpectrumTest, TemperatureBarAndRanges) {
+TEST_F(InfoPanelComponentStarClassTest, TemperatureBarAndRanges) {
     struct Case {
         const char* what;
         ComponentPtr body;
@@ -73,7 +73,7 @@ TEST_F(InfoPanelComponentSpectrumTest, TemperatureBarAndRanges) {
     }
 }
 
-TEST_F(InfoPanelComponentSpectrumTest, MoonTemperatureMovesToTheZoneRow) {
+TEST_F(InfoPanelComponentStarClassTest, MoonTemperatureMovesToTheZoneRow) {
     ComponentPtr moon = Body("Sys b I", "Natural");
     moon->EST_TEMPERATURE = 120;
     Show(moon);
@@ -88,7 +88,7 @@ TEST_F(InfoPanelComponentSpectrumTest, MoonTemperatureMovesToTheZoneRow) {
     EXPECT_EQ(panel->ZoneClassValueLabel->color, engine::Color(1, 0, 0, 1));
 }
 
-TEST_F(InfoPanelComponentSpectrumTest, SpectralRowsAndSubtypeScales) {
+TEST_F(InfoPanelComponentStarClassTest, SpectralRowsAndSubtypeScales) {
     struct Case {
         std::string base1;
         bool photometry;
@@ -122,7 +122,7 @@ TEST_F(InfoPanelComponentSpectrumTest, SpectralRowsAndSubtypeScales) {
     }
 }
 
-TEST_F(InfoPanelComponentSpectrumTest, HighlightsGoWithTheBodyTheyMarked) {
+TEST_F(InfoPanelComponentStarClassTest, HighlightsGoWithTheBodyTheyMarked) {
     ComponentPtr first = Body("Sys A", "Star");
     first->BASE1 = "DA";
     first->BASE2 = "G";
@@ -147,7 +147,7 @@ TEST_F(InfoPanelComponentSpectrumTest, HighlightsGoWithTheBodyTheyMarked) {
     EXPECT_EQ(Highlights(), 0);
 }
 
-TEST_F(InfoPanelComponentSpectrumTest, LuminosityLineAndPeculiarities) {
+TEST_F(InfoPanelComponentStarClassTest, LuminosityLineAndPeculiarities) {
     CommonGlobals::spectralInfos = {
         DefaultInfo("e", "Emission lines", std::nullopt, std::nullopt,
                     save::OrderedMap<std::string, std::string>{{"fr", "Raies d'émission"}},
@@ -169,7 +169,7 @@ TEST_F(InfoPanelComponentSpectrumTest, LuminosityLineAndPeculiarities) {
     EXPECT_EQ(panel->SpectralPeculiaritiesLabel->text, CS(33) + ":\n");
 }
 
-TEST_F(InfoPanelComponentSpectrumTest, CatalogueListAndPosition) {
+TEST_F(InfoPanelComponentStarClassTest, CatalogueListAndPosition) {
     ComponentPtr star = Body("alpha Cen A", "Star");
     star->CATALOGS =
         std::vector<CatalogInfo>{CatalogInfo("BF", "alpha Cen A"), CatalogInfo("HD", "128620"),
@@ -215,7 +215,7 @@ TEST_F(InfoPanelComponentSpectrumTest, CatalogueListAndPosition) {
     EXPECT_FALSE(IsShown(panel->AstrometrySection.get()));
 }
 
-TEST_F(InfoPanelComponentSpectrumTest, EllipseByEccentricity) {
+TEST_F(InfoPanelComponentStarClassTest, EllipseByEccentricity) {
     struct Case {
         float e;
         engine::Vector2 size;
@@ -247,7 +247,7 @@ TEST_F(InfoPanelComponentSpectrumTest, EllipseByEccentricity) {
     }
 }
 
-TEST_F(InfoPanelComponentSpectrumTest, OrbitTextsAndHosts) {
+TEST_F(InfoPanelComponentStarClassTest, OrbitTextsAndHosts) {
     ComponentPtr jupiter = Planet("Jupiter", "Giant planet", "Gas giant");
     jupiter->PERIOD_DAYS = 4332.59f;
     jupiter->SMAXIS_AU = 5.2f;
@@ -287,7 +287,7 @@ TEST_F(InfoPanelComponentSpectrumTest, OrbitTextsAndHosts) {
                  IsShown(panel->PlanetOrbitPeriodRichText.get()));
 }
 
-TEST_F(InfoPanelComponentSpectrumTest, MoonHostSprites) {
+TEST_F(InfoPanelComponentStarClassTest, MoonHostSprites) {
     ComponentPtr moon = Body("Moon", "Natural");
     moon->SMAXIS_KM = 384400;
     // The moon's planet is the body's host in the fixture's star-and-planet system.
