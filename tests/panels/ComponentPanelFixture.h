@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,11 +68,35 @@ protected:
         return Shown(panel.get()->*plain, rich ? panel.get()->*rich : engine::Ref<ui::RichText>());
     }
 
+    // One label and the text it should read.
+    struct Reads {
+        Label label;
+        std::string text;
+    };
+    // Checks every label of the list; a failure names the label by its place in the list.
+    void ExpectTexts(const std::vector<Reads>& expected, const std::string& what = "") const {
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(Text(expected[k].label), expected[k].text) << what << " label #" << k;
+        }
+    }
+
     bool StellarRow(int k) const {
         return IsShown(Orvenna::panels::Row(panel->StellarInfoSection.get(), k));
     }
     bool PlanetRow(int k) const {
         return IsShown(Orvenna::panels::Row(panel->PlanetaryInfoSection.get(), k));
+    }
+
+    // Checks that each listed row of a section is shown (or hidden).
+    void ExpectStellarRows(std::initializer_list<int> rows, bool shown) const {
+        for (int row : rows) {
+            EXPECT_EQ(StellarRow(row), shown) << "stellar row " << row;
+        }
+    }
+    void ExpectPlanetRows(std::initializer_list<int> rows, bool shown) const {
+        for (int row : rows) {
+            EXPECT_EQ(PlanetRow(row), shown) << "planetary row " << row;
+        }
     }
 
     void TapSwitch(const char* name) {

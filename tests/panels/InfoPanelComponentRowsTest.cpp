@@ -121,24 +121,22 @@ TEST_F(InfoPanelComponentRowsTest, TheSunsRows) {
     sun->DENSITY = 1.41f;
     sun->AGE = 4.6e9f;
     Show(sun);
-    EXPECT_EQ(Text(&InfoPanel::StellarRadiusValue), "1 " + CS(12));
-    EXPECT_EQ(Text(&InfoPanel::StellarMassValue), "1 " + CS(4));
-    EXPECT_EQ(Text(&InfoPanel::AgeValue), "4.6 " + CS(22));
-    EXPECT_EQ(Text(&InfoPanel::StellarRadiusSunValue), "109.2 " + CS(13));
-    EXPECT_EQ(Text(&InfoPanel::StellarMassSunValue), "333000 " + CS(14));
-    EXPECT_EQ(Text(&InfoPanel::StellarGravityValue), "28\n" + CS(16));
-    EXPECT_EQ(Text(&InfoPanel::StellarVolumeValue), "1300000\n" + CS(15));
-    EXPECT_EQ(Text(&InfoPanel::StellarDensityValue), "1.41 g/cm³");
-    for (int row :
-         {InfoPanel::StellarRadiusRow, InfoPanel::StellarMassRow, InfoPanel::AgeRow, 11, 12, 13}) {
-        EXPECT_TRUE(StellarRow(row)) << row;
-    }
+    ExpectTexts({
+        {&InfoPanel::StellarRadiusValue, "1 " + CS(12)},
+        {&InfoPanel::StellarMassValue, "1 " + CS(4)},
+        {&InfoPanel::AgeValue, "4.6 " + CS(22)},
+        {&InfoPanel::StellarRadiusSunValue, "109.2 " + CS(13)},
+        {&InfoPanel::StellarMassSunValue, "333000 " + CS(14)},
+        {&InfoPanel::StellarGravityValue, "28\n" + CS(16)},
+        {&InfoPanel::StellarVolumeValue, "1300000\n" + CS(15)},
+        {&InfoPanel::StellarDensityValue, "1.41 g/cm³"},
+    });
+    const auto sunRows = {
+        InfoPanel::StellarRadiusRow, InfoPanel::StellarMassRow, InfoPanel::AgeRow, 11, 12, 13};
+    ExpectStellarRows(sunRows, true);
     // Another star of one solar radius: 1 is the unknown value.
     Show(Body("Sys A", "Star"));
-    for (int row :
-         {InfoPanel::StellarRadiusRow, InfoPanel::StellarMassRow, InfoPanel::AgeRow, 11, 12, 13}) {
-        EXPECT_FALSE(StellarRow(row)) << row;
-    }
+    ExpectStellarRows(sunRows, false);
     EXPECT_EQ(Text(&InfoPanel::StellarRadiusSunValue), "");
 }
 
@@ -146,10 +144,12 @@ TEST_F(InfoPanelComponentRowsTest, TheSunWithoutComparisonValuesShowsNoZeros) {
     ComponentPtr sun = Body("Sun", "Star");
     sun->RADIUS_EARTH = 109.2f;
     Show(sun);
-    EXPECT_EQ(Text(&InfoPanel::StellarRadiusSunValue), "109.2 " + CS(13));
-    EXPECT_EQ(Text(&InfoPanel::StellarMassSunValue), "");
-    EXPECT_EQ(Text(&InfoPanel::StellarGravityValue), "");
-    EXPECT_EQ(Text(&InfoPanel::StellarDensityValue), "");
+    ExpectTexts({
+        {&InfoPanel::StellarRadiusSunValue, "109.2 " + CS(13)},
+        {&InfoPanel::StellarMassSunValue, ""},
+        {&InfoPanel::StellarGravityValue, ""},
+        {&InfoPanel::StellarDensityValue, ""},
+    });
     // Only the rows that carry a value are shown.
     std::vector<bool> shown;
     for (int row : InfoPanel::SunRows) {
@@ -193,19 +193,17 @@ TEST_F(InfoPanelComponentRowsTest, QuantityRowsShowExactlyWhenSet) {
     pulsar->BARYCENTRICROT_HZ = 641.9f;
     pulsar->REDSHIFT = 0.01f;
     Show(pulsar);
-    EXPECT_EQ(Text(&InfoPanel::MagneticFieldValue), "1E+12 " + CS(36));
-    EXPECT_EQ(Text(&InfoPanel::BlackBodyTemperatureValue), "0.5 KeV");
-    EXPECT_EQ(Text(&InfoPanel::LuminosityValue), "3E+33 erg/s");
-    EXPECT_EQ(Text(&InfoPanel::BarycentricPeriodValue), "0.0016 s");
-    EXPECT_EQ(Text(&InfoPanel::BarycentricRotationValue), "641.9 hz");
-    EXPECT_EQ(Text(&InfoPanel::RedshiftCompValue), "0.01");
-    for (int row : {0, 1, 3, 4, 5, 14}) {
-        EXPECT_TRUE(StellarRow(row)) << row;
-    }
+    ExpectTexts({
+        {&InfoPanel::MagneticFieldValue, "1E+12 " + CS(36)},
+        {&InfoPanel::BlackBodyTemperatureValue, "0.5 KeV"},
+        {&InfoPanel::LuminosityValue, "3E+33 erg/s"},
+        {&InfoPanel::BarycentricPeriodValue, "0.0016 s"},
+        {&InfoPanel::BarycentricRotationValue, "641.9 hz"},
+        {&InfoPanel::RedshiftCompValue, "0.01"},
+    });
+    ExpectStellarRows({0, 1, 3, 4, 5, 14}, true);
     Show(Body("PSR 2", "Pulsar"));
-    for (int row : {0, 1, 3, 4, 5, 8, 9, 10, 14}) {
-        EXPECT_FALSE(StellarRow(row)) << row;
-    }
+    ExpectStellarRows({0, 1, 3, 4, 5, 8, 9, 10, 14}, false);
 }
 
 TEST_F(InfoPanelComponentRowsTest, LuminosityAloneLeavesTheStellarSectionHidden) {
@@ -351,23 +349,26 @@ TEST_F(InfoPanelComponentRowsTest, EarthsFixedTexts) {
         earth->GRAVITY = 7;
         earth->DENSITY = 5.514f;
         Show(earth);
-        EXPECT_EQ(Text(&InfoPanel::PlanetMassEarthValue), "5.972 * 10²⁴ kg");
-        EXPECT_EQ(Text(&InfoPanel::PlanetRadiusEarthValue),
-                  units == 0 ? "6371 " + CS(18) : "3958.8 " + CS(19));
-        EXPECT_EQ(Text(&InfoPanel::PlanetRadiusValue), "1 " + CS(13));
-        EXPECT_EQ(Text(&InfoPanel::PlanetMassValue), "1 " + CS(14));
-        EXPECT_EQ(Text(&InfoPanel::PlanetGravityValue), "9.80665 m/s²\n1 " + CS(16));
-        EXPECT_EQ(Text(&InfoPanel::PlanetVolumeValue), "1.08321 * 10¹² km³\n1 " + CS(15));
-        EXPECT_EQ(Text(&InfoPanel::PlanetDensityValue), "5.514 g/cm³   ");
-        for (int row : {InfoPanel::PlanetMassRow, InfoPanel::GravityRow, InfoPanel::VolumeRow,
-                        InfoPanel::DensityRow}) {
-            EXPECT_TRUE(PlanetRow(row)) << row;
-        }
+        const std::string what = "units " + std::to_string(units);
+        ExpectTexts(
+            {
+                {&InfoPanel::PlanetMassEarthValue, "5.972 * 10²⁴ kg"},
+                {&InfoPanel::PlanetRadiusEarthValue,
+                 units == 0 ? "6371 " + CS(18) : "3958.8 " + CS(19)},
+                {&InfoPanel::PlanetRadiusValue, "1 " + CS(13)},
+                {&InfoPanel::PlanetMassValue, "1 " + CS(14)},
+                {&InfoPanel::PlanetGravityValue, "9.80665 m/s²\n1 " + CS(16)},
+                {&InfoPanel::PlanetVolumeValue, "1.08321 * 10¹² km³\n1 " + CS(15)},
+                {&InfoPanel::PlanetDensityValue, "5.514 g/cm³   "},
+            },
+            what);
+        ExpectPlanetRows({InfoPanel::PlanetMassRow, InfoPanel::GravityRow, InfoPanel::VolumeRow,
+                          InfoPanel::DensityRow},
+                         true);
     }
     // Any other body clears Earth's own lines.
     Show(Planet("Mars", "Terrestrial"));
-    EXPECT_EQ(Text(&InfoPanel::PlanetMassEarthValue), "");
-    EXPECT_EQ(Text(&InfoPanel::PlanetRadiusEarthValue), "");
+    ExpectTexts({{&InfoPanel::PlanetMassEarthValue, ""}, {&InfoPanel::PlanetRadiusEarthValue, ""}});
 }
 
 TEST_F(InfoPanelComponentRowsTest, StatusDiscoveryAndClass) {
@@ -385,20 +386,21 @@ TEST_F(InfoPanelComponentRowsTest, StatusDiscoveryAndClass) {
     first->AXIALTILT = 3.13f;
     first->MASSCLASS = "Jovian";
     Show(first);
-    EXPECT_EQ(Text(&InfoPanel::ObjectStatusValue), CS(197));
+    ExpectTexts({
+        {&InfoPanel::ObjectStatusValue, CS(197)},
+        {&InfoPanel::ObjectDiscoveryYearValue, "1995"},
+        {&InfoPanel::ObjectDiscoveryMethodValue, "transit"},
+        {&InfoPanel::ObjectFacilityValue, "La Silla"},
+        {&InfoPanel::AxialTiltValue, "3.13°"},
+        {&InfoPanel::MassClassValueLabel, "Jovian"},
+    });
     EXPECT_EQ(panel->ObjectStatusImage->spriteName(), "StatusCandidate");
-    EXPECT_EQ(Text(&InfoPanel::ObjectDiscoveryYearValue), "1995");
-    EXPECT_EQ(Text(&InfoPanel::ObjectDiscoveryMethodValue), "transit");
     EXPECT_EQ(panel->infoPanelTipTextNormal->text, "A planet crosses its star");
-    EXPECT_EQ(Text(&InfoPanel::ObjectFacilityValue), "La Silla");
-    EXPECT_EQ(Text(&InfoPanel::AxialTiltValue), "3.13°");
     EXPECT_TRUE(IsShown(panel->MassClassSection.get()));
-    EXPECT_EQ(Text(&InfoPanel::MassClassValueLabel), "Jovian");
-    for (int row :
-         {InfoPanel::StatusRow, InfoPanel::DiscoveryYearRow, InfoPanel::DiscoveryMethodRow,
-          InfoPanel::FacilityRow, InfoPanel::AxialTiltRow}) {
-        EXPECT_TRUE(PlanetRow(row)) << row;
-    }
+    ExpectPlanetRows(
+        {InfoPanel::StatusRow, InfoPanel::DiscoveryYearRow, InfoPanel::DiscoveryMethodRow,
+         InfoPanel::FacilityRow, InfoPanel::AxialTiltRow},
+        true);
 }
 
 TEST_F(InfoPanelComponentRowsTest, TheNextBodyKeepsAnUnknownStatusAndAnUntranslatedTip) {
@@ -432,9 +434,8 @@ TEST_F(InfoPanelComponentRowsTest, TheNextBodyKeepsAnUnknownStatusAndAnUntransla
     EXPECT_EQ(Text(&InfoPanel::ObjectStatusValue), CS(196));
     EXPECT_EQ(panel->ObjectStatusImage->spriteName(), "StatusConfirmed");
     EXPECT_EQ(panel->infoPanelTipTextNormal->text, "Une planète passe devant");
-    for (int row : {InfoPanel::DiscoveryYearRow, InfoPanel::FacilityRow, InfoPanel::AxialTiltRow}) {
-        EXPECT_FALSE(PlanetRow(row)) << row;
-    }
+    ExpectPlanetRows({InfoPanel::DiscoveryYearRow, InfoPanel::FacilityRow, InfoPanel::AxialTiltRow},
+                     false);
     EXPECT_FALSE(IsShown(panel->MassClassSection.get()));
 }
 
