@@ -35,13 +35,6 @@ bool WarpPinExtra::Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeSelf();
 }
 
-WarpPinExtra::WarpTargetEvent& WarpPinExtra::OnWarp() {
-    if (!onWarp) {
-        onWarp.emplace();
-    }
-    return *onWarp;
-}
-
 void WarpPinExtra::Awake() {
     ui::Signals::Bind(this, appsignals::ResetTargetNoDelay,
                       [this](const std::string&) { ResetTargetNoDelay(); });

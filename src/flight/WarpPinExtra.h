@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "flight/TargetPinState.h"
 #include "model/ObjectInfo.h"
 #include "model/SystemComponent.h"
 #include "platform/engine/Component.h"
@@ -50,32 +51,8 @@ namespace Orvenna::SectorScene {
 // under a tap, draws a pin that follows it, and owns every later step taken with that target:
 // the warps to it and back, visits, orbit exits, ship mode and centring. Scene data sets the
 // references; the names of the targets' objects are the catalogue names of what they stand for.
-class WarpPinExtra : public engine::Component {
+class WarpPinExtra : public engine::Component, public targetpin::PinState {
 public:
-    // Raised after each warp request; listeners come from scene data.
-    using WarpTargetEvent = ui::Event<>;
-
-    // Names of mass centres and of objects that are never picked.
-    static constexpr const char* MassCentreMark = "MC";
-    static constexpr const char* UnpickableMark = "ctf";
-
-    // --- Picking and the pin
-    int guiLayers = 1 << 5;
-    // The pick radius as a fraction of the smaller screen side.
-    float pickDistance = 0.025f;
-    engine::Ref<space::FloatingTarget> currentTarget;
-    engine::Ref<ui::RectTransform> parent;
-    engine::Ref<ui::RectTransform> rect;
-    engine::Ref<ui::Text> title;
-    engine::Ref<ui::CanvasGroup> group;
-    engine::Ref<space::FloatingWarp> warp;
-    engine::Ref<space::FloatingCamera> floatingCamera;
-    engine::Ref<space::Camera> worldCamera;
-    bool hideIfTooClose = true;
-    float alpha = 0.0f;
-    // Made on first read (OnWarp).
-    std::optional<WarpTargetEvent> onWarp;
-
     // --- Targets and positions of the later steps
     engine::Ref<space::FloatingTarget> InitialTarget;
     engine::Ref<space::FloatingTarget> SavedTarget;
@@ -169,8 +146,6 @@ public:
     static inline double& currentMultiplier = statics.currentMultiplier;
     static void ResetStatics() { statics = Statics{}; }
 
-    WarpTargetEvent& OnWarp();
-
     void Awake() override;
     void Start() override;
     void OnEnable() override;
@@ -181,9 +156,6 @@ public:
     void HandleFingerDown(const input::Finger& finger);
     void Pick(engine::Vector2 screenPoint);
     void PickExtra(space::FloatingTarget* target);
-    // The screen point of a target as the pin projects it (z: depth, negative behind the
-    // camera); none without cameras.
-    std::optional<engine::Vector3> ScreenPointOf(space::FloatingTarget& target) const;
 
     void SetFakeShield(bool value);
     void ResetTargetNoDelay();

@@ -81,10 +81,6 @@ void WarpPinExtra::HandleFingerDown(const input::Finger& finger) {
     Pick(finger.screenPosition);
 }
 
-std::optional<engine::Vector3> WarpPinExtra::ScreenPointOf(space::FloatingTarget& target) const {
-    return targetpin::ScreenPointOf(floatingCamera.get(), worldCamera.get(), target);
-}
-
 void WarpPinExtra::Pick(engine::Vector2 screenPoint) {
     space::FloatingWarp* mover = warp.get();
     if (!floatingCamera || !worldCamera || (mover != nullptr && mover->CanAbort()) ||

@@ -15,13 +15,6 @@ void WarpPinS1Extra::SetShown(const engine::Ref<engine::GameObject>& object, boo
     }
 }
 
-WarpPinS1Extra::WarpTargetEvent& WarpPinS1Extra::OnWarp() {
-    if (!onWarp) {
-        onWarp.emplace();
-    }
-    return *onWarp;
-}
-
 void WarpPinS1Extra::Start() {
     currentOrientation = engine::Screen::orientation;
 }
@@ -34,10 +27,6 @@ void WarpPinS1Extra::OnEnable() {
 void WarpPinS1Extra::OnDisable() {
     input::Touch::OnFingerDown.RemoveListener(fingerDownListener_);
     fingerDownListener_ = 0;
-}
-
-std::optional<engine::Vector3> WarpPinS1Extra::ScreenPointOf(space::FloatingTarget& target) const {
-    return targetpin::ScreenPointOf(floatingCamera.get(), worldCamera.get(), target);
 }
 
 // --- The pin of each frame

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "flight/TargetPinState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
@@ -36,13 +37,8 @@ namespace Orvenna::GalaxyScene::S1 {
 // stands for: the arm map for the Orion Arm, the sector scene for the Solar System and for a
 // member star, the 3D structure of anything else. It also takes the scene into and out of
 // flight mode.
-class WarpPinS1Extra : public engine::Component {
+class WarpPinS1Extra : public engine::Component, public targetpin::PinState {
 public:
-    using WarpTargetEvent = ui::Event<>;
-
-    // Names of mass centres and of objects that are never pinned.
-    static constexpr const char* MassCentreMark = "MC";
-    static constexpr const char* UnpickableMark = "ctf";
     // Names of the galaxy models' copies, whose targets stand for a region.
     static constexpr const char* CloneMark = "Clone";
     // The name of a region's own target, which takes its icon from its region.
@@ -60,21 +56,6 @@ public:
     static constexpr double kScalerDivisor = 1000.0;
     static constexpr double kShipDepth = -10000.0;
 
-    int guiLayers = 1 << 5;
-    // The pick radius as a fraction of the shorter screen side.
-    float pickDistance = 0.025f;
-    engine::Ref<space::FloatingTarget> currentTarget;
-    engine::Ref<ui::RectTransform> parent;
-    engine::Ref<ui::RectTransform> rect;
-    engine::Ref<ui::Text> title;
-    engine::Ref<ui::CanvasGroup> group;
-    engine::Ref<space::FloatingWarp> warp;
-    engine::Ref<space::FloatingCamera> floatingCamera;
-    engine::Ref<space::Camera> worldCamera;
-    bool hideIfTooClose = true;
-    float alpha = 0.0f;
-    // Made on first read (OnWarp).
-    std::optional<WarpTargetEvent> onWarp;
     engine::Ref<ContentFitterRefresh> cfr;
     engine::Ref<space::FloatingRigidbody> SpaceShip;
     engine::Ref<ui::Text> NameLabel;
@@ -91,8 +72,6 @@ public:
     bool isShipModeOn = false;
     engine::ScreenOrientation currentOrientation = engine::ScreenOrientation::Portrait;
 
-    WarpTargetEvent& OnWarp();
-
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -103,8 +82,6 @@ public:
     void Pick(engine::Vector2 screenPoint);
     void PickRegion();
     void PickExtra(space::FloatingTarget* target, bool noCheck);
-    // The screen point of a target as the pin projects it; none without cameras.
-    std::optional<engine::Vector3> ScreenPointOf(space::FloatingTarget& target) const;
 
     // --- Warps and flight mode (WarpPinS1ExtraWarp.cpp)
     void ClickWarp();
