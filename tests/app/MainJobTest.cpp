@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -96,6 +97,166 @@ protected:
     std::string last_;
 };
 
+// One offline run of the main job and what its screen and log show, or must not show.
+struct OfflineRun {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode = 0;
+    std::vector<std::string> outHas = {};
+    std::vector<std::string> errHas = {};
+    std::vector<std::string> outLacks = {};
+    std::vector<std::string> errLacks = {};
+};
+
+// Test names and failure messages name the run, not its bytes.
+void PrintTo(const OfflineRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
+const OfflineRun kOfflineRuns[] = {
+    {.name = "TheRecordsValuesOnlyAndTheSettledLayout",
+     .args = {"--system", "Proxima Centauri"},
+     .outHas = {"Proxima Centauri b (Planet), mass 1.07 Earth masses, semi-major axis 0.04857 au, "
+                "period 11.1868 days",
+                "Laid out: Alpha Centauri"},
+     // The catalogue's stand-ins for an unknown mass, radius or period are never told as values.
+     .outLacks = {" 1 Earth masses", " 1 Earth radii", " 1 Solar masses", " 1 Solar radii",
+                  " 100 days"},
+     .errLacks = {"did not settle"}},
+    {.name = "GalaxyEditionUnknownObject",
+     .args = {"--edition", "Orvenna", "--system", "Nowhere"},
+     .exitCode = 1,
+     .errHas = {"No galactic object named \"Nowhere\""}},
+    {.name = "GalaxyEditionHasNoRecordDump",
+     .args = {"--edition", "Orvenna", "--dump", "ObjectInfo"},
+     .exitCode = 2,
+     .errHas = {"--dump needs an edition with star systems"}},
+    {.name = "WarpToNothing",
+     .args = {"--edition", "Orvenna", "--warp", "Nowhere"},
+     .exitCode = 1,
+     .errHas = {"Nothing named \"Nowhere\" can be picked in this view"}},
+    // Regions are looked at, not flown into.
+    {.name = "WarpToARegion",
+     .args = {"--edition", "Orvenna", "--warp", "Perseus Arm"},
+     .exitCode = 1,
+     .errHas = {"\"Perseus Arm\" offers no warp from this view"}},
+    {.name = "WarpNeedsTheGalaxyEdition",
+     .args = {"--warp", "Orion Arm"},
+     .exitCode = 2,
+     .errHas = {"--warp needs the Orvenna edition"}},
+    {.name = "MenuDumpNeedsStarSystems",
+     .args = {"--dump", "Menu", "--edition", "Orvenna"},
+     .exitCode = 2,
+     .errHas = {"--dump", "Halcyra or Vantor"}},
+    {.name = "CombinedMenuShowsGalaxyFavouritesBackdropAndMusic",
+     .args = {"--dump", "Menu", "--edition", "Vantor"},
+     .outHas = {"Galaxy favourites (6):\n    Cat's Eye Nebula (Planetary nebula)\n",
+                "    Crab Nebula (Supernova remnant)\n",
+                // Every device gets the combined menu's backdrop.
+                " planet, star #", "  Music: Orbit LOOP (", " s); tracks: Orbit LOOP\n"}},
+    {.name = "MenuShowsTheFavouritesAndTheOfflinePopup",
+     .args = {"--dump", "Menu"},
+     .outHas = {"Popup: No connection - The data server cannot be reached.", "[Continue] [Retry]\n",
+                "Main menu\n  Caption: Loading...\n",
+                "Favourites (16):\n    55 Cancri: 55 Cancri A e (Planet, ",
+                "  New-planet log: no entries\n",
+                "  Graphics profile: ", "  Tip: ", "  Music: Orbit LOOP ("},
+     .outLacks = {"Galaxy favourites"}},
+    {.name = "FavouritesListTheSolarSystemFirst",
+     .args = {"--list", "Favourites"},
+     .outHas = {"Favourites (17 rows)\n- The Solar System  icon: SolarSystem  counts: Planet 8, "
+                "Dwarf Planet 10, Disk 2, Moon 157, Star 1\n",
+                "- Cygnus X-1  icon: blackhole over SystemTypeSingle  counts: Star 1, "
+                "BlackHole 1\n"}},
+    {.name = "BlackHolesListFromTheLocalDatabase",
+     .args = {"--list", "BlackHoles"},
+     .outHas = {"Black holes (", "\n- Cygnus X-1  icon: blackhole over SystemTypeSingle"}},
+    {.name = "CountriesGridWithTheUsersLanguageFirst",
+     .args = {"--list", "Countries", "--language", "de"},
+     .outHas = {" cells), chosen flag: none\n- Österreich  flag: Austria\n- Deutschland  flag: "
+                "Germany\n",
+                "\n- Frankreich  flag: France\n"}},
+    {.name = "VisitTapsTheBodyOnTheTargetPin",
+     .args = {"--system", "Sirius", "--visit", "Sirius B"},
+     .outHas = {"Visited \"Sirius B\""},
+     .errHas = {"Picked \"Sirius B\" with a tap at ("}},
+    {.name = "VisitOfABodyTheSystemLacks",
+     .args = {"--system", "Sirius", "--visit", "Vulcan"},
+     .exitCode = 1,
+     .errHas = {"No body named \"Vulcan\" in \"Sirius\""},
+     .outLacks = {"Visited"}},
+    {.name = "VisitNeedsTheSectorScene",
+     .args = {"--edition", "Orvenna", "--visit", "Sun"},
+     .exitCode = 2,
+     .errHas = {"--visit needs an edition with star systems"}},
+    // Earth is listed with its moon, and its item opens its rows.
+    {.name = "InfoPanelListsTheComponentsAndOpensTheVisitedBody",
+     .args = {"--system", "The Solar System", "--visit", "Earth", "--dump", "InfoPanel"},
+     .outHas = {"[Components]", "[icon_earth]  [Selected]  Earth\n", "Moon", "[Planetary data]",
+                "5.972 * 10²⁴ kg", "6371 km"}},
+    // The Sun's planets are listed below it.
+    {.name = "InfoPanelOfAStarShowsItsStellarRows",
+     .args = {"--system", "The Solar System", "--visit", "Sun", "--dump", "InfoPanel"},
+     .outHas = {"[Physical data]", "4.6 billion years", "Jupiter"}},
+    // The galaxy edition opens the galaxy scene's own panel on the object; it has no other dump.
+    {.name = "GalaxyEditionPrintsTheObjectsPanel",
+     .args = {"--edition", "Orvenna", "--system", "Pleiades", "--dump", "InfoPanel"},
+     .outHas = {"Object type  Open cluster\n", "Distance from the Sun  136 pc\n",
+                "Constellation  Taurus\n"}},
+    {.name = "GalaxyPanelDumpExcludesWarp",
+     .args = {"--edition", "Orvenna", "--warp", "Orion Arm", "--dump", "InfoPanel"},
+     .exitCode = 2,
+     .errHas = {"--dump excludes --warp"}},
+    {.name = "StatisticsOfflineAreEmptyCharts",
+     .args = {"--dump", "Statistics", "--edition", "Vantor"},
+     .outHas = {"[System types]  (1 of 13)\n  Dial\n    Total systems  0\n",
+                "  Icon grid (0 items)\n"},
+     .errHas = {"No statistics have been received"}},
+    {.name = "AutocompleteSuggestions",
+     .args = {"--autocomplete", "alfa cen"},
+     .outHas = {"Suggestions for \"alfa cen\":\n  Alpha Centauri\n",
+                "  Alpha Centauri A  (in Alpha Centauri)\n"}},
+    {.name = "AutocompleteWantsThreeCharacters",
+     .args = {"--autocomplete", "al"},
+     .outHas = {"type at least 3 characters"}},
+    {.name = "AutocompleteExcludesSearch",
+     .args = {"--autocomplete", "alfa", "--search", "alfa"},
+     .exitCode = 2},
+    {.name = "AutocompleteNeedsStarSystems",
+     .args = {"--autocomplete", "alfa", "--edition", "Orvenna"},
+     .exitCode = 2},
+    {.name = "ServerAddressMustBeHttp",
+     .args = {"--server", "ftp://127.0.0.1/"},
+     .exitCode = 2,
+     .errHas = {"not an http or https address"}},
+};
+
+class MainJobOfflineRunTest : public MainJobTest,
+                              public ::testing::WithParamInterface<OfflineRun> {};
+
+TEST_P(MainJobOfflineRunTest, ShowsWhatTheScreenShows) {
+    const OfflineRun& c = GetParam();
+    const ProcessResult run = RunApp(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    for (const std::string& text : c.outHas) {
+        EXPECT_THAT(run.out, HasSubstr(text));
+    }
+    for (const std::string& text : c.errHas) {
+        EXPECT_THAT(run.err, HasSubstr(text));
+    }
+    for (const std::string& text : c.outLacks) {
+        EXPECT_THAT(run.out, Not(HasSubstr(text)));
+    }
+    for (const std::string& text : c.errLacks) {
+        EXPECT_THAT(run.err, Not(HasSubstr(text)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, MainJobOfflineRunTest, ::testing::ValuesIn(kOfflineRuns),
+                         [](const ::testing::TestParamInfo<OfflineRun>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(MainJobTest, OfflinePrintsTheSolarSystemFromTheLocalDatabase) {
     const ProcessResult run = RunApp({});
     EXPECT_EQ(run.exitCode, 0);
@@ -123,20 +284,6 @@ TEST_F(MainJobTest, OfflinePrintsTheSolarSystemFromTheLocalDatabase) {
     EXPECT_THAT(run.out, HasSubstr("orbit 1 AU every 365.256 days"));
     EXPECT_THAT(run.out, HasSubstr("Sector cell (0, 0, 0): "));
     EXPECT_THAT(run.out, HasSubstr("\n  Alpha Centauri (Ternary system)"));
-}
-
-TEST_F(MainJobTest, PrintsOnlyValuesTheRecordHoldsAndTheSettledLayout) {
-    const ProcessResult run = RunApp({"--system", "Proxima Centauri"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out, HasSubstr("Proxima Centauri b (Planet), mass 1.07 Earth masses, "
-                                   "semi-major axis 0.04857 au, period 11.1868 days"));
-    // The catalogue's stand-ins for an unknown mass, radius or period are never told as values.
-    for (const char* placeholder :
-         {" 1 Earth masses", " 1 Earth radii", " 1 Solar masses", " 1 Solar radii", " 100 days"}) {
-        EXPECT_THAT(run.out, Not(HasSubstr(placeholder))) << placeholder;
-    }
-    EXPECT_THAT(run.out, HasSubstr("Laid out: Alpha Centauri"));
-    EXPECT_THAT(run.err, Not(HasSubstr("did not settle")));
 }
 
 TEST_F(MainJobTest, AStoredNumberNoDoubleHoldsIsReportedAndTheSystemStillLaysOut) {
@@ -190,15 +337,6 @@ TEST_F(MainJobTest, TheGalaxyEditionPrintsTheGalaxySceneOfTheChosenObject) {
     }
 }
 
-TEST_F(MainJobTest, TheGalaxyEditionRefusesWhatItCannotShow) {
-    const ProcessResult unknown = RunApp({"--edition", "Orvenna", "--system", "Nowhere"});
-    EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_THAT(unknown.err, HasSubstr("No galactic object named \"Nowhere\""));
-    const ProcessResult dump = RunApp({"--edition", "Orvenna", "--dump", "ObjectInfo"});
-    EXPECT_EQ(dump.exitCode, 2);
-    EXPECT_THAT(dump.err, HasSubstr("--dump needs an edition with star systems"));
-}
-
 // --warp taps the object in the galaxy scene and prints the view its warp ends on; a star opens
 // its system in the sector scene.
 TEST_F(MainJobTest, TheGalaxyEditionWarpsToWhatItTaps) {
@@ -232,19 +370,6 @@ TEST_F(MainJobTest, TheGalaxyEditionWarpsToWhatItTaps) {
     }
 }
 
-TEST_F(MainJobTest, AWarpNeedsTheGalaxySceneAndSomethingToTap) {
-    const ProcessResult unknown = RunApp({"--edition", "Orvenna", "--warp", "Nowhere"});
-    EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_THAT(unknown.err, HasSubstr("Nothing named \"Nowhere\" can be picked in this view"));
-    // Regions are looked at, not flown into.
-    const ProcessResult region = RunApp({"--edition", "Orvenna", "--warp", "Perseus Arm"});
-    EXPECT_EQ(region.exitCode, 1);
-    EXPECT_THAT(region.err, HasSubstr("\"Perseus Arm\" offers no warp from this view"));
-    const ProcessResult sector = RunApp({"--warp", "Orion Arm"});
-    EXPECT_EQ(sector.exitCode, 2);
-    EXPECT_THAT(sector.err, HasSubstr("--warp needs the Orvenna edition"));
-}
-
 TEST_F(MainJobTest, OfflineDumpIsTheSavedRecordAsJson) {
     const ProcessResult run = RunApp({"--dump", "ObjectInfo", "--system", "Proxima Centauri"});
     EXPECT_EQ(run.exitCode, 0);
@@ -253,20 +378,6 @@ TEST_F(MainJobTest, OfflineDumpIsTheSavedRecordAsJson) {
     // A body's name opens the system that holds it.
     EXPECT_EQ(record["NAME"], "Alpha Centauri");
     EXPECT_THAT(record.dump(), HasSubstr("\"Proxima Centauri b\""));
-}
-
-TEST_F(MainJobTest, MenuDumpOfflineShowsTheFavouritesAndTheOfflinePopup) {
-    const ProcessResult run = RunApp({"--dump", "Menu"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out, HasSubstr("Popup: No connection - The data server cannot be reached."));
-    EXPECT_THAT(run.out, HasSubstr("[Continue] [Retry]\n"));
-    EXPECT_THAT(run.out, HasSubstr("Main menu\n  Caption: Loading...\n"));
-    EXPECT_THAT(run.out, HasSubstr("Favourites (16):\n    55 Cancri: 55 Cancri A e (Planet, "));
-    EXPECT_THAT(run.out, HasSubstr("  New-planet log: no entries\n"));
-    EXPECT_THAT(run.out, HasSubstr("  Graphics profile: "));
-    EXPECT_THAT(run.out, HasSubstr("  Tip: "));
-    EXPECT_THAT(run.out, HasSubstr("  Music: Orbit LOOP ("));
-    EXPECT_THAT(run.out, Not(HasSubstr("Galaxy favourites")));
 }
 
 TEST_F(MainJobTest, MenuDumpOnlineShowsTheServersNewPlanetLogOnce) {
@@ -290,17 +401,6 @@ TEST_F(MainJobTest, MenuDumpOnlineShowsTheServersNewPlanetLogOnce) {
     EXPECT_EQ(planets.size(), added);
 }
 
-TEST_F(MainJobTest, ListFavouritesShowsTheSolarSystemFirstWithTheSeededFavourites) {
-    const ProcessResult run = RunApp({"--list", "Favourites"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out,
-                HasSubstr("Favourites (17 rows)\n- The Solar System  icon: SolarSystem  "
-                          "counts: Planet 8, Dwarf Planet 10, Disk 2, Moon 157, Star 1\n"));
-    EXPECT_THAT(run.out,
-                HasSubstr("- Cygnus X-1  icon: blackhole over SystemTypeSingle  counts: Star 1, "
-                          "BlackHole 1\n"));
-}
-
 TEST_F(MainJobTest, ListNewPlanetsOnlineShowsTheServersAdditions) {
     LocalServer server(kServerKey);
     ASSERT_FALSE(server.Url().empty());
@@ -309,21 +409,6 @@ TEST_F(MainJobTest, ListNewPlanetsOnlineShowsTheServersAdditions) {
     EXPECT_THAT(run.out, Not(HasSubstr("(0)")));
     EXPECT_THAT(run.out, HasSubstr("\n- "));
     EXPECT_EQ(RunApp({"--list", "Favourites", "--edition", "Orvenna"}).exitCode, 2);
-}
-
-TEST_F(MainJobTest, ListBlackHolesOfflineComesFromTheLocalDatabase) {
-    const ProcessResult run = RunApp({"--list", "BlackHoles"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out, HasSubstr("Black holes ("));
-    EXPECT_THAT(run.out, HasSubstr("\n- Cygnus X-1  icon: blackhole over SystemTypeSingle"));
-}
-
-TEST_F(MainJobTest, ListCountriesShowsTheFlagMenusGridWithTheUsersLanguageFirst) {
-    const ProcessResult run = RunApp({"--list", "Countries", "--language", "de"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out, HasSubstr(" cells), chosen flag: none\n- Österreich  flag: Austria\n"
-                                   "- Deutschland  flag: Germany\n"));
-    EXPECT_THAT(run.out, HasSubstr("\n- Frankreich  flag: France\n"));
 }
 
 TEST_F(MainJobTest, ListLeaderboardAsksTheEditionsCountsAndShowsNoRowWithoutThem) {
@@ -364,25 +449,6 @@ TEST_F(MainJobTest, TutorialGoesFromTheMenuButtonBackToTheMenuWithItsPopupsInOrd
                                    "finished\n"));
     EXPECT_EQ(RunApp({"--tutorial", "--list", "Countries"}).exitCode, 2);
     EXPECT_EQ(RunApp({"--tutorial", "--edition", "Orvenna"}).exitCode, 2);
-}
-
-TEST_F(MainJobTest, MenuDumpNeedsAnEditionWithStarSystems) {
-    const ProcessResult run = RunApp({"--dump", "Menu", "--edition", "Orvenna"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.err, HasSubstr("--dump"));
-    EXPECT_THAT(run.err, HasSubstr("Halcyra or Vantor"));
-}
-
-TEST_F(MainJobTest, CombinedMenuDumpShowsTheGalaxyFavouritesTheBackdropAndTheMusic) {
-    const ProcessResult run = RunApp({"--dump", "Menu", "--edition", "Vantor"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("Galaxy favourites (6):\n    Cat's Eye Nebula (Planetary "
-                                   "nebula)\n"));
-    EXPECT_THAT(run.out, HasSubstr("    Crab Nebula (Supernova remnant)\n"));
-    // Every device gets the combined menu's backdrop.
-    EXPECT_THAT(run.out, HasSubstr(" planet, star #"));
-    EXPECT_THAT(run.out, HasSubstr("  Music: Orbit LOOP ("));
-    EXPECT_THAT(run.out, HasSubstr(" s); tracks: Orbit LOOP\n"));
 }
 
 TEST_F(MainJobTest, OnlineFetchesDeciphersAndPrintsTheRecord) {
@@ -510,13 +576,6 @@ TEST_F(MainJobTest, VisitPrintsWhatTheBuilderMadeOfTheBody) {
     }
 }
 
-TEST_F(MainJobTest, VisitTapsTheBodyOnTheTargetPinAndWarpsToIt) {
-    const ProcessResult run = RunApp({"--system", "Sirius", "--visit", "Sirius B"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.err, HasSubstr("Picked \"Sirius B\" with a tap at ("));
-    EXPECT_THAT(run.out, HasSubstr("Visited \"Sirius B\""));
-}
-
 TEST_F(MainJobTest, VisitShowsTheOrbitViewAndExitShowsTheSystemViewAgain) {
     const ProcessResult run = RunApp({"--system", "Sirius", "--visit", "Sirius B", "--exit"});
     EXPECT_EQ(run.exitCode, 0);
@@ -544,13 +603,6 @@ TEST_F(MainJobTest, ShipEntersShipModeBesideTheVisitedBody) {
           std::vector<std::string>{"--visit", "Earth", "--ship", "--exit"}}) {
         EXPECT_EQ(RunApp(args).exitCode, 2) << args.size();
     }
-}
-
-TEST_F(MainJobTest, VisitOfABodyTheSystemLacksEndsWithAnError) {
-    const ProcessResult run = RunApp({"--system", "Sirius", "--visit", "Vulcan"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.err, HasSubstr("No body named \"Vulcan\" in \"Sirius\""));
-    EXPECT_THAT(run.out, Not(HasSubstr("Visited")));
 }
 
 TEST_F(MainJobTest, InfoPanelDumpReadsTheOpenedSystemInFrench) {
@@ -610,19 +662,6 @@ TEST_F(MainJobTest, InfoPanelDumpOfAVisitedBodyIsTitledWithIt) {
     EXPECT_THAT(run.out, HasSubstr("[Description]\n  No connection\n"));
 }
 
-TEST_F(MainJobTest, InfoPanelDumpListsTheComponentsAndOpensTheVisitedBody) {
-    const ProcessResult run =
-        RunApp({"--system", "The Solar System", "--visit", "Earth", "--dump", "InfoPanel"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    // Earth is listed with its moon, and its item opens its rows.
-    EXPECT_THAT(run.out, HasSubstr("[Components]"));
-    EXPECT_THAT(run.out, HasSubstr("[icon_earth]  [Selected]  Earth\n"));
-    EXPECT_THAT(run.out, HasSubstr("Moon"));
-    EXPECT_THAT(run.out, HasSubstr("[Planetary data]"));
-    EXPECT_THAT(run.out, HasSubstr("5.972 * 10²⁴ kg"));
-    EXPECT_THAT(run.out, HasSubstr("6371 km"));
-}
-
 TEST_F(MainJobTest, InfoPanelDumpWritesTheOrbitDiagramAndTheTemperatureBar) {
     testsupport::TempDir pictures;
     const std::filesystem::path folder = pictures.Path() / "panel";
@@ -642,30 +681,6 @@ TEST_F(MainJobTest, InfoPanelDumpWritesTheOrbitDiagramAndTheTemperatureBar) {
     EXPECT_FALSE(std::filesystem::exists(sunFolder / "orbit.png"));
 }
 
-TEST_F(MainJobTest, InfoPanelDumpOfAStarShowsItsStellarRows) {
-    const ProcessResult run =
-        RunApp({"--system", "The Solar System", "--visit", "Sun", "--dump", "InfoPanel"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("[Physical data]"));
-    EXPECT_THAT(run.out, HasSubstr("4.6 billion years"));
-    // The Sun's planets are listed below it.
-    EXPECT_THAT(run.out, HasSubstr("Jupiter"));
-}
-
-// The galaxy edition opens the galaxy scene's own panel on the object; it has no other dump.
-TEST_F(MainJobTest, TheGalaxyEditionPrintsTheObjectsPanel) {
-    const ProcessResult run =
-        RunApp({"--edition", "Orvenna", "--system", "Pleiades", "--dump", "InfoPanel"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("Object type  Open cluster\n"));
-    EXPECT_THAT(run.out, HasSubstr("Distance from the Sun  136 pc\n"));
-    EXPECT_THAT(run.out, HasSubstr("Constellation  Taurus\n"));
-    const ProcessResult warp =
-        RunApp({"--edition", "Orvenna", "--warp", "Orion Arm", "--dump", "InfoPanel"});
-    EXPECT_EQ(warp.exitCode, 2);
-    EXPECT_THAT(warp.err, HasSubstr("--dump excludes --warp"));
-}
-
 TEST_F(MainJobTest, BadFlagsAndValuesExitWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"--no-such-flag"}, {"--fps", "0"}, {"--visit", "Sun", "--dump", "ObjectInfo"}, {"--land"}};
@@ -676,29 +691,6 @@ TEST_F(MainJobTest, BadFlagsAndValuesExitWithTwo) {
         EXPECT_THAT(run.err + run.out, HasSubstr("--help"));
     }
     EXPECT_EQ(RunApp({"--help"}).exitCode, 0);
-}
-
-TEST_F(MainJobTest, AutocompletePrintsTheSuggestionsTheSearchScreenShows) {
-    const ProcessResult run = RunApp({"--autocomplete", "alfa cen"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out, HasSubstr("Suggestions for \"alfa cen\":\n  Alpha Centauri\n"));
-    EXPECT_THAT(run.out, HasSubstr("  Alpha Centauri A  (in Alpha Centauri)\n"));
-    EXPECT_THAT(RunApp({"--autocomplete", "al"}).out, HasSubstr("type at least 3 characters"));
-    const ProcessResult both = RunApp({"--autocomplete", "alfa", "--search", "alfa"});
-    EXPECT_EQ(both.exitCode, 2);
-    EXPECT_EQ(RunApp({"--autocomplete", "alfa", "--edition", "Orvenna"}).exitCode, 2);
-}
-
-TEST_F(MainJobTest, VisitNeedsTheSectorScene) {
-    const ProcessResult run = RunApp({"--edition", "Orvenna", "--visit", "Sun"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.err, HasSubstr("--visit needs an edition with star systems"));
-}
-
-TEST_F(MainJobTest, BadServerAddressIsRefused) {
-    const ProcessResult run = RunApp({"--server", "ftp://127.0.0.1/"});
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_THAT(run.err + run.out, HasSubstr("not an http or https address"));
 }
 
 TEST_F(MainJobTest, ColourPickerPicturesShowTheTypedColour) {
@@ -770,14 +762,6 @@ TEST_F(MainJobTest, StatisticsDumpChartsTheServersStatisticsAndWritesPictures) {
     for (const char* name : {"1-3-pie1.png", "1-3-pie2.png", "5-1-bars.png"}) {
         EXPECT_GT(std::filesystem::file_size(folder / name), 0u) << name;
     }
-}
-
-TEST_F(MainJobTest, StatisticsDumpOfflineShowsEmptyCharts) {
-    const ProcessResult run = RunApp({"--dump", "Statistics", "--edition", "Vantor"});
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out, HasSubstr("[System types]  (1 of 13)\n  Dial\n    Total systems  0\n"));
-    EXPECT_THAT(run.out, HasSubstr("  Icon grid (0 items)\n"));
-    EXPECT_THAT(run.err, HasSubstr("No statistics have been received"));
 }
 
 TEST_F(MainJobTest, PagesDumpFlagsAreChecked) {
