@@ -13,6 +13,7 @@
 #include "core/SceneGlobals.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/GalaxySelectionRecord.h"
+#include "galaxy/MainMenuChecksS1.h"
 #include "galaxy/Scene1Globals.h"
 #include "menus/MainMenuChecks.h"
 #include "model/AppSignals.h"
@@ -271,6 +272,9 @@ int MainJob::Run() {
         return PrintList();
     }
     if (HasGalaxyScene()) {
+        if (!options_.warp && !options_.dump) {
+            PrintGalaxyMenu();
+        }
         if (!OpenInGalaxyScene()) {
             return 1;
         }
@@ -451,22 +455,42 @@ bool MainJob::DumpsMenu() const {
     return options_.dump == MenuDump;
 }
 
+namespace {
+
+// The music starts once the menu has registered its tracks.
+void AwaitMenuMusic() {
+    const double registered =
+        engine::Time::timeAsDouble() + Orvenna::SectorScene::S3::MainMenuChecks::MusicRegisterDelay;
+    StepUntil([registered] { return engine::Time::timeAsDouble() > registered; },
+              Deadline(kMenuMusicSeconds));
+}
+
+}  // namespace
+
 int MainJob::PrintMenu() const {
     using Orvenna::SectorScene::S3::MainMenuChecks;
     auto* menu = engine::FindFirstObjectByType<MainMenuChecks>();
-    if (menu == nullptr) {
+    if (menu == nullptr || dynamic_cast<Orvenna::GalaxyScene::MainMenuChecksS1*>(menu)) {
         engine::Log::Line("The edition " + Quoted(options_.edition) +
                           " has no star-system main menu");
         return 1;
     }
-    // The music starts once the menu has registered its tracks.
-    const double registered = engine::Time::timeAsDouble() + MainMenuChecks::MusicRegisterDelay;
-    StepUntil([registered] { return engine::Time::timeAsDouble() > registered; },
-              Deadline(kMenuMusicSeconds));
+    AwaitMenuMusic();
     // The tip the loading screen shows when the user sets off.
     menu->GenerateNewTip();
     std::cout << scenes::MenuSummary(*menu);
     return 0;
+}
+
+void MainJob::PrintGalaxyMenu() const {
+    auto* menu = engine::FindFirstObjectByType<Orvenna::GalaxyScene::MainMenuChecksS1>();
+    if (menu == nullptr) {
+        engine::Log::Line("The galaxy menu is missing from its scene");
+        return;
+    }
+    AwaitMenuMusic();
+    menu->GenerateNewTip();
+    std::cout << scenes::GalaxyMenuSummary(*menu) << '\n';
 }
 
 bool MainJob::HasSectorScene() const {

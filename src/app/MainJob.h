@@ -154,6 +154,9 @@ public:
     bool OpenInGalaxyScene();
     // Prints what the galaxy scene built for the selection; the exit code.
     int PrintGalaxyScene() const;
+    // Prints what the galaxy menu settled at start: its loading screen, graphics, backdrop,
+    // music and favourites.
+    void PrintGalaxyMenu() const;
     // Taps the --warp object in the galaxy scene, presses the pin's warp and prints the view it
     // ends on: the galaxy scene's, or the system the sector scene opens; 1 when the object
     // cannot be picked or warped to from the view.

@@ -1,6 +1,7 @@
 #include "extras/Ads.h"
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -10,6 +11,9 @@
 #include "model/SharedKeys.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
+#include "platform/services/AdService.h"
+#include "platform/services/ConsentForm.h"
+#include "platform/services/ConsentInformation.h"
 #include "platform/services/InterstitialAd.h"
 #include "platform/ui/Signals.h"
 
@@ -28,6 +32,14 @@ bool IsSet(const NullableString& id) {
 
 bool Ready(const std::shared_ptr<services::InterstitialAd>& ad) {
     return ad && ad->CanShowAd();
+}
+
+void LogAdapters(const std::map<std::string, services::AdapterStatus>& adapters) {
+    for (const auto& [name, status] : adapters) {
+        engine::Log::Line(
+            "Adapter: " + name +
+            (status.state == services::AdapterState::Ready ? " is initialized." : " not ready."));
+    }
 }
 
 }  // namespace
@@ -113,7 +125,85 @@ void Ads::ShowInterstitial(std::shared_ptr<services::InterstitialAd>& slot) {
     }
     CommonGlobals::timeForAd = false;
     CommonGlobals::requestAd = false;
-    // A shown ad cannot be shown again: free its tier for the next load.
-    slot->Destroy();
-    slot.reset();
+    StartCoroutine(ClearInterstitial(slot));
+}
+
+engine::Routine Ads::ClearInterstitial(std::shared_ptr<services::InterstitialAd> ad) {
+    co_await engine::WaitForSeconds{ClearDelay};
+    for (auto* slot : {&ultraHighInterstitial, &highInterstitial, &mediumInterstitial}) {
+        if (*slot == ad) {
+            (*slot)->Destroy();
+            slot->reset();
+            co_return;
+        }
+    }
+}
+
+void Ads::Start() {
+    if (DeviceShowsAds()) {
+        services::AdService::SetRaiseAdEventsOnMainThread(true);
+        try {
+            services::AdService::Initialize(LogAdapters);
+        } catch (const std::exception& error) {
+            engine::Log::Line(std::string("Could not initialize ") + error.what());
+        }
+    }
+    engine::Ref<Ads> self(this);
+    services::ConsentInformation::Update(
+        services::ConsentRequestParameters{.tagForUnderAgeOfConsent = false},
+        [self](std::optional<services::FormError> error) {
+            if (Ads* ads = self.get()) {
+                ads->OnConsentInfoUpdated(std::move(error));
+            }
+        });
+}
+
+void Ads::OnConsentInfoUpdated(std::optional<services::FormError> error) {
+    if (error) {
+        engine::Log::Line(error->message);
+        return;
+    }
+    if (services::ConsentInformation::IsConsentFormAvailable()) {
+        LoadConsentForm();
+    }
+}
+
+void Ads::LoadConsentForm() {
+    engine::Ref<Ads> self(this);
+    services::ConsentForm::Load([self](std::shared_ptr<services::ConsentForm> form,
+                                       std::optional<services::FormError> error) {
+        if (Ads* ads = self.get()) {
+            ads->OnLoadConsentForm(std::move(form), std::move(error));
+        }
+    });
+}
+
+void Ads::OnLoadConsentForm(std::shared_ptr<services::ConsentForm> form,
+                            std::optional<services::FormError> error) {
+    if (error) {
+        engine::Log::Line(error->message);
+        return;
+    }
+    _consentForm = std::move(form);
+    // Asked once a run: a user who dismisses the form is not asked again at once, however
+    // often the form reloads while the consent stays required.
+    if (!_consentForm || consentFormShown ||
+        services::ConsentInformation::consentStatus() != services::ConsentStatus::Required) {
+        return;
+    }
+    consentFormShown = true;
+    engine::Ref<Ads> self(this);
+    _consentForm->Show([self](std::optional<services::FormError> dismissed) {
+        if (Ads* ads = self.get()) {
+            ads->OnShowForm(std::move(dismissed));
+        }
+    });
+}
+
+void Ads::OnShowForm(std::optional<services::FormError> error) {
+    if (error) {
+        engine::Log::Line(error->message);
+        return;
+    }
+    LoadConsentForm();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -8,16 +9,34 @@
 
 namespace services {
 class InterstitialAd;
-}
+class ConsentForm;
+struct FormError;
+}  // namespace services
 
-// The interstitial part of the ad component: loads the floor tiers whose unit identifiers
-// CommonGlobals holds, and shows the best loaded one when an ad is due.
+// The ad component: at start it initialises the ad SDK and asks for the user's consent; it
+// loads the floor tiers whose unit identifiers CommonGlobals holds, shows the best loaded one
+// when an ad is due, and makes the rating popup due after a rating request.
 class Ads : public engine::Component {
 public:
     // Loaded ads by tier; empty while nothing is loaded or loading.
     std::shared_ptr<services::InterstitialAd> ultraHighInterstitial;
     std::shared_ptr<services::InterstitialAd> highInterstitial;
     std::shared_ptr<services::InterstitialAd> mediumInterstitial;
+    // The consent form last loaded.
+    std::shared_ptr<services::ConsentForm> _consentForm;
+
+    // Every static field with its default, so that a reset is one assignment.
+    struct Statics {
+        bool consentFormShown = false;
+    };
+    static Statics statics;
+    // The consent form was put before the user in this run: it is not shown again, even while
+    // the consent stays required.
+    static inline bool& consentFormShown = statics.consentFormShown;
+    static void ResetStatics() { statics = Statics{}; }
+
+    // Seconds a shown ad is kept before it is destroyed.
+    static constexpr float ClearDelay = 5.0f;
 
     // Seconds between the rating request and the rating popup becoming due (scene data).
     float ratingDelay = 0.0f;
@@ -25,6 +44,9 @@ public:
     // Binds "General"/"RequestInterstitial", "General"/"ShowInterstitialIfTime" and
     // "General"/"RequestRating", as the scenes that carry the component do.
     void Awake() override;
+    // Initialises the ad SDK on devices that get ads, and updates the consent information on
+    // every device.
+    void Start() override;
 
     // Loads the ultra-high and high tiers now and the medium one 10 s later.
     void RequestInterstitial();
@@ -35,10 +57,21 @@ public:
     void RequestRating(float seconds);
     engine::Routine Rating(float seconds);
 
+    // --- Consent
+    void OnConsentInfoUpdated(std::optional<services::FormError> error);
+    void LoadConsentForm();
+    void OnLoadConsentForm(std::shared_ptr<services::ConsentForm> form,
+                           std::optional<services::FormError> error);
+    void OnShowForm(std::optional<services::FormError> error);
+
 private:
     void LoadInterstitial(const std::string& interstitialID,
                           std::shared_ptr<services::InterstitialAd> Ads::*slot);
     engine::Routine RequestMediumInterstitial();
     // A failure while showing is logged and the ad stays due.
     void ShowInterstitial(std::shared_ptr<services::InterstitialAd>& slot);
+    // Destroys the shown ad after a wait and empties the tier that still holds it.
+    engine::Routine ClearInterstitial(std::shared_ptr<services::InterstitialAd> ad);
 };
+
+inline Ads::Statics Ads::statics;

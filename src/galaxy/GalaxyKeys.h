@@ -17,6 +17,8 @@ inline constexpr ui::SignalId CreateOrionMap{appsignals::Scene, "CreateOrionMap"
 inline constexpr ui::SignalId SetOrionFlag{appsignals::Scene, "SetOrionFlag"};
 inline constexpr ui::SignalId JumpToScene3Load{appsignals::UI, "JumpToScene3Load"};
 inline constexpr ui::SignalId StructuresMapTooltip{appsignals::Tutorial, "StructuresMapTooltip"};
+inline constexpr ui::SignalId GalacticStructuresListChosen{appsignals::Tutorial,
+                                                           "GalacticStructuresListChosen"};
 }  // namespace signals
 
 // The galaxy scene, and the additive scene that is loaded while the user flies.
@@ -29,6 +31,14 @@ inline constexpr const char* JoystickTips = "joysticktips";
 inline constexpr const char* Rating = "rating";
 inline constexpr const char* GalaxyType = "GalaxyType";
 inline constexpr const char* ImageStrings = "ImageStrings";
+
+// Entries of the galaxy string tables the galaxy menu shows.
+namespace strings {
+// GalaxyStrings: the loading caption.
+inline constexpr int LoadingCaption = 3;
+// GalaxyTipStrings: the tips the loading screen draws from, 0 to TipCount - 1.
+inline constexpr int TipCount = 16;
+}  // namespace strings
 
 // Names and groups of the catalogue that decide what the scene builds.
 inline constexpr const char* MilkyWayGalaxy = "Milky Way Galaxy";

@@ -1,13 +1,21 @@
 #include "menus/IntroTutorial.h"
 
+#include <exception>
+
 #include "core/CommonGlobals.h"
+#include "menus/MenuNames.h"
+#include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/save/SaveFile.h"
 #include "platform/space/FloatingTarget.h"
 #include "platform/text/RightToLeft.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/Popups.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
 
 namespace Orvenna {
@@ -94,6 +102,21 @@ engine::Routine IntroTutorial::DelayedPopup(float value, std::string text) {
         live->Show();
     }
     ++TutorialStringIndex;
+}
+
+void IntroTutorial::FinishTutorial(const char* tutorialScene) {
+    if (!CommonGlobals::duringTutorial) {
+        return;
+    }
+    CommonGlobals::LogAnalyticsEvent("finished_tutorial", "allgood", "ok");
+    try {
+        engine::SceneManager::UnloadSceneAsync(tutorialScene);
+    } catch (const std::exception& failure) {
+        // The user finished all the same: the menu comes back and the tutorial is recorded.
+        engine::Log::Line(failure.what());
+    }
+    ui::Signals::Send(appsignals::MainMenu);
+    save::Save(menus::keys::Tutorial, true);
 }
 
 engine::GameObject* IntroTutorial::PopupButtonOf(const ui::Popup* shown) {

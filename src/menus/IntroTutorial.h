@@ -49,6 +49,11 @@ public:
 
     // The button of a tip popup; null when it has none.
     static engine::GameObject* PopupButtonOf(const ui::Popup* shown);
+
+protected:
+    // The tutorial's end, while it runs: logged, the tutorial's scene unloaded, back to the main
+    // menu, and the tutorial recorded as done.
+    static void FinishTutorial(const char* tutorialScene);
 };
 
 }  // namespace Orvenna

@@ -210,13 +210,7 @@ void IntroTutorialS3::OnNextClicked() {
 }
 
 void IntroTutorialS3::OnFinalClicked() {
-    if (!CommonGlobals::duringTutorial) {
-        return;
-    }
-    CommonGlobals::LogAnalyticsEvent("finished_tutorial", "allgood", "ok");
-    engine::SceneManager::UnloadSceneAsync(SectorScene);
-    ui::Signals::Send(appsignals::MainMenu);
-    save::Save(menus::keys::Tutorial, true);
+    FinishTutorial(SectorScene);
 }
 
 std::string IntroTutorialS3::CurrentText() const {

@@ -131,8 +131,10 @@ engine::Routine MainMenuChecks::CheckReference(std::vector<PackProbe> packs) {
 }
 
 void MainMenuChecks::ShowForUI() {
-    if (engine::SceneManager::IsLoaded(menus::SectorScene)) {
-        return;
+    for (const char* scene : Edition().scenesOverBackdrop) {
+        if (scene != nullptr && engine::SceneManager::IsLoaded(scene)) {
+            return;
+        }
     }
     for (engine::GameObject* object : {MainParent.get(), MainMenuCamera.get()}) {
         if (object != nullptr) {

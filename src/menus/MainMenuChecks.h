@@ -8,6 +8,7 @@
 
 #include "menus/MenuEdition.h"
 #include "model/Favourites.h"
+#include "model/GalaxyFavourites.h"
 #include "model/PlanetLog.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -96,6 +97,11 @@ public:
     static void LoadFavourites();
     // The sixteen favourites of a first start.
     static std::vector<Favourites> DefaultFavourites();
+    // The six galaxy favourites of a first start, for the editions with a galaxy side.
+    static std::vector<GalaxyFavourites> DefaultGalaxyFavourites();
+    // Loads the galaxy favourites, mending an old image name, or seeds the defaults; saved
+    // back either way. A list that cannot be read is left in the file untouched.
+    static void LoadGalaxyFavourites();
     // The saved graphics profile, or the one the device's memory gives, with the terrain
     // settings that follow from it.
     static void SetGraphicsProfile(const menus::MenuEdition& edition = menus::SectorMenuEdition);
@@ -103,7 +109,7 @@ public:
     static int ProfileForMemory(int memoryMB, float memoryParameter);
     // Waits, then sets the downloaded flag of every pack whose probe address is found.
     engine::Routine CheckReference(std::vector<PackProbe> packs);
-    // Shows the backdrop and its camera unless the sector scene is loaded.
+    // Shows the backdrop and its camera unless one of the edition's 3D scenes is loaded.
     void ShowForUI();
     // Unloads the edition's explore menus and 3D scenes in order; a failed unload ends it.
     void ReloadScene();
@@ -153,7 +159,10 @@ public:
     engine::Routine DelayedPopup();
     void AfterTranslation();
     void CheckVersion();
-    void GenerateNewTip();
+    // A new tip on the loading screen.
+    virtual void GenerateNewTip();
+    // Opens the loading screen for the tutorial; the star-system editions set off for the home
+    // system.
     void TutorialClick();
     void CloseTutorial();
     void RateAppClick();
@@ -162,7 +171,13 @@ public:
     static constexpr float PopupRebuildDelay = 20.0f;
 
 protected:
-    void ShowLoadingCaption();
+    virtual void ShowLoadingCaption();
+    // No selection of an earlier visit is handed on to the information panel.
+    static void ClearHandOver();
+    // The galaxy side's saved bloom setting, when there is one.
+    static void LoadBloomSetting();
+    // Parses the galactic-structure database; a failure is logged and the start goes on.
+    static void LoadGalacticStructures();
     // Rolls the sky and the demo planet, or hides the backdrop star where the edition keeps
     // small devices without a backdrop.
     void GenerateBackdrop();

@@ -134,7 +134,9 @@ void MainMenuChecks::GenerateNewTip() {
 void MainMenuChecks::TutorialClick() {
     CommonGlobals::duringTutorial = true;
     GenerateNewTip();
-    save::Save(menus::keys::SystemNameToGO, std::string(menus::HomeSystem));
+    if (Edition().tutorialOpensHomeSystem) {
+        save::Save(menus::keys::SystemNameToGO, std::string(menus::HomeSystem));
+    }
 }
 
 void MainMenuChecks::CloseTutorial() {

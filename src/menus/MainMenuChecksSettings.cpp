@@ -93,21 +93,31 @@ void SetTriangleSize(float value) {
     HalcyraGlobals::triangleSize = value;
 }
 
-// The combined edition's resolution and detail go one step finer at every level.
-const std::array<TerrainQuality, 3>& TerrainQualities(bool finer) {
+// The resolution and detail of each edition's tables; the triangle size is the same in all.
+const std::array<TerrainQuality, 3>& TerrainQualities(menus::TerrainTables tables) {
     static const std::array<TerrainQuality, 3> finerRows = {{
         {keys::TerrainResolution, {32, 64, 128}, {32, 64, 128, 128}, std::nullopt, SetResolution},
         {keys::TerrainDetail, {0.5f, 1.0f, 1.5f}, {0.5f, 1.0f, 1.5f, 2.0f}, 2.0f, SetDetail},
         {keys::TriangleSize, {1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 0.5f, 0.1f}, 0.1f, SetTriangleSize},
     }};
-    if (finer) {
-        return finerRows;
-    }
+    static const std::array<TerrainQuality, 3> coarserRows = {{
+        {keys::TerrainResolution, {16, 32, 64}, {16, 32, 64, 64}, std::nullopt, SetResolution},
+        {keys::TerrainDetail, {0.2f, 0.5f, 1.0f}, {0.2f, 0.5f, 1.0f, 1.5f}, 1.5f, SetDetail},
+        {keys::TriangleSize, {1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 0.5f, 0.1f}, 0.1f, SetTriangleSize},
+    }};
     static const std::array<TerrainQuality, 3> rows = {{
         {keys::TerrainResolution, {32, 32, 64}, {32, 32, 64, 64}, std::nullopt, SetResolution},
         {keys::TerrainDetail, {0.5f, 0.5f, 1.0f}, {0.5f, 0.5f, 1.0f, 1.5f}, 1.5f, SetDetail},
         {keys::TriangleSize, {1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 0.5f, 0.1f}, 0.1f, SetTriangleSize},
     }};
+    switch (tables) {
+        case menus::TerrainTables::Finer:
+            return finerRows;
+        case menus::TerrainTables::Coarser:
+            return coarserRows;
+        case menus::TerrainTables::Sector:
+            break;
+    }
     return rows;
 }
 
@@ -176,7 +186,7 @@ void MainMenuChecks::SetGraphicsProfile(const menus::MenuEdition& edition) {
     }
     const int profile = TableProfile(HalcyraGlobals::GraphicsProfile);
     ApplyTerrainFlags(profile);
-    for (const TerrainQuality& row : TerrainQualities(edition.finerTerrain)) {
+    for (const TerrainQuality& row : TerrainQualities(edition.terrainTables)) {
         ApplyTerrainQuality(row, profile);
     }
     if (profile == kLowestProfile) {

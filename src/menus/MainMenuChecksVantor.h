@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "menus/MainMenuChecks.h"
-#include "model/GalaxyFavourites.h"
 
 namespace Orvenna::SectorScene::S3 {
 
@@ -17,12 +16,6 @@ class MainMenuChecksVantor : public MainMenuChecks {
 public:
     // The one pack probed after start.
     static const std::vector<PackProbe>& AddressablePacks();
-    // The six galaxy favourites of a first start.
-    static std::vector<GalaxyFavourites> DefaultGalaxyFavourites();
-    // Loads the galaxy favourites, mending an old image name, or seeds the defaults; saved
-    // back either way.
-    static void LoadGalaxyFavourites();
-
     const menus::MenuEdition& Edition() const override;
     void Start() override;
     // Opens the loading screen for the tutorial; value 1 sets off for the home system.

@@ -53,6 +53,9 @@ inline constexpr const char* ExploreMenuScene = "Menu - Explore";
 inline constexpr const char* ExploreGalaxyMenuScene = "Menu - Explore the Galaxy";
 inline constexpr const char* GalaxyScene = "Orvenna";
 inline constexpr const char* HomeSystem = "The Solar System";
+// The star-system and the galaxy edition's main menus.
+inline constexpr const char* SectorMainMenuScene = "Main Menu - Halcyra";
+inline constexpr const char* GalaxyMainMenuScene = "Main Menu - Orvenna";
 // The scene whose start ends the run.
 inline constexpr const char* QuitScene = "Quit";
 

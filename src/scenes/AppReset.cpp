@@ -3,8 +3,10 @@
 #include "core/CommonGlobals.h"
 #include "core/FrameClock.h"
 #include "core/Languages.h"
+#include "extras/Ads.h"
 #include "flight/StopRotation.h"
 #include "flight/WarpPinExtra.h"
+#include "galaxy/Scene1.h"
 #include "galaxy/Scene1Globals.h"
 #include "model/CoreLinks.h"
 #include "model/HalcyraGlobals.h"
@@ -54,6 +56,8 @@ void ResetApp() {
     HalcyraGlobals::ResetStatics();
     OrvennaGlobals::ResetStatics();
     Orvenna::GalaxyScene::Scene1Globals::ResetStatics();
+    Orvenna::GalaxyScene::Scene1::ResetStatics();
+    Ads::ResetStatics();
     Orvenna::SearchSystem::SearchSystem::ResetStatics();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/json/JsonNode.h"
+#include "scenes/GalaxyMainMenu.h"
 #include "scenes/GalaxyTemplates.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/MenuPlanetTemplate.h"
@@ -118,11 +119,13 @@ void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition) {
     for (const char* view : {SettingsView, DownloadsView, LanguagesView}) {
         BuildViewButton(*moves, canvas->transform(), view);
     }
-    // The star-system and combined editions' own menu controllers.
+    // Each edition's own menu controller.
     if (edition.sector && !edition.galaxy) {
         BuildSectorMainMenu(scene, canvas);
     } else if (edition.sector) {
         BuildCombinedMainMenu(scene, canvas);
+    } else {
+        BuildGalaxyMainMenu(scene, canvas);
     }
 }
 

@@ -25,7 +25,7 @@ void AddHalcyraGlobals(engine::Scene& scene);
 // Builds a main-menu scene: the canvas with its scaler, the app singleton with its parser and
 // string table, the edition globals, the language logic, the scene globals with the menu's
 // labels, and the display settings, download and language panels with the buttons that open
-// them; the star-system edition's menu adds its own controller (BuildSectorMainMenu).
+// them; each edition's menu adds its own controller.
 void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition);
 
 }  // namespace scenes

@@ -23,6 +23,7 @@
 #include "platform/services/AudioSource.h"
 #include "platform/space/Planet.h"
 #include "platform/space/Renderer.h"
+#include "platform/space/Starfield.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -57,6 +58,13 @@ void Line(std::ostringstream& out, const std::string& label, const std::string& 
     if (!value.empty()) {
         out << "  " << label << ": " << value << '\n';
     }
+}
+
+// The loading screen's caption, version and tip.
+void WriteLoadingScreen(std::ostringstream& out, const MainMenuChecks& menu) {
+    Line(out, "Caption", menu.loadingText ? menu.loadingText->text : "");
+    Line(out, "Version", menu.versionText ? menu.versionText->text : "");
+    Line(out, "Tip", menu.tipText ? menu.tipText->displayedText() : "");
 }
 
 void WriteGraphics(std::ostringstream& out) {
@@ -161,6 +169,32 @@ void WriteBackdrop(std::ostringstream& out, const MainMenuChecks& menu) {
     out << "  Backdrop: " << planet->gameObject()->name << " planet" << star << sky << '\n';
 }
 
+std::string HexOf(engine::Color colour) {
+    return "#" + engine::ColorUtility::ToHtmlStringRGB(colour);
+}
+
+// The star's colour and the starfield's shape, colour ramp and seed.
+void WriteGalaxyBackdrop(std::ostringstream& out,
+                         const Orvenna::GalaxyScene::MainMenuChecksS1& menu) {
+    std::string star = "none";
+    if (const CopyMaterial* look = menu.starCopyMatscript.get()) {
+        if (const auto* renderer = look->GetComponent<space::MeshRenderer>();
+            renderer != nullptr && renderer->material()) {
+            star = HexOf(renderer->material()->GetColor(CopyMaterial::kRimColor));
+        }
+    }
+    std::string field;
+    if (const space::StarfieldElliptical* stars = menu.ellipticalScript.get()) {
+        const auto& keys = stars->starColors.colorKeys();
+        field = fmt::format("; starfield of symmetry {:.2f} and offset {:.2f}, seed {}",
+                            stars->symmetry, stars->offset, stars->seed);
+        if (keys.size() == 2) {
+            field += ", coloured " + HexOf(keys.front().color) + " to " + HexOf(keys.back().color);
+        }
+    }
+    out << "  Backdrop: star " << star << field << '\n';
+}
+
 // A label as shown: a rich label's fixed text, a plain label's own.
 struct Shown {
     std::string text;
@@ -210,9 +244,7 @@ bool HasRichCopy(const Shown& plain, const std::vector<Shown>& shown) {
 std::string MenuSummary(const MainMenuChecks& menu) {
     std::ostringstream out;
     out << "Main menu\n";
-    Line(out, "Caption", menu.loadingText ? menu.loadingText->text : "");
-    Line(out, "Version", menu.versionText ? menu.versionText->text : "");
-    Line(out, "Tip", menu.tipText ? menu.tipText->displayedText() : "");
+    WriteLoadingScreen(out, menu);
     WriteGraphics(out);
     WriteBackdrop(out, menu);
     WriteMusic(out);
@@ -221,6 +253,17 @@ std::string MenuSummary(const MainMenuChecks& menu) {
         WriteGalaxyFavourites(out);
     }
     WritePlanetLog(out);
+    return out.str();
+}
+
+std::string GalaxyMenuSummary(const Orvenna::GalaxyScene::MainMenuChecksS1& menu) {
+    std::ostringstream out;
+    out << "Galaxy menu\n";
+    WriteLoadingScreen(out, menu);
+    WriteGraphics(out);
+    WriteGalaxyBackdrop(out, menu);
+    WriteMusic(out);
+    WriteGalaxyFavourites(out);
     return out.str();
 }
 

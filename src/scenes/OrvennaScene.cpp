@@ -24,6 +24,7 @@
 #include "platform/ui/Signals.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/GalaxyTemplates.h"
+#include "scenes/GalaxyTutorial.h"
 #include "scenes/InfoPanelStatisticsTemplate.h"
 #include "scenes/InfoPanelTemplate.h"
 #include "scenes/SceneLabels.h"
@@ -217,6 +218,18 @@ WarpPinS1Extra* BuildPin(engine::Scene& scene, Scene1Globals& globals) {
     pin->SpaceShip = ship;
     OnClick(globals.FlightModeButton.get(), *pin,
             [](WarpPinS1Extra& self) { self.CopyRocketShipLocation(); });
+    // Letting go of a target is a pause in which the rating request may come.
+    engine::Ref<Scene1Globals> rating(&globals);
+    pin->DeselectButton->gameObject()->GetComponent<ui::Button>()->onClick.AddListener([rating] {
+        if (rating) {
+            rating->AskRating();
+        }
+    });
+    globals.RatingPopup->GetComponent<ui::Button>()->onClick.AddListener([rating] {
+        if (rating && rating->RatingPopup) {
+            rating->RatingPopup->SetActive(false);
+        }
+    });
     OnClick(globals.ExitFlightModeButton.get(), *pin,
             [](WarpPinS1Extra& self) { self.ResumeOrientation(); });
     return pin;
@@ -254,6 +267,9 @@ OrvennaSceneParts BuildOrvennaScene(engine::Scene& scene) {
     parts.spawner = BuildSpawner(*parts.globals);
     parts.armMap = BuildArmMap(*parts.globals);
     parts.pin = BuildPin(scene, *parts.globals);
+    parts.controller =
+        engine::GameObject::Create("Scene1", &scene)->AddComponent<Orvenna::GalaxyScene::Scene1>();
+    parts.tutorial = BuildGalaxyTutorial(scene, *parts.globals, *parts.pin);
     parts.builder = BuildStructureBuilder(scene, *parts.globals);
     return parts;
 }

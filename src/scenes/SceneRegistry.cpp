@@ -20,10 +20,10 @@ namespace scenes {
 
 void RegisterAllScenes() {
     RegisterShipTemplates();
-    engine::SceneManager::RegisterScene("Main Menu - Orvenna", [](engine::Scene& scene) {
+    engine::SceneManager::RegisterScene(menus::GalaxyMainMenuScene, [](engine::Scene& scene) {
         BuildMainMenu(scene, {.galaxy = true, .sector = false});
     });
-    engine::SceneManager::RegisterScene("Main Menu - Halcyra", [](engine::Scene& scene) {
+    engine::SceneManager::RegisterScene(menus::SectorMainMenuScene, [](engine::Scene& scene) {
         BuildMainMenu(scene, {.galaxy = false, .sector = true});
     });
     engine::SceneManager::RegisterScene("Main Menu - Orvenna Vantor", [](engine::Scene& scene) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/AdPacing.h"
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
 #include "model/AppSignals.h"
@@ -39,7 +40,6 @@ constexpr const char* kFavoritesKey = "Favorites";
 constexpr const char* kPopupName = "Generic1ButtonPopup";
 constexpr const char* kSmallDatabase = "SmallDB";
 constexpr float kMaxExitFieldOfView = 60.0f;
-constexpr float kAdRequestLead = 0.1f;  // minutes
 constexpr float kDelayedUiSeconds = 1.0f;
 
 std::string At(const std::vector<std::string>& strings, std::size_t index) {
@@ -90,38 +90,11 @@ void Scene3::Start() {
 }
 
 void Scene3::Update() {
-    if (CommonGlobals::timeForAd || CommonGlobals::duringTutorial) {
-        return;
-    }
-    time += engine::Time::deltaTime() / 60.0f;
-    if (!sendOnce) {
-        if (!save::KeyExists(sectorkeys::Rating2)) {
-            ui::Signals::Send(appsignals::RequestRating);
-        }
-        sendOnce = true;
-    }
-    if (time >= static_cast<float>(fibo)) {
-        CommonGlobals::timeForAd = true;
-        time = 0.0f;
-        engine::Log::Line("Ad Time!");
-        GetNextFibonacci();
-        return;
-    }
-    if (time + kAdRequestLead > static_cast<float>(fibo) && !CommonGlobals::requestAd) {
-        ui::Signals::Send(appsignals::RequestInterstitial);
-        CommonGlobals::requestAd = true;
-    }
+    adpacing::CountFrame({time, sendOnce, doubleFibo, fibo, fiboMinus1}, engine::Time::deltaTime());
 }
 
 void Scene3::GetNextFibonacci() {
-    if (doubleFibo) {
-        doubleFibo = false;
-        return;
-    }
-    const int previous = fibo;
-    fibo += fiboMinus1;
-    fiboMinus1 = previous;
-    doubleFibo = true;
+    adpacing::NextThreshold({time, sendOnce, doubleFibo, fibo, fiboMinus1});
 }
 
 void Scene3::TriggerGetSystemInfo() {

@@ -337,6 +337,23 @@ TEST_F(MainJobTest, TheGalaxyEditionPrintsTheGalaxySceneOfTheChosenObject) {
     }
 }
 
+TEST_F(MainJobTest, TheGalaxyEditionPrintsItsMenuBeforeTheScene) {
+    const ProcessResult run = RunApp({"--edition", "Orvenna"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t menu = run.out.find("Galaxy menu\n");
+    const std::size_t favourites =
+        run.out.find("Galaxy favourites (6):\n    Cat's Eye Nebula (Planetary nebula)\n");
+    const std::size_t scene = run.out.find("Galaxy scene: ");
+    ASSERT_NE(menu, std::string::npos) << run.out;
+    ASSERT_NE(favourites, std::string::npos) << run.out;
+    ASSERT_NE(scene, std::string::npos) << run.out;
+    EXPECT_LT(menu, favourites);
+    EXPECT_LT(favourites, scene);
+    EXPECT_THAT(run.out, HasSubstr("  Music: Orbit LOOP ("));
+    EXPECT_THAT(run.out, HasSubstr("  Backdrop: star #"));
+    EXPECT_THAT(run.out, HasSubstr("  Tip: "));
+}
+
 // --warp taps the object in the galaxy scene and prints the view its warp ends on; a star opens
 // its system in the sector scene.
 TEST_F(MainJobTest, TheGalaxyEditionWarpsToWhatItTaps) {

@@ -9,6 +9,7 @@
 #include "galaxy/FloatingSpawnerGalaxy.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/Scene1Globals.h"
+#include "menus/MenuNames.h"
 #include "model/OrvennaGlobals.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Loop.h"
@@ -17,8 +18,8 @@
 #include "scenes/SceneRegistry.h"
 #include "support/AppTest.h"
 
-// The galaxy menu with the shipped galactic structures, and the galaxy scene opened over it on
-// a chosen selection, as the menu's lists hand it over.
+// The galaxy menu after its start, which read the shipped galactic structures, and the galaxy
+// scene opened over it on a chosen selection, as the menu's lists hand it over.
 class GalaxySceneFixture : public AppTest {
 protected:
     using Globals = Orvenna::GalaxyScene::Scene1Globals;
@@ -28,8 +29,9 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         scenes::RegisterAllScenes();
-        ASSERT_NE(engine::SceneManager::LoadSceneNow("Main Menu - Orvenna"), nullptr);
-        OrvennaGlobals::LoadLocalDB();
+        ASSERT_NE(engine::SceneManager::LoadSceneNow(menus::GalaxyMainMenuScene), nullptr);
+        // The menu starts as the app's does: it reads the galactic structures.
+        engine::Loop::Step();
         ASSERT_TRUE(OrvennaGlobals::GalacticObjects);
     }
 

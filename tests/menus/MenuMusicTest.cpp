@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
+#include "menus/MenuNames.h"
 #include "menus/MenuTest.h"
 #include "model/AppSignals.h"
 #include "platform/assets/AssetPacks.h"
@@ -78,8 +79,8 @@ TEST(MenuMusicNames, CompactNamesLoseBlanksAndTheComposer) {
 }
 
 // The menu scene's music: the built-in track, and the downloaded ones when their pack is on
-// the device.
-class MenuMusicSceneTest : public MenuTest {
+// the device, on the star-system and the galaxy edition's menus, which share it.
+class MenuMusicSceneTest : public MenuTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
@@ -92,7 +93,7 @@ protected:
 
     // Steps past the loads (a frame per track) and the wait before the menu registers them.
     MainMenuChecks* OpenAndRegister() {
-        MainMenuChecks* menu = OpenMenu();
+        MainMenuChecks* menu = OpenMenu(GetParam());
         engine::Loop::Run(kRegisterFrames);
         return menu;
     }
@@ -115,8 +116,8 @@ protected:
     std::vector<std::string> audio;
 };
 
-TEST_F(MenuMusicSceneTest, WithoutThePackTheBuiltInTrackPlaysForItsOwnLength) {
-    OpenMenu();
+TEST_P(MenuMusicSceneTest, WithoutThePackTheBuiltInTrackPlaysForItsOwnLength) {
+    OpenMenu(GetParam());
     engine::Loop::Run(static_cast<int>(MainMenuChecks::MusicRegisterDelay / kStep) - 2);
     EXPECT_THAT(audio, Not(Contains("StartOrbitLOOP")));
     engine::Loop::Run(3);
@@ -139,7 +140,7 @@ TEST_F(MenuMusicSceneTest, WithoutThePackTheBuiltInTrackPlaysForItsOwnLength) {
     EXPECT_TRUE(builtIn->isPlaying());
 }
 
-TEST_F(MenuMusicSceneTest, DownloadedTracksAreRegisteredWithoutTheCopySuffixAndTimedByTheirClip) {
+TEST_P(MenuMusicSceneTest, DownloadedTracksAreRegisteredWithoutTheCopySuffixAndTimedByTheirClip) {
     assets::AssetPacks::Testing::Install("MusicTracks");
     MainMenuChecks* menu = OpenAndRegister();
     EXPECT_TRUE(menu->musicLoaded);
@@ -171,8 +172,8 @@ TEST_F(MenuMusicSceneTest, DownloadedTracksAreRegisteredWithoutTheCopySuffixAndT
     EXPECT_TRUE(SourceOf(after)->isPlaying());
 }
 
-TEST_F(MenuMusicSceneTest, OnlyAnUnknownLengthFallsBackToAHundredSeconds) {
-    MainMenuChecks* menu = OpenMenu();
+TEST_P(MenuMusicSceneTest, OnlyAnUnknownLengthFallsBackToAHundredSeconds) {
+    MainMenuChecks* menu = OpenMenu(GetParam());
     auto* silent = engine::GameObject::Create("Silent")->AddComponent<services::AudioSource>();
     silent->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Silent", 0});
     CommonGlobals::Instance()->Musicsources.emplace_back(silent);
@@ -183,14 +184,14 @@ TEST_F(MenuMusicSceneTest, OnlyAnUnknownLengthFallsBackToAHundredSeconds) {
     EXPECT_FLOAT_EQ(menu->TrackSeconds("Nowhere"), menus::FallbackTrackSeconds);
 }
 
-TEST_F(MenuMusicSceneTest, ASavedTrackThatIsNoLongerThereGivesWayToTheBuiltInOne) {
+TEST_P(MenuMusicSceneTest, ASavedTrackThatIsNoLongerThereGivesWayToTheBuiltInOne) {
     save::Save(menus::keys::AudioTrack, std::string("Tavrin-Long Gone"));
     OpenAndRegister();
     EXPECT_THAT(audio, Contains("StartOrbitLOOP"));
     EXPECT_THAT(audio, Not(Contains("StartLongGone")));
 }
 
-TEST_F(MenuMusicSceneTest, SavedVolumesReachTheSourcesAndAbsentOnesLeaveThem) {
+TEST_P(MenuMusicSceneTest, SavedVolumesReachTheSourcesAndAbsentOnesLeaveThem) {
     save::Save(menus::keys::MusicVolume, 0.25f);
     MainMenuChecks* menu = OpenAndRegister();
     EXPECT_FLOAT_EQ(SourceOf(menus::BuiltInTrack)->volume, 0.25f);
@@ -202,7 +203,7 @@ TEST_F(MenuMusicSceneTest, SavedVolumesReachTheSourcesAndAbsentOnesLeaveThem) {
     EXPECT_FLOAT_EQ(menu->SFXsources.front()->volume, 0.5f);
 }
 
-TEST_F(MenuMusicSceneTest, APackDownloadedLaterLoadsTheTracksOnce) {
+TEST_P(MenuMusicSceneTest, APackDownloadedLaterLoadsTheTracksOnce) {
     MainMenuChecks* menu = OpenAndRegister();
     EXPECT_FALSE(menu->musicLoaded);
     assets::AssetPacks::Testing::Install("MusicTracks");
@@ -219,5 +220,13 @@ TEST_F(MenuMusicSceneTest, APackDownloadedLaterLoadsTheTracksOnce) {
     EXPECT_EQ(CommonGlobals::AudioTracks.size(), registered);
     EXPECT_EQ(menu->AudioParent->childCount(), copies);
 }
+
+INSTANTIATE_TEST_SUITE_P(EditionMenus, MenuMusicSceneTest,
+                         ::testing::Values(menus::SectorMainMenuScene, menus::GalaxyMainMenuScene),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == menus::SectorMainMenuScene
+                                        ? std::string("StarSystemMenu")
+                                        : std::string("GalaxyMenu");
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menus/MainMenuChecks.h"
+#include "menus/MenuNames.h"
 #include "platform/assets/AssetPacks.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
@@ -27,12 +28,13 @@ protected:
 
     using MainMenuChecks = Orvenna::SectorScene::S3::MainMenuChecks;
 
-    static constexpr const char* kMenuScene = "Main Menu - Halcyra";
+    static constexpr const char* kMenuScene = menus::SectorMainMenuScene;
 
-    // Loads the menu and steps its first frame; the menu controller.
-    MainMenuChecks* OpenMenu() {
+    // Loads the menu (the star-system edition's unless named) and steps its first frame; the
+    // menu controller.
+    MainMenuChecks* OpenMenu(const char* scene = kMenuScene) {
         scenes::RegisterAllScenes();
-        EXPECT_NE(engine::SceneManager::LoadSceneNow(kMenuScene), nullptr);
+        EXPECT_NE(engine::SceneManager::LoadSceneNow(scene), nullptr);
         engine::Loop::Step();
         MainMenuChecks* menu = engine::FindFirstObjectByType<MainMenuChecks>();
         EXPECT_NE(menu, nullptr);

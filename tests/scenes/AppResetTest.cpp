@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
+#include "extras/Ads.h"
+#include "galaxy/Scene1.h"
 #include "galaxy/Scene1Globals.h"
 #include "model/CoreLinks.h"
 #include "model/HalcyraGlobals.h"
@@ -77,6 +79,9 @@ std::vector<StaticsCase> Cases() {
                           &S::maxNoAsteroids, &S::displacement, &S::isUIShown, &S::oblateMedian,
                           &S::currentOrientation),
         Of<Scene3>("Scene3", &Scene3::Statics::fibo, &Scene3::Statics::fiboMinus1),
+        Of<Orvenna::GalaxyScene::Scene1>("Scene1", &Orvenna::GalaxyScene::Scene1::Statics::fibo,
+                                         &Orvenna::GalaxyScene::Scene1::Statics::fiboMinus1),
+        Of<Ads>("Ads", &Ads::Statics::consentFormShown),
         Of<G>("Scene1Globals", &G::Statics::foundObj, &G::Statics::SubsetTree,
               &G::Statics::isUIShown, &G::Statics::GalaxyFloatingTargets),
         Of<engine::Device>("Device", &engine::Device::Statics::systemMemorySize,

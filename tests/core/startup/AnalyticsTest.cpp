@@ -130,7 +130,15 @@ TEST_F(AdsTest, BestReadyTierIsShownAndEndsTheDueTime) {
     EXPECT_EQ(InterstitialAd::Testing::Shown(), std::vector<std::string>{"high"});
     EXPECT_FALSE(CommonGlobals::timeForAd);
     EXPECT_FALSE(CommonGlobals::requestAd);
+    // The shown ad stays in its tier for a while, then is destroyed and the tier emptied.
+    const std::shared_ptr<InterstitialAd> shown = ads->highInterstitial;
+    ASSERT_NE(shown, nullptr);
+    engine::Loop::Run(static_cast<int>(Ads::ClearDelay / kStep) - 2);
+    EXPECT_EQ(ads->highInterstitial, shown);
+    EXPECT_FALSE(shown->destroyed());
+    engine::Loop::Run(4);
     EXPECT_EQ(ads->highInterstitial, nullptr);
+    EXPECT_TRUE(shown->destroyed());
 }
 
 TEST_F(AdsTest, NoAdWhenNoneIsDue) {
