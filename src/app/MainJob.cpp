@@ -470,7 +470,7 @@ void AwaitMenuMusic() {
 int MainJob::PrintMenu() const {
     using Orvenna::SectorScene::S3::MainMenuChecks;
     auto* menu = engine::FindFirstObjectByType<MainMenuChecks>();
-    if (menu == nullptr || dynamic_cast<Orvenna::GalaxyScene::MainMenuChecksS1*>(menu)) {
+    if (menu == nullptr) {
         engine::Log::Line("The edition " + Quoted(options_.edition) +
                           " has no star-system main menu");
         return 1;

@@ -28,8 +28,7 @@ MainMenuChecksS1* BuildGalaxyMainMenu(engine::Scene& scene, engine::GameObject* 
     menu->TutorialButton =
         MakeMenuButton<MainMenuChecksS1>("TutorialButton", canvas->transform(), menu,
                                          [](MainMenuChecksS1& live) { live.TutorialClick(); });
-    BuildMenuParts(*menu, scene, canvas);
-    BuildBackdrop(*menu, scene);
+    BuildMenuParts(*menu, scene, canvas, [menu, &scene] { BuildBackdrop(*menu, scene); });
     menu->MainMenuCamera = engine::GameObject::Create("MainMenuCamera", &scene);
     // Back on the main menu, the backdrop shows again once the 3D scenes have gone.
     ui::Signals::Bind(menu, appsignals::MainMenu,

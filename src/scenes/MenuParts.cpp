@@ -92,7 +92,8 @@ engine::GameObject* BuildBackdropStar(MainMenuChecks& menu, engine::Scene& scene
     return parent;
 }
 
-void BuildMenuParts(MainMenuChecks& menu, engine::Scene& scene, engine::GameObject* canvas) {
+void BuildMenuParts(MainMenuChecks& menu, engine::Scene& scene, engine::GameObject* canvas,
+                    const std::function<void()>& backdrop) {
     RegisterPopups(canvas);
     engine::GameObject::Create("Ads", &scene)->AddComponent<Ads>()->ratingDelay = kRatingDelay;
     engine::Transform* ui = canvas->transform();
@@ -100,6 +101,7 @@ void BuildMenuParts(MainMenuChecks& menu, engine::Scene& scene, engine::GameObje
     MakeButton("ReloadSceneButton", ui, &menu, &MainMenuChecks::ReloadScene);
     menu.UpdateWarning = MakeUi("UpdateWarning", ui);
     BuildLoadingScreen(menu, ui);
+    backdrop();
     engine::GameObject* ship = engine::GameObject::Create("SpaceShip", &scene);
     ship->AddComponent<LoadingScreenMoveShip>();
     menu.SpaceShip = ship;

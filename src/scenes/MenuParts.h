@@ -26,13 +26,13 @@ engine::GameObject* MakeMenuButton(const std::string& name, engine::Transform* p
     });
 }
 
-// What every edition's menu controller holds besides its backdrop: the popups it shows, the ad
-// component that serves the rating request, the rating and reload buttons, the new-version
-// notice, the loading screen (caption, tip pair, version label, close button), the swaying
-// ship holder, the music (the built-in track and the parent of the downloaded ones) and the
-// interface sound.
+// What every edition's menu controller holds, round its own backdrop (built by backdrop, in
+// its place among them): the popups it shows, the ad component that serves the rating request,
+// the rating and reload buttons, the new-version notice, the loading screen (caption, tip pair,
+// version label, close button), the swaying ship holder, the music (the built-in track and the
+// parent of the downloaded ones) and the interface sound.
 void BuildMenuParts(Orvenna::SectorScene::S3::MainMenuChecks& menu, engine::Scene& scene,
-                    engine::GameObject* canvas);
+                    engine::GameObject* canvas, const std::function<void()>& backdrop);
 
 // The backdrop's root MainParent with the star in it, whose look draws on its renderer's
 // material; the root, for the edition's own sky.

@@ -42,8 +42,7 @@ MainMenuChecks* BuildSectorMainMenu(engine::Scene& scene, engine::GameObject* ca
     menu->TutorialButton =
         MakeMenuButton<MainMenuChecks>("TutorialButton", canvas->transform(), menu,
                                        [](MainMenuChecks& live) { live.TutorialClick(); });
-    BuildMenuParts(*menu, scene, canvas);
-    BuildBackdrop(*menu, scene);
+    BuildMenuParts(*menu, scene, canvas, [menu, &scene] { BuildBackdrop(*menu, scene); });
     menu->MainMenuCamera = engine::GameObject::Create("MainMenuCamera", &scene);
     // Back on the main menu, the backdrop shows again once the sector scene has gone.
     ui::Signals::Bind(menu, appsignals::MainMenu,
@@ -62,8 +61,7 @@ MainMenuChecksVantor* BuildCombinedMainMenu(engine::Scene& scene, engine::GameOb
     menu->TutorialButton = MakeMenuButton<MainMenuChecksVantor>(
         "TutorialButton", canvas->transform(), menu,
         [](MainMenuChecksVantor& live) { live.TutorialClick(1); });
-    BuildMenuParts(*menu, scene, canvas);
-    BuildBackdrop(*menu, scene);
+    BuildMenuParts(*menu, scene, canvas, [menu, &scene] { BuildBackdrop(*menu, scene); });
     return menu;
 }
 
