@@ -60,7 +60,10 @@ std::string CommonGlobals::Decrypt(const std::string& combinedString) {
     if (!plain) {
         throw DecryptError(plain.error);
     }
-    return std::string(web::StripByteOrderMark(plain.value));
+    // The mark is dropped in place: the reply may be megabytes long.
+    std::string text = std::move(plain.value);
+    text.erase(0, text.size() - web::StripByteOrderMark(text).size());
+    return text;
 }
 
 void CommonGlobals::SetCipher(web::Bytes newKey, web::Bytes newIv) {

@@ -11,24 +11,27 @@ namespace localjson {
 
 // The reader can only look inside objects and arrays: anything else where a record or
 // sub-object is expected ends the parse. Node is a JsonNode or a JsonValue.
+// The message is only made when the read fails: this runs for every record.
 template <class Node>
-void RequireContainer(const Node& node, const std::string& what) {
+void RequireContainer(const Node& node, std::string_view what) {
     const json::JsonKind kind = node.Kind();
     if (kind == json::JsonKind::Object || kind == json::JsonKind::Array) {
         return;
     }
     if (kind == json::JsonKind::Absent) {
-        throw JsonReadError(json::JsonError::MissingNode, what + " is missing");
+        throw JsonReadError(json::JsonError::MissingNode, std::string(what) + " is missing");
     }
     throw JsonReadError(json::JsonError::UnsupportedOperation,
-                        what + " is not a JSON object or array");
+                        std::string(what) + " is not a JSON object or array");
 }
 
 // A sub-object read without a presence test: absent reads as empty, a plain value fails.
 template <class Node>
 Node LookInto(const Node& parent, std::string_view key) {
     Node child = parent[key];
-    if (child.Exists()) {
+    const json::JsonKind kind = child.Kind();
+    if (kind != json::JsonKind::Absent && kind != json::JsonKind::Object &&
+        kind != json::JsonKind::Array) {
         RequireContainer(child, "\"" + std::string(key) + "\"");
     }
     return child;

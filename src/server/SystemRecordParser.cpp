@@ -110,9 +110,13 @@ private:
     std::vector<int> extras_;
 };
 
-// Reads the keys in table order.
+// Reads the keys in table order. Anything but an object holds none of them, and most components
+// lack most groups.
 template <class Record, std::size_t N>
 void ApplyKeys(const JsonValue& node, const KeyGroup<Record, N>& group, Record& record) {
+    if (!node.IsObject()) {
+        return;
+    }
     group.Apply(group.Pick(node), record);
 }
 
@@ -287,7 +291,9 @@ std::vector<std::string> LocalPeculiarities(const JsonValue& list) {
 
 std::vector<CatalogInfo> CatalogsOf(const JsonValue& array) {
     std::vector<CatalogInfo> catalogs;
-    for (const JsonValue& element : array.Elements()) {
+    const std::vector<JsonValue> elements = array.Elements();
+    catalogs.reserve(elements.size());
+    for (const JsonValue& element : elements) {
         RequireContainer(element, "an element of \"Catalogs\"");
         catalogs.emplace_back(element["Code"].AsString(), element["Designation"].AsString());
     }
@@ -331,7 +337,9 @@ ComponentPtr ParseComponent(const JsonValue& node, Variant variant) {
 
 std::vector<ComponentPtr> ComponentsOf(const JsonValue& array, Variant variant) {
     std::vector<ComponentPtr> components;
-    for (const JsonValue& element : array.Elements()) {
+    const std::vector<JsonValue> elements = array.Elements();
+    components.reserve(elements.size());
+    for (const JsonValue& element : elements) {
         components.push_back(ParseComponent(element, variant));
     }
     return components;
@@ -387,16 +395,61 @@ save::OrderedMap<std::string, int> SpectralCountsOf(const JsonValue& types) {
     return counts;
 }
 
-save::OrderedMap<std::string, int> SummaryCountsOf(const JsonValue& summary, SummaryPlace place,
-                                                   Variant variant) {
-    save::OrderedMap<std::string, int> counts;
+// The kinds one reader counts, in its order, each with the position of its reply key.
+struct SummaryTable {
+    json::JsonKeys keys;
+    std::vector<std::pair<std::size_t, const char*>> counts;  // key position, summary key
+};
+
+SummaryTable MakeSummaryTable(SummaryPlace place, Variant variant) {
+    SummaryTable table;
     for (const SummaryKind* kind : SummaryKindsIn(place)) {
         if (variant == Variant::Local && !kind->inLocalRecords) {
             continue;
         }
-        const JsonValue value = summary[kind->replyKey];
-        if (Present(value)) {
-            counts.Set(kind->summaryKey, value.AsInt());
+        table.counts.emplace_back(static_cast<std::size_t>(table.keys.Add(kind->replyKey)),
+                                  kind->summaryKey);
+    }
+    return table;
+}
+
+// Made once per reader, as every system's summary is read by them.
+const SummaryTable& SummaryTableOf(SummaryPlace place, Variant variant) {
+    struct Made {
+        SummaryPlace place;
+        Variant variant;
+        SummaryTable table;
+    };
+    static const std::vector<Made> tables = [] {
+        std::vector<Made> made;
+        for (SummaryPlace each :
+             {&SummaryKind::recordPlace, &SummaryKind::searchPlace, &SummaryKind::sectorPlace}) {
+            for (Variant reader : {Variant::Server, Variant::Local}) {
+                made.push_back({each, reader, MakeSummaryTable(each, reader)});
+            }
+        }
+        return made;
+    }();
+    for (const Made& made : tables) {
+        if (made.place == place && made.variant == variant) {
+            return made.table;
+        }
+    }
+    throw std::logic_error("no summary table for that place");
+}
+
+save::OrderedMap<std::string, int> SummaryCountsOf(const JsonValue& summary, SummaryPlace place,
+                                                   Variant variant) {
+    const SummaryTable& table = SummaryTableOf(place, variant);
+    std::array<JsonValue, 32> picked;
+    if (table.keys.Size() > picked.size()) {
+        throw std::logic_error("more summary kinds than a pick reads");
+    }
+    summary.Pick(table.keys, std::span<JsonValue>(picked.data(), table.keys.Size()));
+    save::OrderedMap<std::string, int> counts;
+    for (const auto& [key, summaryKey] : table.counts) {
+        if (Present(picked[key])) {
+            counts.Set(summaryKey, picked[key].AsInt());
         }
     }
     return counts;
@@ -509,8 +562,10 @@ json::JsonNode SystemRecordParser::ParseDocument(std::string_view text) {
 
 std::vector<ObjectInfo> SystemRecordParser::Systems(const json::JsonNode& array, Variant variant) {
     std::vector<ObjectInfo> systems;
-    for (const JsonValue& element :
-         localjson::RequireArray(array, "the systems").Value().Elements()) {
+    const std::vector<JsonValue> elements =
+        localjson::RequireArray(array, "the systems").Value().Elements();
+    systems.reserve(elements.size());
+    for (const JsonValue& element : elements) {
         systems.push_back(SystemOf(element, variant));
     }
     return systems;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -60,13 +61,21 @@ public:
     std::size_t Size() const { return keys_.size(); }
 
 private:
-    // FNV-1a: keys are short names, where it is quick and spreads well.
+    // The length and the first and last eight bytes, mixed by one multiplication: keys are short
+    // names, which differ there, and a pick hashes every member of every object it reads.
     static std::uint64_t Hash(std::string_view key) {
-        std::uint64_t hash = 14695981039346656037ull;
-        for (char c : key) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        const std::size_t size = key.size();
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        if (size >= sizeof(head)) {
+            std::memcpy(&head, key.data(), sizeof(head));
+            std::memcpy(&tail, key.data() + size - sizeof(tail), sizeof(tail));
+        } else if (size > 0) {
+            std::memcpy(&head, key.data(), size);
         }
-        return hash;
+        const std::uint64_t mixed =
+            (head ^ (tail * 0x9e3779b97f4a7c15ull) ^ size) * 0xff51afd7ed558ccdull;
+        return mixed ^ (mixed >> 29);
     }
 
     // Open addressing at most a quarter full, so that a miss ends after a probe or two.

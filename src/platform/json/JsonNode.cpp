@@ -237,7 +237,9 @@ std::vector<JsonValue> JsonValue::Elements() const {
     if (Kind() != JsonKind::Array) {
         return values;
     }
-    for (element child : Load(element_).get_array()) {
+    const simdjson::dom::array array = Load(element_).get_array().value_unsafe();
+    values.reserve(array.size());
+    for (element child : array) {
         values.push_back(JsonValue(Store<Element>(child)));
     }
     return values;

@@ -25,11 +25,15 @@ public:
 
     // Adds the entry unless the key is there already; the first value wins.
     bool TryAdd(const K& key, V value) {
-        if (index_.contains(key)) {
+        if (Position(key) != kNone) {
             return false;
         }
-        index_.emplace(key, entries_.size());
         entries_.emplace_back(key, std::move(value));
+        if (entries_.size() == kIndexedFrom) {
+            Reindex();
+        } else if (entries_.size() > kIndexedFrom) {
+            index_.emplace(key, entries_.size() - 1);
+        }
         return true;
     }
 
@@ -51,22 +55,22 @@ public:
     }
 
     V* Find(const K& key) {
-        auto found = index_.find(key);
-        return found == index_.end() ? nullptr : &entries_[found->second].second;
+        const std::size_t at = Position(key);
+        return at == kNone ? nullptr : &entries_[at].second;
     }
     const V* Find(const K& key) const {
-        auto found = index_.find(key);
-        return found == index_.end() ? nullptr : &entries_[found->second].second;
+        const std::size_t at = Position(key);
+        return at == kNone ? nullptr : &entries_[at].second;
     }
 
-    bool ContainsKey(const K& key) const { return index_.contains(key); }
+    bool ContainsKey(const K& key) const { return Position(key) != kNone; }
 
     bool Remove(const K& key) {
-        auto found = index_.find(key);
-        if (found == index_.end()) {
+        const std::size_t at = Position(key);
+        if (at == kNone) {
             return false;
         }
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(found->second));
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
         Reindex();
         return true;
     }
@@ -86,8 +90,29 @@ public:
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
 private:
+    // Records hold many small dictionaries (counts per kind, a few translations): below this size
+    // a key is found by looking through the entries, and no index is kept.
+    static constexpr std::size_t kIndexedFrom = 16;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    std::size_t Position(const K& key) const {
+        if (entries_.size() < kIndexedFrom) {
+            for (std::size_t i = 0; i < entries_.size(); ++i) {
+                if (entries_[i].first == key) {
+                    return i;
+                }
+            }
+            return kNone;
+        }
+        auto found = index_.find(key);
+        return found == index_.end() ? kNone : found->second;
+    }
+
     void Reindex() {
         index_.clear();
+        if (entries_.size() < kIndexedFrom) {
+            return;
+        }
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             index_.emplace(entries_[i].first, i);
         }

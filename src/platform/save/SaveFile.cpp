@@ -36,6 +36,8 @@ struct Statics {
     std::map<std::string, std::unique_ptr<Connection>> open;
     std::function<void(const std::string&)> logger;
     std::uint64_t revision = 0;
+    // The text of the last save, kept for its room (see SaveFile::Save).
+    std::string textBuffer;
 };
 
 Statics& State() {
@@ -64,9 +66,11 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // SQLite reads the text where it is, without a copy: every bound text outlives the statement's
+    // steps.
     Statement& Bind(int index, std::string_view text) {
         if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
-                              SQLITE_TRANSIENT) != SQLITE_OK) {
+                              SQLITE_STATIC) != SQLITE_OK) {
             Fail();
         }
         return *this;
@@ -352,6 +356,14 @@ void SaveFile::SaveJson(std::string_view key, const Json& value) const {
     // Text that is not valid UTF-8 is kept with replacement characters rather than losing the
     // whole value.
     SaveText(key, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::string SaveFile::TakeTextBuffer() {
+    return std::move(State().textBuffer);
+}
+
+void SaveFile::KeepTextBuffer(std::string text) {
+    State().textBuffer = std::move(text);
 }
 
 void SaveFile::SaveText(std::string_view key, const std::string& text) const {

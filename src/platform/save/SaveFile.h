@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/save/MathsSerializers.h"
 #include "platform/save/SaveError.h"
@@ -32,7 +33,13 @@ public:
 
     template <class T>
     void Save(std::string_view key, const T& value) const {
-        SaveText(key, ToText(value));
+        // Written into the room the last save's text grew, instead of a new string growing by
+        // doubling: a system record is hundreds of kilobytes.
+        TextWriter writer(TakeTextBuffer());
+        Serializer<T>::Write(value, writer);
+        std::string text = writer.Take();
+        SaveText(key, text);
+        KeepTextBuffer(std::move(text));
     }
 
     // Throws LoadError when the key is absent or its value cannot be read as T.
@@ -96,6 +103,8 @@ private:
     }
     // The stored text of the key; nothing when it is absent.
     std::optional<std::string> LoadText(std::string_view key) const;
+    static std::string TakeTextBuffer();
+    static void KeepTextBuffer(std::string text);
 
     std::string name_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace save {
@@ -12,6 +13,10 @@ namespace save {
 // text that is not valid UTF-8 kept with replacement characters.
 class TextWriter {
 public:
+    TextWriter() = default;
+    // Writes into the room of a buffer that is no longer needed; its text is dropped.
+    explicit TextWriter(std::string buffer) : text_(std::move(buffer)) { text_.clear(); }
+
     void Null();
     void Bool(bool value);
     void Integer(std::int64_t value);

@@ -119,6 +119,23 @@ TEST_F(SaveFileTest, DictionariesKeepInsertionOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"Star", "Planet", "Moon", "Disk"}));
 }
 
+// Saves write into the room an earlier save's text grew: each stores its own text alone, into
+// either file.
+TEST_F(SaveFileTest, EachSaveStoresOnlyItsOwnText) {
+    const SaveFile other("S2NomsCommon.bytes");
+    const std::vector<std::string> large(2000, "a long enough text to need its own storage");
+    SaveFile().Save("large", large);
+    SaveFile().Save("small", std::string("b"));
+    other.Save("list", std::vector<int>{1, 2});
+    SaveFile().Save("empty", std::vector<int>{});
+    SaveFile::CloseAll();
+    EXPECT_EQ(SaveFile().Load<std::vector<std::string>>("large"), large);
+    EXPECT_EQ(SaveFile().Load<std::string>("small"), "b");
+    EXPECT_EQ(other.Load<std::vector<int>>("list"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(SaveFile().LoadJson("empty"), save::Json::array());
+    EXPECT_EQ(SaveFile().LoadJson("small"), save::Json("b"));
+}
+
 TEST_F(SaveFileTest, KeysExistDeleteAndStayInTheirOwnFile) {
     SaveFile common("S2NomsCommon.bytes");
     save::Save("language", std::string("fr"));
