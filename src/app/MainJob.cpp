@@ -189,6 +189,17 @@ bool StepUntil(const std::function<bool()>& done, double deadline) {
     return done();
 }
 
+bool LoadGalacticStructures() {
+    try {
+        OrvennaGlobals::LoadLocalDB();
+    } catch (const std::exception& failure) {
+        engine::Log::Line(std::string("The galactic structures could not be read: ") +
+                          failure.what());
+        return false;
+    }
+    return true;
+}
+
 bool LoadLocalDatabase() {
     HalcyraGlobals::Instance()->LoadLocalDB();
     return engine::Loop::RunUntil([] { return !HalcyraGlobals::firstRunOfLocalDB; },
@@ -280,6 +291,9 @@ int MainJob::Run() {
         }
         if (options_.dump == InfoPanelDump) {
             return ShowGalaxyInfoPanel();
+        }
+        if (options_.images) {
+            return PrintImages();
         }
         return options_.warp ? WarpInGalaxyScene() : PrintGalaxyScene();
     }
@@ -503,11 +517,7 @@ bool MainJob::HasGalaxyScene() const {
 
 bool MainJob::OpenInGalaxyScene() {
     const std::string& name = options_.system;
-    try {
-        OrvennaGlobals::LoadLocalDB();
-    } catch (const std::exception& failure) {
-        engine::Log::Line(std::string("The galactic structures could not be read: ") +
-                          failure.what());
+    if (!LoadGalacticStructures()) {
         return false;
     }
     const GalacticObject* object = Orvenna::GalaxyScene::Scene1Globals::FindGalacticObjectInList(

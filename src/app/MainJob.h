@@ -71,8 +71,14 @@ inline constexpr const char* MagnetarsList = "Magnetars";
 // The sector scene's flag menu: its country grid and its leaderboard.
 inline constexpr const char* CountriesList = "Countries";
 inline constexpr const char* LeaderboardList = "Leaderboard";
-inline constexpr std::array<const char*, 6> ListKinds = {
-    FavouritesList, NewPlanetsList, BlackHolesList, MagnetarsList, CountriesList, LeaderboardList};
+// The --list values of the galaxy side's explore screen.
+inline constexpr const char* GalaxyExploreList = "GalaxyExplore";
+inline constexpr const char* GalaxyFavouritesList = "GalaxyFavourites";
+inline constexpr std::array<const char*, 8> ListKinds = {
+    FavouritesList, NewPlanetsList,  BlackHolesList,    MagnetarsList,
+    CountriesList,  LeaderboardList, GalaxyExploreList, GalaxyFavouritesList};
+// Whether the --list value is one of the galaxy side's lists.
+bool IsGalaxyList(const std::string& list);
 
 // What the command line asks of one run.
 struct Options {
@@ -114,6 +120,8 @@ struct Options {
     std::optional<std::string> list;
     // Run the guided tutorial from the menu's button to its end with scripted gestures.
     bool tutorial = false;
+    // In the galaxy scene opened on this object, its pictures to show and print.
+    std::optional<std::string> images;
 };
 
 // The headless main job: start an edition's main menu, let its start-up work end, open one
@@ -204,6 +212,13 @@ public:
     // the tutorial with scripted taps and gestures to its end, printing each step and each
     // popup as it shows; 1 when a step cannot be taken.
     int RunTutorial();
+    // Opens the galaxy scene's images grid on the --system object (downloading the pictures'
+    // pack first when it is not on the device) and prints its pictures and captions; 1 when the
+    // grid cannot be opened.
+    int PrintImages() const;
+    // Opens the galaxy explore screen over the main menu, fills the --list list with its button
+    // and prints it as a user reads it; 1 when the screen cannot be opened.
+    int PrintGalaxyList() const;
     // Whether --dump asks for the main menu rather than a saved record.
     bool DumpsMenu() const;
 
@@ -227,6 +242,11 @@ bool StepUntil(const std::function<bool()>& done, double deadline);
 
 // Loads the shipped system database over frames; false when it did not arrive.
 bool LoadLocalDatabase();
+// Reads the shipped galactic structures again; false, with a log line, when they do not read.
+bool LoadGalacticStructures();
+// Taps the button of that name on a list's screen and steps until its rows have arrived; false,
+// with a log line naming the screen, when there is no such button.
+bool PressListButton(const std::string& screen, const std::string& name);
 
 // Picks the first of the named targets the system view holds, with a tap where the target pin
 // projects it, then presses the pin's visit button and runs the visit to its end; false when

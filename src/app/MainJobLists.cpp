@@ -24,26 +24,24 @@ using Orvenna::SectorScene::S3::ExploreFavouritesAdapter;
 using Orvenna::SectorScene::S3::MagnetarsBlackHolesAdapter;
 using Orvenna::SectorScene::S3::NewPlanetsAdapter;
 
-// The list's rows arrive one frame after its button is pressed.
-constexpr int kFillFrames = 2;
+constexpr const char* kMenu = "explore menu";
 // The search request gives up after its own time-outs; this is the last resort.
 constexpr double kSearchSeconds = 60;
 
-bool Press(const char* name) {
+}  // namespace
+
+bool PressListButton(const std::string& screen, const std::string& name) {
     engine::GameObject* object = engine::GameObject::Find(name);
     auto* button = object ? object->GetComponent<ui::Button>() : nullptr;
     if (button == nullptr) {
-        engine::Log::Line(std::string("The explore menu has no ") + name);
+        engine::Log::Line("The " + screen + " has no " + name);
         return false;
     }
     button->onClick.Invoke();
-    for (int frame = 0; frame < kFillFrames; ++frame) {
-        engine::Loop::Step();
-    }
+    // The list's rows arrive one frame after its button is pressed.
+    engine::Loop::Run(2);
     return true;
 }
-
-}  // namespace
 
 namespace {
 
@@ -68,7 +66,7 @@ int PrintCompactObjectList(const std::string& kind) {
     const ui::BindingId binding =
         ui::Signals::Bind(list, appsignals::SearchOffline,
                           [&nothingFound](const std::string&) { nothingFound = true; });
-    if (!Press("SearchListButton")) {
+    if (!PressListButton(kMenu, "SearchListButton")) {
         return 1;
     }
     const bool ended = StepUntil(
@@ -90,6 +88,9 @@ int PrintCompactObjectList(const std::string& kind) {
 }  // namespace
 
 int MainJob::PrintList() const {
+    if (IsGalaxyList(*options_.list)) {
+        return PrintGalaxyList();
+    }
     if (options_.list == BlackHolesList || options_.list == MagnetarsList) {
         return PrintCompactObjectList(options_.list == BlackHolesList ? "BH" : "Magnetar");
     }
@@ -101,14 +102,14 @@ int MainJob::PrintList() const {
     engine::Loop::Step();
     if (options_.list == FavouritesList) {
         auto* list = engine::FindFirstObjectByType<ExploreFavouritesAdapter>();
-        if (list == nullptr || !Press("FavouritesButton")) {
+        if (list == nullptr || !PressListButton(kMenu, "FavouritesButton")) {
             return 1;
         }
         std::cout << scenes::FavouritesSummary(*list);
         return 0;
     }
     auto* list = engine::FindFirstObjectByType<NewPlanetsAdapter>();
-    if (list == nullptr || !Press("NewPlanetsButton")) {
+    if (list == nullptr || !PressListButton(kMenu, "NewPlanetsButton")) {
         return 1;
     }
     std::cout << scenes::NewPlanetsSummary(*list);

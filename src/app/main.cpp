@@ -185,7 +185,9 @@ int main(int argc, char** argv) {
                    "the local database); or open the system (--system) in the sector scene and "
                    "print its flag menu: Countries (the country grid, the user's language "
                    "first, with the chosen flag) or Leaderboard (the flags planted per country "
-                   "in the edition, from the data server)")
+                   "in the edition, from the data server); with a galaxy edition (Orvenna or "
+                   "Vantor), the galaxy explore screen's GalaxyExplore (the catalogued galactic "
+                   "objects) or GalaxyFavourites (the built-in and saved galaxy favourites)")
         ->check(CLI::IsMember(app::ListKinds))
         ->excludes(dump)
         ->excludes("--search")
@@ -201,6 +203,14 @@ int main(int argc, char** argv) {
         ->excludes("--visit")
         ->excludes("--autocomplete")
         ->excludes("--warp");
+    cli.add_option("--images", options.images,
+                   "Orvenna edition: open the galaxy scene on this galactic object and print the "
+                   "pictures its images grid shows, with their captions in the UI language (the "
+                   "pictures' pack is downloaded first when it is not on the device)")
+        ->excludes(dump)
+        ->excludes(system)
+        ->excludes("--warp")
+        ->excludes("--list");
     CLI::Option* pictures = AddPictureOptions(cli, options);
     pictures->excludes("--search")->excludes("--autocomplete");
     try {
@@ -209,10 +219,21 @@ int main(int argc, char** argv) {
         // Help and version exit 0; every bad flag or value exits 2, whatever its kind.
         return cli.exit(error) == 0 ? 0 : 2;
     }
-    if ((options.search || options.autocomplete || options.list || options.tutorial) &&
+    const bool galaxyList = options.list && app::IsGalaxyList(*options.list);
+    if ((options.search || options.autocomplete || options.tutorial) &&
         options.edition == "Orvenna") {
-        std::cerr << "--search, --autocomplete, --list and --tutorial need an edition with star "
-                     "systems (Halcyra or Vantor)\n";
+        std::cerr << "--search, --autocomplete and --tutorial need an edition with star systems "
+                     "(Halcyra or Vantor)\n";
+        return 2;
+    }
+    if (options.list && !galaxyList && options.edition == "Orvenna") {
+        std::cerr << "--list " << *options.list
+                  << " needs an edition with star systems (Halcyra or Vantor)\n";
+        return 2;
+    }
+    if (galaxyList && options.edition == "Halcyra") {
+        std::cerr << "--list " << *options.list
+                  << " needs an edition with the galaxy (Orvenna or Vantor)\n";
         return 2;
     }
     if (options.autocomplete && options.visit) {
@@ -253,6 +274,13 @@ int main(int argc, char** argv) {
         std::cerr << "--visit cannot be combined with --dump " << *options.dump
                   << " (see --help)\n";
         return 2;
+    }
+    if (options.images && options.edition != "Orvenna") {
+        std::cerr << "--images needs the Orvenna edition and its galaxy scene\n";
+        return 2;
+    }
+    if (options.images) {
+        options.system = *options.images;
     }
     if (options.warp && options.edition != "Orvenna") {
         std::cerr << "--warp needs the Orvenna edition and its galaxy scene\n";

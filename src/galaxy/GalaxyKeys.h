@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AppSignals.h"
+#include "model/SharedKeys.h"
 #include "platform/ui/Signals.h"
 
 // Scene names, save keys, signals and catalogue words the parts of the galaxy scene share.
@@ -31,6 +32,9 @@ inline constexpr const char* JoystickTips = "joysticktips";
 inline constexpr const char* Rating = "rating";
 inline constexpr const char* GalaxyType = "GalaxyType";
 inline constexpr const char* ImageStrings = "ImageStrings";
+inline constexpr const char* GalaxyFavourites = sharedkeys::GalaxyFavourites;
+// The last visited galactic object, as a favourite; only read.
+inline constexpr const char* GalaxyLastVisited = "GalaxyLastVisited";
 
 // Entries of the galaxy string tables the galaxy menu shows.
 namespace strings {
@@ -56,12 +60,36 @@ inline constexpr const char* GlobularClusterType = "Globular cluster";
 // The index of the galaxies' type text in the galaxy string table.
 inline constexpr int GalaxyTypeStringIndex = 17;
 
+// Entries of the galaxy string table the lists read: the last-visited suffix and the label
+// before a galaxy class.
+inline constexpr int LastVisitedStringIndex = 4;
+inline constexpr int GalaxyClassStringIndex = 9;
+// The star-system side's string-table entry for a star system's kind.
+inline constexpr int StarSystemStringIndex = 78;
+
 // Icon-type texts entered in CommonGlobals::ObjectTypes.
 inline constexpr const char* GalaxyIconType = "nebula, galaxy, universe, astronomy";
 inline constexpr const char* SingleStarIconType = "singleStar";
 inline constexpr const char* OpenClusterIconType = "OpenCluster";
 inline constexpr const char* GlobularClusterIconType = "GlobularCluster";
 inline constexpr const char* DiffuseNebulaIconType = "DiffuseNebula";
+
+// The child paths of the galaxy lists' row template and of the grids' cell template.
+namespace paths {
+inline constexpr const char* TitleRich = "TitleBar/LabelRichText";
+inline constexpr const char* TitlePlain = "TitleBar/LabelText";
+inline constexpr const char* TypeImage = "TitleBar/TypeImage";
+inline constexpr const char* SummaryPlain = "SummaryText";
+inline constexpr const char* SummaryRich = "SummaryRichText";
+inline constexpr const char* ExtraInfo = "ExtraInfo";
+inline constexpr const char* TypePlain = "ExtraInfo/ObjectType/ObjectTypeText";
+inline constexpr const char* TypeRich = "ExtraInfo/ObjectType/ObjectTypeRichText";
+inline constexpr const char* Delete = "Delete";
+inline constexpr const char* CellImage = "Image";
+inline constexpr const char* CellText = "Text";
+inline constexpr const char* CellRichText = "TextRich";
+inline constexpr const char* CellThreeD = "3DText";
+}  // namespace paths
 
 // Layer types of the structure recipes and the words their fields take.
 namespace layer {

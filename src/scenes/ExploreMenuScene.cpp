@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/ExploreListRows.h"
+#include "scenes/MenuListParts.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/UiObject.h"
 
@@ -46,33 +47,8 @@ constexpr std::array<const char*, 9> kPairTypeIcons = {"ContactBinary",
                                                        "PCEB",
                                                        "SemiDetachedDiskNeutronStar"};
 
-constexpr float kListHeight = 1200;
-
-template <class Adapter>
-Adapter* MakeList(const std::string& name, engine::Transform* parent,
-                  engine::GameObject* rowTemplate) {
-    engine::GameObject* object = MakeUi(name, parent);
-    auto* content = MakeUi("Content", object->transform())->GetComponent<ui::RectTransform>();
-    auto* list = object->AddComponent<Adapter>();
-    list->Parameters.itemPrefab = rowTemplate;
-    list->Parameters.content = content;
-    list->Parameters.viewportHeight = kListHeight;
-    return list;
-}
-
-template <class Adapter>
-void AddButton(const std::string& name, engine::Transform* parent, Adapter* list,
-               void (Adapter::*action)()) {
-    auto* button = AddUi<ui::Button>(name, parent);
-    button->onClick.AddListener([self = engine::Ref<Adapter>(list), action] {
-        if (Adapter* live = self.get()) {
-            (live->*action)();
-        }
-    });
-}
-
 void BuildFavourites(engine::Transform* canvas) {
-    auto* list = MakeList<ExploreFavouritesAdapter>(
+    auto* list = MakeMenuList<ExploreFavouritesAdapter>(
         "FavouritesList", canvas, BuildListRowTemplate("FavouriteRow", kFavouriteBadges, true));
     list->DefaultSolSprite = engine::MakeSprite("SolarSystem");
     list->BlackHole = engine::MakeSprite("blackhole");
@@ -80,18 +56,18 @@ void BuildFavourites(engine::Transform* canvas) {
     for (const char* icon : kPairTypeIcons) {
         list->PairTypes.push_back(engine::MakeSprite(icon));
     }
-    AddButton("FavouritesButton", canvas, list, &ExploreFavouritesAdapter::Explore);
-    AddButton("FavouritesResetButton", canvas, list, &ExploreFavouritesAdapter::ResetItems);
+    AddListButton("FavouritesButton", canvas, list, &ExploreFavouritesAdapter::Explore);
+    AddListButton("FavouritesResetButton", canvas, list, &ExploreFavouritesAdapter::ResetItems);
 }
 
 void BuildNewPlanets(engine::Transform* canvas) {
-    auto* list = MakeList<NewPlanetsAdapter>("NewPlanetsList", canvas,
-                                             BuildListRowTemplate("NewPlanetRow", {}, true));
+    auto* list = MakeMenuList<NewPlanetsAdapter>("NewPlanetsList", canvas,
+                                                 BuildListRowTemplate("NewPlanetRow", {}, true));
     engine::Transform* heading = MakeUi("NewPlanetsHeading", canvas)->transform();
     list->CurrentText = AddUi<ui::Text>("CurrentText", heading);
     list->CurrentTMPText = AddUi<ui::RichText>("CurrentTMPText", heading);
-    AddButton("NewPlanetsButton", canvas, list, &NewPlanetsAdapter::VisitedPlanets);
-    AddButton("NewPlanetsResetButton", canvas, list, &NewPlanetsAdapter::ResetItems);
+    AddListButton("NewPlanetsButton", canvas, list, &NewPlanetsAdapter::VisitedPlanets);
+    AddListButton("NewPlanetsResetButton", canvas, list, &NewPlanetsAdapter::ResetItems);
 }
 
 }  // namespace

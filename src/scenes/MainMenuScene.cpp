@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/json/JsonNode.h"
 #include "scenes/GalaxyMainMenu.h"
+#include "scenes/GalaxySprites.h"
 #include "scenes/GalaxyTemplates.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/MenuPlanetTemplate.h"
@@ -78,6 +79,7 @@ void AddOrvennaGlobals(engine::Scene& scene) {
     globals->MilkyWayPrefab = BuildMilkyWayTemplate();
     globals->AndromedaPrefab = BuildAndromedaTemplate();
     globals->SuperMassiveBlackHolePrefab = BuildSuperMassiveBlackHoleTemplate();
+    SetGalaxySprites(*globals);
 }
 
 // The English texts of the menu's fixed labels, which its scene globals translate: the

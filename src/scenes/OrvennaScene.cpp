@@ -92,7 +92,10 @@ void BuildCanvas(engine::Scene& scene, Scene1Globals& globals) {
     globals.RatingPopup = MakeButton("RatingPopup", root, false);
     globals.LookJoystickTooltip = MakeButton("LookJoystickTooltip", root, false);
     globals.MoveJoystickTooltip = MakeButton("MoveJoystickTooltip", root, false);
-    globals.NameLabel = MakeLabelPair(MakeUi("NameLabel", root)->transform(), "").plain;
+    engine::GameObject* name = MakeUi("NameLabel", root);
+    globals.NameLabel = MakeLabelPair(name->transform(), "").plain;
+    // The name's panel takes the size of a name the structures grid sets.
+    name->AddComponent<ContentFitterRefresh>();
     const LabelPair look = MakeLabelPair(MakeUi("LookJoystick", root)->transform(), "Look");
     const LabelPair move = MakeLabelPair(MakeUi("MoveJoystick", root)->transform(), "Move");
     globals.LookJoystickText = look.plain;
@@ -267,6 +270,7 @@ OrvennaSceneParts BuildOrvennaScene(engine::Scene& scene) {
     parts.spawner = BuildSpawner(*parts.globals);
     parts.armMap = BuildArmMap(*parts.globals);
     parts.pin = BuildPin(scene, *parts.globals);
+    parts.grids = BuildGalaxyGrids(parts.globals->PinHolder->transform()->root());
     parts.controller =
         engine::GameObject::Create("Scene1", &scene)->AddComponent<Orvenna::GalaxyScene::Scene1>();
     parts.tutorial = BuildGalaxyTutorial(scene, *parts.globals, *parts.pin);

@@ -8,6 +8,7 @@
 #include "galaxy/Scene1Globals.h"
 #include "galaxy/WarpPinS1Extra.h"
 #include "platform/engine/Scene.h"
+#include "scenes/GalaxyGrids.h"
 
 namespace scenes {
 
@@ -18,6 +19,7 @@ struct OrvennaSceneParts {
     Orvenna::GalaxyScene::S1::Create3DGalacticStructure* builder = nullptr;
     Orvenna::GalaxyScene::FloatingSpawnerOrionMap* armMap = nullptr;
     Orvenna::GalaxyScene::S1::WarpPinS1Extra* pin = nullptr;
+    GalaxyGrids grids;
     Orvenna::GalaxyScene::Scene1* controller = nullptr;
     Orvenna::GalaxyScene::IntroTutorialS1* tutorial = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "menus/ListNames.h"
 #include "menus/MenuNames.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/ExploreGalaxyMenuScene.h"
 #include "scenes/ExploreMenuScene.h"
 #include "scenes/HalcyraListsScene.h"
 #include "scenes/HalcyraScene.h"
@@ -32,6 +33,7 @@ void RegisterAllScenes() {
     engine::SceneManager::RegisterScene("Halcyra", BuildHalcyraScene);
     engine::SceneManager::RegisterScene(menus::lists::ExploreScene, BuildExploreMenuScene);
     engine::SceneManager::RegisterScene(menus::lists::ListsScene, BuildHalcyraListsScene);
+    engine::SceneManager::RegisterScene(menus::ExploreGalaxyMenuScene, BuildExploreGalaxyMenuScene);
     engine::SceneManager::RegisterScene(galaxykeys::GalaxyScene,
                                         [](engine::Scene& scene) { BuildOrvennaScene(scene); });
     engine::SceneManager::RegisterScene(Orvenna::SearchSystem::Names::SearchScene,

@@ -76,11 +76,12 @@ protected:
     ProcessResult RunAppIn(const std::filesystem::path& saveDir, std::vector<std::string> args,
                            const std::string& key = kServerKey) {
         args.insert(args.end(), {"--save-dir", saveDir.string()});
-        const EnvironmentChanges environment = {{"ORVENNA_CIPHER_KEY", key},
-                                                {"ORVENNA_CIPHER_IV", kServerIv},
-                                                {"ORVENNA_OFFLINE", std::nullopt},
-                                                {"ORVENNA_SERVER_ADDRESS", std::nullopt},
-                                                {"ORVENNA_SAVE_DIR", std::nullopt}};
+        EnvironmentChanges environment = {{"ORVENNA_CIPHER_KEY", key},
+                                          {"ORVENNA_CIPHER_IV", kServerIv},
+                                          {"ORVENNA_OFFLINE", std::nullopt},
+                                          {"ORVENNA_SERVER_ADDRESS", std::nullopt},
+                                          {"ORVENNA_SAVE_DIR", std::nullopt}};
+        environment.insert(environment.end(), extraEnvironment_.begin(), extraEnvironment_.end());
         ProcessResult result =
             testsupport::RunProcess(ORVENNA_EXECUTABLE, args, environment, kRunLimit);
         last_ = result.err;
@@ -95,6 +96,8 @@ protected:
 
     std::vector<std::unique_ptr<testsupport::TempDir>> saveDirs_;
     std::string last_;
+    // Set by a test for its later runs.
+    EnvironmentChanges extraEnvironment_;
 };
 
 // One offline run of the main job and what its screen and log show, or must not show.
@@ -144,6 +147,40 @@ const OfflineRun kOfflineRuns[] = {
      .args = {"--warp", "Orion Arm"},
      .exitCode = 2,
      .errHas = {"--warp needs the Orvenna edition"}},
+    {.name = "GalaxyExploreListsTheCataloguedObjects",
+     .args = {"--edition", "Orvenna", "--list", "GalaxyExplore"},
+     .outHas = {"Explore the galaxy (24 rows)\n"
+                "- Milky Way Galaxy  type: Galaxy  picture: artist_mw\n"
+                "- Andromeda Galaxy  type: Galaxy  picture: andromeda1\n"
+                "- Cat's Eye Nebula  type: Planetary nebula  picture: cateye2\n",
+                "\n- Orion Nebula  type: Emission nebula\n"},
+     .outLacks = {"Orion Arm"}},
+    {.name = "GalaxyFavouritesListTheBuiltInEntriesFirst",
+     .args = {"--edition", "Vantor", "--list", "GalaxyFavourites"},
+     .outHas = {"Galaxy favourites (9 rows)\n"
+                "- Milky Way Galaxy  type: Galaxy type - Galaxy  picture: artist_mw\n"
+                "- Andromeda Galaxy  type: Galaxy type - Galaxy  picture: andromeda1\n"
+                "- The Solar System  type: Star system  picture: SolarSystem\n"
+                "- Rosette Nebula  type: Emission nebula  picture: rosette4\n"}},
+    {.name = "GalaxyListsNeedTheGalaxy",
+     .args = {"--edition", "Halcyra", "--list", "GalaxyFavourites"},
+     .exitCode = 2,
+     .errHas = {"needs an edition with the galaxy"}},
+    {.name = "ImagesOfAnObjectWithoutPictures",
+     .args = {"--edition", "Orvenna", "--images", "Orion Nebula"},
+     .outHas = {"Pictures of Orion Nebula (0)\n"}},
+    {.name = "ImagesOfAnUnknownObject",
+     .args = {"--edition", "Orvenna", "--images", "Nowhere"},
+     .exitCode = 1,
+     .errHas = {"No galactic object named \"Nowhere\""}},
+    {.name = "ImagesNeedTheGalaxyEdition",
+     .args = {"--images", "Pleiades"},
+     .exitCode = 2,
+     .errHas = {"--images needs the Orvenna edition"}},
+    {.name = "ImagesExcludeSystem",
+     .args = {"--edition", "Orvenna", "--images", "Pleiades", "--system", "Pleiades"},
+     .exitCode = 2,
+     .errHas = {"--system excludes --images"}},
     {.name = "MenuDumpNeedsStarSystems",
      .args = {"--dump", "Menu", "--edition", "Orvenna"},
      .exitCode = 2,
@@ -385,6 +422,20 @@ TEST_F(MainJobTest, TheGalaxyEditionWarpsToWhatItTaps) {
             EXPECT_THAT(run.out, HasSubstr(line));
         }
     }
+}
+
+TEST_F(MainJobTest, ImagesPrintsThePicturesOfAnObjectWithTheirCaptions) {
+    // The pictures' pack is on this device.
+    testsupport::TempDir data;
+    std::filesystem::create_directories(data.Path() / "orvenna" / "packs" / "ExtraTextures");
+    extraEnvironment_ = {{"XDG_DATA_HOME", data.Path().string()}};
+    const ProcessResult pleiades = RunApp({"--edition", "Orvenna", "--images", "Pleiades"});
+    EXPECT_EQ(pleiades.exitCode, 0);
+    EXPECT_THAT(pleiades.out, HasSubstr("Pictures of Pleiades (1)\n- pleiades: The Pleiades\n"));
+    // No translation is saved yet: the caption stays empty rather than English.
+    const ProcessResult french =
+        RunApp({"--edition", "Orvenna", "--images", "Pleiades", "--language", "fr"});
+    EXPECT_THAT(french.out, HasSubstr("Pictures of Pleiades (1)\n- pleiades\n"));
 }
 
 TEST_F(MainJobTest, OfflineDumpIsTheSavedRecordAsJson) {
