@@ -73,8 +73,10 @@ void BindCaption(ui::Text* plain, ui::RichText* rich, const std::string& text) {
     CommonGlobals::Instance()->RTLFix(rich);
     CommonGlobals::IsRegularTextLanguage(plain ? plain->gameObject() : nullptr, rich->gameObject());
     const std::string& language = CommonGlobals::language;
-    if (CommonGlobals::IsRightToLeftLanguage(language) && language != "iw" && language != "he") {
-        rich->forceFix = true;
+    // Set either way: a recycled cell must not keep the shaping of its earlier language.
+    rich->forceFix =
+        CommonGlobals::IsRightToLeftLanguage(language) && language != "iw" && language != "he";
+    if (rich->forceFix) {
         rich->Refresh();
     }
 }

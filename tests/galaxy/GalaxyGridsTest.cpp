@@ -180,6 +180,25 @@ TEST_F(GalaxyGridsTest, EachCategoryShowsItsObjectsWithPicturesAndTags) {
     EXPECT_EQ(milkyWay->ListImage->name, "artist_mw");
 }
 
+TEST_F(GalaxyGridsTest, CaptionsAreShapedRightToLeftOutsideHebrew) {
+    Open("Milky Way Galaxy");
+    struct Case {
+        const char* language;
+        bool forced;
+    };
+    for (const Case c :
+         {Case{"ar", true}, Case{"fa", true}, Case{"he", false}, Case{"en", false}}) {
+        SCOPED_TRACE(c.language);
+        CommonGlobals::language = c.language;
+        ChooseCategory("Open cluster");
+        auto* holder = structures->GetItemViewsHolderIfVisible(0);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->ListRichText->forceFix, c.forced);
+        EXPECT_EQ(holder->ListText->text, "Pleiades");
+        ui::Views::Back();
+    }
+}
+
 TEST_F(GalaxyGridsTest, AChosenNebulaIsSelectedBuiltAndTheViewCloses) {
     Open("Milky Way Galaxy");
     ChooseCategory("Supernova remnant");
