@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ImageCaptionTranslations.h"
 #include "model/AppSignals.h"
 #include "model/SaveTypes.h"
 #include "platform/engine/Device.h"
@@ -462,8 +463,12 @@ void Languages::RevertTranslations(std::vector<SaveTranslations>& pairs) {
 
 void Languages::ClearAll() {
     static constexpr std::array<const char*, 7> kOtherKeys = {
-        StringCountKey,           SavedTranslationsKey,        "ImageStrings",
-        "SavedImageTranslations", "AllSavedImageTranslations", "ImageTranslationsByLanguage",
+        StringCountKey,
+        SavedTranslationsKey,
+        "ImageStrings",
+        imagecaptions::SavedImageTranslationsKey,
+        imagecaptions::AllSavedImageTranslationsKey,
+        imagecaptions::ImageTranslationsByLanguageKey,
         LanguageListKey};
     for (const char* key : StringTables::Keys) {
         if (save::KeyExists(key)) {

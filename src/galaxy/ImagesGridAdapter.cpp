@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/CommonGlobals.h"
-#include "core/ImageCaptions.h"
+#include "core/ImageCaptionTranslations.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/GalaxyListRows.h"
 #include "galaxy/Scene1Globals.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ImageCaptionTranslations.h"
 #include "model/Favourites.h"
 #include "model/GalaxyFavourites.h"
 #include "model/ObjectInfo.h"
@@ -230,12 +231,13 @@ public:
     static constexpr const char* GalaxyFavouritesKey = sharedkeys::GalaxyFavourites;
     static constexpr const char* WikiFontSizeKey = "WikiFontSize";
     static constexpr const char* ImageStringsKey = "ImageStrings";
-    // Caption translations as the request saved them last, and every one received so far.
-    static constexpr const char* SavedImageTranslationsKey = "SavedImageTranslations";
-    static constexpr const char* AllSavedImageTranslationsKey = "AllSavedImageTranslations";
-    // The received caption translations by language: the pairs carry no language code, so
-    // captions are known as translated only in the language they were translated into.
-    static constexpr const char* ImageTranslationsByLanguageKey = "ImageTranslationsByLanguage";
+    // The caption translations' store, shared with the galaxy scene's picture grid.
+    static constexpr const char* SavedImageTranslationsKey =
+        imagecaptions::SavedImageTranslationsKey;
+    static constexpr const char* AllSavedImageTranslationsKey =
+        imagecaptions::AllSavedImageTranslationsKey;
+    static constexpr const char* ImageTranslationsByLanguageKey =
+        imagecaptions::ImageTranslationsByLanguageKey;
     // Refreshes of a stale record in the panel's life, on either 3D scene.
     static constexpr int MostRefreshes = 2;
     // A description shown in a plain-label language is cut to this length.

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
-#include "model/SaveTranslations.h"
-#include "model/SaveTypes.h"
+#include "core/ImageCaptionTranslations.h"
 #include "panels/InfoPanel.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SaveFile.h"
@@ -18,19 +17,7 @@ namespace Orvenna {
 
 namespace {
 
-using Pairs = std::vector<SaveTranslations>;
-using PairsByLanguage = save::OrderedMap<std::string, Pairs>;
-
-PairsByLanguage KnownByLanguage() {
-    return save::KeyExists(InfoPanel::ImageTranslationsByLanguageKey)
-               ? save::Load<PairsByLanguage>(InfoPanel::ImageTranslationsByLanguageKey)
-               : PairsByLanguage{};
-}
-
-Pairs Known(const PairsByLanguage& known, const std::string& language) {
-    const Pairs* found = known.Find(language);
-    return found == nullptr ? Pairs{} : *found;
-}
+using imagecaptions::Pairs;
 
 std::vector<std::string> SavedCaptions() {
     std::vector<std::string> captions;
@@ -55,17 +42,9 @@ void LogFailure(const std::exception& failure) {
     engine::Log::Line(std::string("No image available. ") + failure.what());
 }
 
-// Adds the pairs the request saved to those known in its language, and to the list of all.
 void KeepReceived(const std::string& language) {
     try {
-        const Pairs received = save::Load<Pairs>(InfoPanel::SavedImageTranslationsKey);
-        PairsByLanguage known = KnownByLanguage();
-        Pairs& inLanguage = known[language];
-        inLanguage.insert(inLanguage.end(), received.begin(), received.end());
-        save::Save(InfoPanel::ImageTranslationsByLanguageKey, known);
-        Pairs all = save::Load<Pairs>(InfoPanel::AllSavedImageTranslationsKey, Pairs{});
-        all.insert(all.end(), received.begin(), received.end());
-        save::Save(InfoPanel::AllSavedImageTranslationsKey, all);
+        imagecaptions::KeepReceived(language);
     } catch (const std::exception& failure) {
         LogFailure(failure);
     }
@@ -82,7 +61,7 @@ void InfoPanel::getImageTranslations(const std::string& name) {
         const std::vector<std::string> captions = SavedCaptions();
         // One caption known in this language counts for all of them; with no captions there
         // is nothing to ask for.
-        if (captions.empty() || AnyKnown(captions, Known(KnownByLanguage(), language))) {
+        if (captions.empty() || AnyKnown(captions, imagecaptions::Known(language))) {
             return;
         }
         StartCoroutine(

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
-#include "core/ImageCaptions.h"
+#include "core/ImageCaptionTranslations.h"
 #include "galaxy/GalacticStructuresGridAdapter.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/GalaxySceneFixture.h"
@@ -139,6 +139,13 @@ protected:
         return names;
     }
 
+    // Keeps caption translations received in a language as the information panel does.
+    static void KeepTranslations(const std::string& language,
+                                 const std::vector<SaveTranslations>& received) {
+        save::Save(imagecaptions::SavedImageTranslationsKey, received);
+        imagecaptions::KeepReceived(language);
+    }
+
     // A selection with two pictures the pack holds and one it does not.
     static GalacticObject TwoPictures() {
         GalacticObject object = Catalogued("Pleiades");
@@ -235,7 +242,7 @@ TEST_F(GalaxyGridsTest, ThePicturesOfTheSelectionShowInEnglishOnceHoweverOftenSh
     Open("Pleiades");
     Globals::foundObj = TwoPictures();
     // A saved translation does not replace the English text.
-    imagecaptions::Add("en", {SaveTranslations("The Pleiades", "Other")});
+    KeepTranslations("en", {SaveTranslations("The Pleiades", "Other")});
     ShowImages();
     EXPECT_THAT(Pictures(), ElementsAre("pleiades", "crab_nebula"));
     EXPECT_THAT(Captions(), ElementsAre("The Pleiades", "The Crab"));
@@ -252,10 +259,10 @@ TEST_F(GalaxyGridsTest, CaptionsFollowTheUILanguageWithTheLatestTranslation) {
     assets::AssetPacks::Testing::Install(ImagesGridAdapter::PicturesPack);
     Open("Pleiades");
     Globals::foundObj = TwoPictures();
-    imagecaptions::Add("fr", {SaveTranslations("The Pleiades", "Les Pléiades (ancienne)"),
-                              SaveTranslations("The Pleiades", "Les Pléiades")});
-    imagecaptions::Add("de", {SaveTranslations("The Pleiades", "Die Plejaden"),
-                              SaveTranslations("The Crab", "Der Krebs")});
+    KeepTranslations("fr", {SaveTranslations("The Pleiades", "Les Pléiades (ancienne)"),
+                            SaveTranslations("The Pleiades", "Les Pléiades")});
+    KeepTranslations("de", {SaveTranslations("The Pleiades", "Die Plejaden"),
+                            SaveTranslations("The Crab", "Der Krebs")});
 
     CommonGlobals::language = "fr";
     ShowImages();
@@ -266,6 +273,19 @@ TEST_F(GalaxyGridsTest, CaptionsFollowTheUILanguageWithTheLatestTranslation) {
     CommonGlobals::language = "de";
     ShowImages();
     EXPECT_THAT(Captions(), ElementsAre("Die Plejaden", "Der Krebs"));
+}
+
+TEST_F(GalaxyGridsTest, AStoreThatCannotBeReadShowsThePicturesWithoutCaptions) {
+    assets::AssetPacks::Testing::Install(ImagesGridAdapter::PicturesPack);
+    Open("Pleiades");
+    Globals::foundObj = TwoPictures();
+    save::Save(imagecaptions::ImageTranslationsByLanguageKey, std::string("not a store"));
+    CommonGlobals::language = "fr";
+    ShowImages();
+    EXPECT_THAT(Pictures(), ElementsAre("pleiades", "crab_nebula"));
+    EXPECT_THAT(Captions(), ElementsAre("", ""));
+    EXPECT_EQ(save::Load<std::string>(imagecaptions::ImageTranslationsByLanguageKey),
+              "not a store");
 }
 
 TEST_F(GalaxyGridsTest, WithoutThePackEveryPictureAsksForItAndNoneIsShown) {
