@@ -645,11 +645,16 @@ int MainJob::VisitBody() const {
         }
         std::cout << "\nLeft the orbit; the system view again:\n" << scenes::LaidOutSystemSummary();
     }
-    if (options_.ship) {
+    if (options_.ship || options_.fly) {
         if (!EnterShipMode()) {
             return 1;
         }
+    }
+    if (options_.ship) {
         std::cout << '\n' << scenes::ShipModeSummary();
+    }
+    if (options_.fly && !FlyForward(*options_.fly)) {
+        return 1;
     }
     return 0;
 }

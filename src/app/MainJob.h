@@ -101,6 +101,9 @@ struct Options {
     bool land = false;
     // After the visit, enter ship mode beside the visited body.
     bool ship = false;
+    // After the visit, enter ship mode and fly: the move stick held forward for this many
+    // seconds of game time.
+    std::optional<double> fly;
     // An object search instead of a system's record: the typed name (empty: by filter only),
     // the filter chosen as the search panels would, and the page of results to print.
     std::optional<std::string> search;
@@ -259,6 +262,10 @@ bool LeaveOrbit();
 // Presses the flight-mode button, places the chosen ship and runs until ship mode has
 // settled; false when the button is not shown.
 bool EnterShipMode();
+// Holds the move joystick forward for the given game seconds and prints the ship's path every
+// second (distance to the nearest surface, speed, thrust multiplier, field of view); false
+// when the ship is not flying.
+bool FlyForward(double seconds);
 
 // Steps the sector scene until it has laid out the system it opens and the arrival has
 // settled; false when it did not lay it out in time.

@@ -1,13 +1,10 @@
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/MainJob.h"
 #include "core/CommonGlobals.h"
-#include "core/ShipKeys.h"
 #include "flight/WarpPinExtra.h"
-#include "platform/assets/AssetPacks.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Loop.h"
@@ -129,18 +126,10 @@ bool EnterShipMode() {
         return false;
     }
     button->Tap();
-    // Flying starts with the chosen ship placed under the scene's ship parent, as the move
-    // joystick places it.
-    if (engine::GameObject* parent = CommonGlobals::SceneShipParent.get()) {
-        auto labels =
-            std::make_shared<std::vector<std::string>>(1, CommonGlobals::ChosenShipLabel());
-        CommonGlobals::Instance()->StartCoroutine(
-            CommonGlobals::LoadGOReference(labels, std::string(assets::AssetPacks::InstallTimePack),
-                                           parent->transform(), std::string(shipkeys::Scene)));
-        if (!engine::Loop::RunUntil([] { return CommonGlobals::CurrentSpaceShip.get() != nullptr; },
-                                    kShipLoadFrames)) {
-            engine::Log::Line("The chosen ship did not load in time");
-        }
+    // Flight starts with the move joystick loading the chosen ship under the ship rig.
+    if (!engine::Loop::RunUntil([] { return CommonGlobals::CurrentSpaceShip.get() != nullptr; },
+                                kShipLoadFrames)) {
+        engine::Log::Line("The chosen ship did not load in time");
     }
     const double settled = engine::Time::timeAsDouble() + kShipModeSettleSeconds;
     engine::Loop::RunUntil([settled] { return engine::Time::timeAsDouble() >= settled; },

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,19 @@ bool IsServerAddress(const std::string& url) {
         }
     }
     return scheme && url.find("://") + 3 < url.size();
+}
+
+// Game seconds of a flight: a plain number above 0 and at most an hour.
+bool IsFlightTime(const std::string& text) {
+    constexpr double kLongestFlight = 3600.0;
+    try {
+        std::size_t used = 0;
+        const double seconds = std::stod(text, &used);
+        return used == text.size() && std::isfinite(seconds) && seconds > 0.0 &&
+               seconds <= kLongestFlight;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 CLI::Validator Check(bool (*valid)(const std::string&), const char* what, const char* name) {
@@ -167,6 +181,16 @@ int main(int argc, char** argv) {
                  "With --visit: press the flight-mode button once the visit has settled and "
                  "place the chosen ship; prints the ship's place beside the body and the scales "
                  "ship mode gave the system's bodies")
+        ->needs("--visit")
+        ->excludes("--exit")
+        ->excludes(dump);
+    cli.add_option("--fly", options.fly,
+                   "With --visit: enter ship mode beside the body once the visit has settled and "
+                   "hold the move joystick forward for this many seconds of game time (more than "
+                   "0, at most 3600); prints the ship's path every second: distance to the "
+                   "nearest surface, speed, thrust multiplier and field of view")
+        ->check(
+            Check(&IsFlightTime, "not a number of seconds above 0 and at most 3600: ", "SECONDS"))
         ->needs("--visit")
         ->excludes("--exit")
         ->excludes(dump);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
+#include "core/ShipKeys.h"
 #include "core/SavedSetting.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Application.h"
@@ -162,7 +163,7 @@ void CommonGlobals::Start() {
     }
     engine::Screen::sleepTimeout = engine::Screen::NeverSleep;
     StartAnalytics();
-    if (SavedKeyExists("ShowTwistRoll2")) {
+    if (SavedKeyExists(shipkeys::ShowTwistRoll)) {
         showTwistRoll = false;
     }
     LoadWarpOptions();

@@ -25,6 +25,8 @@ inline constexpr const char* CustomShieldColor = "CustomShieldColor";
 inline constexpr const char* CustomThrusterColor = "CustomThrusterColor";
 inline constexpr const char* UnlockableThruster = "UnlockableThruster";
 inline constexpr const char* UnlockableShield = "UnlockableShield";
+// Saved once the roll buttons' hint has been shown.
+inline constexpr const char* ShowTwistRoll = "ShowTwistRoll2";
 // A preset choice starting with this means the colour was picked freely.
 inline constexpr std::string_view CustomPrefix = "Custom";
 

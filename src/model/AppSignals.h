@@ -76,6 +76,9 @@ inline constexpr ui::SignalId ShieldOn{Ship, "ShieldOn"};
 inline constexpr ui::SignalId ShieldOff{Ship, "ShieldOff"};
 inline constexpr ui::SignalId HideShip{Ship, "HideShip"};
 inline constexpr ui::SignalId AddThrusters{Ship, "AddThrusters"};
+inline constexpr ui::SignalId AboveWater{Ship, "AboveWater"};
+inline constexpr ui::SignalId WaterUnder{Ship, "WaterUnder"};
+inline constexpr ui::SignalId LavaUnder{Ship, "LavaUnder"};
 // The dissolved ship drops its pilot out.
 inline constexpr ui::SignalId ExitShip{Scene, "ExitShip"};
 inline constexpr ui::SignalId Create3DArrow{Tutorial, "Create3DArrow"};

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
+#include "scenes/ShipRigTemplate.h"
 #include "scenes/UiObject.h"
 
 namespace scenes {
@@ -171,24 +172,25 @@ void BuildPinControls(WarpPinExtra& pin, Scene3Globals& globals, engine::Transfo
 }
 
 // The flyable ship and the flight-mode buttons: entering places the ship beside the visited
-// body; leaving switches its shield and shaking off and puts the view back.
+// body and starts flying it; leaving stops the joysticks, switches the ship's shield and
+// shaking off and puts the view back.
 void BuildShipMode(WarpPinExtra& pin, Scene3Globals& globals, engine::Scene* scene) {
-    auto* ship =
-        engine::GameObject::Create("SpaceShip", scene)->AddComponent<space::FloatingRigidbody>();
-    ship->useGravity = false;
-    pin.SpaceShip = ship;
+    const ShipRig rig = BuildShipRig(globals, scene);
+    pin.SpaceShip = rig.body;
     engine::Ref<WarpPinExtra> self(&pin);
     if (auto* enter = pin.FlightModeButton->GetComponent<ui::Button>()) {
-        enter->onClick.AddListener([self] {
+        enter->onClick.AddListener([self, rig] {
             if (self) {
                 self->CopyRocketShipLocation();
+                rig.SetFlying(true);
             }
         });
     }
     engine::GameObject* exit = globals.ExitFlightModeButton.get();
     if (auto* leave = exit ? exit->GetComponent<ui::Button>() : nullptr) {
-        leave->onClick.AddListener([self] {
+        leave->onClick.AddListener([self, rig] {
             if (self) {
+                rig.SetFlying(false);
                 WarpPinExtra::ResetShipScripts();
                 self->ResumeOrientation();
             }

@@ -58,6 +58,10 @@ MobileJoystick* AddJoystick(engine::GameObject* object, bool look) {
     joystick->Jbutton = knob->AddComponent<ui::Image>();
     joystick->m_Drag = look;
     joystick->StopJoyStick = look;
+    if (!look) {
+        // The stick gives full thrust at the edge of its base.
+        joystick->sensitivityX = joystick->sensitivityY = 2.0f / MobileJoystick::kStickRange;
+    }
     return joystick;
 }
 

@@ -673,6 +673,32 @@ TEST_F(MainJobTest, ShipEntersShipModeBesideTheVisitedBody) {
     }
 }
 
+TEST_F(MainJobTest, FlyHoldsTheMoveStickForwardAndPrintsThePathEverySecond) {
+    const ProcessResult run =
+        RunApp({"--system", "The Solar System", "--visit", "Earth", "--fly", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t flying =
+        run.out.find("Flying: the move stick held forward for 3 s of game time\n");
+    ASSERT_NE(flying, std::string::npos) << run.out;
+    const std::string path = run.out.substr(flying);
+    // The first and last lines: at rest with the narrow view, then at top speed widened.
+    EXPECT_THAT(path, HasSubstr("\n0 s     "));
+    EXPECT_THAT(path, HasSubstr(" km "));
+    EXPECT_THAT(path, HasSubstr("0.0 m/s       x2000       60°\n"));
+    EXPECT_THAT(path, HasSubstr("\n3 s     "));
+    EXPECT_THAT(path, HasSubstr(" km/s"));
+    EXPECT_THAT(path, HasSubstr("x2000       80°\n"));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--fly", "3"},
+          std::vector<std::string>{"--visit", "Earth", "--fly", "0"},
+          std::vector<std::string>{"--visit", "Earth", "--fly", "-2"},
+          std::vector<std::string>{"--visit", "Earth", "--fly", "soon"},
+          std::vector<std::string>{"--visit", "Earth", "--fly", "3601"},
+          std::vector<std::string>{"--visit", "Earth", "--fly", "3", "--exit"}}) {
+        EXPECT_EQ(RunApp(args).exitCode, 2) << args.back();
+    }
+}
+
 TEST_F(MainJobTest, InfoPanelDumpReadsTheOpenedSystemInFrench) {
     const ProcessResult run =
         RunApp({"--system", "Alpha Centauri", "--dump", "InfoPanel", "--language", "fr"});

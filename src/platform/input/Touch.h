@@ -117,6 +117,9 @@ public:
     // counter-clockwise positive; 0 with fewer than two fingers.
     static float GetTwistDegrees(const std::vector<Finger>& fingers);
 
+    // Makes sure the hub takes part in the frame loop before anything reads the fingers or
+    // axes; feeding it does the same.
+    static void EnsureInputManager() { EnsureHook(); }
     // Applies what was fed since the last frame; the frame loop calls it before
     // Update once the hub has been used.
     static void BeginFrame();

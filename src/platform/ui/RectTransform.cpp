@@ -101,6 +101,34 @@ void RectTransform::SetInsetAndSizeFromParentEdge(int edge, float inset, float s
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect,
                                                               Vector2 screenPoint,
                                                               Vector2& localPoint) {
+    float factor = 0;
+    Vector2 origin;
+    Vector2 scale;
+    if (!CanvasFrame(rect, factor, origin, scale)) {
+        return false;
+    }
+    Vector2 canvasPoint = screenPoint / factor + origin;
+    Vector2 offset = canvasPoint - rect->canvasPosition();
+    localPoint = {offset.x / scale.x, offset.y / scale.y};
+    return true;
+}
+
+bool RectTransformUtility::LocalPointToScreenPoint(const RectTransform* rect, Vector2 localPoint,
+                                                   Vector2& screenPoint) {
+    float factor = 0;
+    Vector2 origin;
+    Vector2 scale;
+    if (!CanvasFrame(rect, factor, origin, scale)) {
+        return false;
+    }
+    Vector2 canvasPoint =
+        rect->canvasPosition() + Vector2(localPoint.x * scale.x, localPoint.y * scale.y);
+    screenPoint = (canvasPoint - origin) * factor;
+    return true;
+}
+
+bool RectTransformUtility::CanvasFrame(const RectTransform* rect, float& factor, Vector2& origin,
+                                       Vector2& scale) {
     if (rect == nullptr) {
         return false;
     }
@@ -113,14 +141,12 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     if (rootRect == nullptr) {
         return false;
     }
-    float factor = root->ScaleFactor();
-    Vector2 scale = rect->canvasScale();
+    factor = root->ScaleFactor();
+    scale = rect->canvasScale();
     if (factor == 0 || scale.x == 0 || scale.y == 0) {
         return false;
     }
-    Vector2 canvasPoint = screenPoint / factor + rootRect->rect().min();
-    Vector2 offset = canvasPoint - rect->canvasPosition();
-    localPoint = {offset.x / scale.x, offset.y / scale.y};
+    origin = rootRect->rect().min();
     return true;
 }
 

@@ -53,8 +53,17 @@ public:
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect,
                                                    engine::Vector2 screenPoint,
                                                    engine::Vector2& localPoint);
+    // The other way: the screen point of a point in the rectangle's own space, with the same
+    // conditions.
+    static bool LocalPointToScreenPoint(const RectTransform* rect, engine::Vector2 localPoint,
+                                        engine::Vector2& screenPoint);
     static bool RectangleContainsScreenPoint(const RectTransform* rect,
                                              engine::Vector2 screenPoint);
+
+private:
+    // The root canvas's scale factor and lower-left corner, and the rectangle's scale on it.
+    static bool CanvasFrame(const RectTransform* rect, float& factor, engine::Vector2& origin,
+                            engine::Vector2& scale);
 };
 
 }  // namespace ui

@@ -62,29 +62,40 @@ void Selectable::Tap(engine::Vector2 screenPoint) {
 
 void Selectable::Drag(engine::Vector2 from, engine::Vector2 to, int steps,
                       PointerEventData::InputButton button) {
-    PointerEventData data;
+    engine::Ref<Selectable> self(this);
+    Hold(from, to, steps, button);
+    if (self) {
+        ReleaseHold();
+    }
+}
+
+void Selectable::Hold(engine::Vector2 from, engine::Vector2 to, int steps,
+                      PointerEventData::InputButton button) {
+    PointerEventData& data = held_;
+    data = PointerEventData{};
     data.button = button;
     data.position = from;
     data.pressPosition = from;
+    holding_ = true;
+    heldDragging_ = false;
     engine::Ref<Selectable> self(this);
     OnPointerDown(data);
     if (self) {
         OnInitializePotentialDrag(data);
     }
-    bool dragging = false;
     const int count = steps < 1 ? 1 : steps;
     for (int step = 1; step <= count && self; ++step) {
         engine::Vector2 last = data.position;
         float t = static_cast<float>(step) / static_cast<float>(count);
         data.position = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
         data.delta = {data.position.x - last.x, data.position.y - last.y};
-        if (!dragging) {
+        if (!heldDragging_) {
             float dx = data.position.x - from.x;
             float dy = data.position.y - from.y;
             if (data.useDragThreshold && dx * dx + dy * dy < kDragThreshold * kDragThreshold) {
                 continue;
             }
-            dragging = true;
+            heldDragging_ = true;
             OnBeginDrag(data);
             if (!self) {
                 return;
@@ -92,7 +103,18 @@ void Selectable::Drag(engine::Vector2 from, engine::Vector2 to, int steps,
         }
         OnDrag(data);
     }
-    if (self && dragging) {
+}
+
+void Selectable::ReleaseHold() {
+    if (!holding_) {
+        return;
+    }
+    holding_ = false;
+    // A copy: the handlers may start another hold.
+    const PointerEventData data = held_;
+    engine::Ref<Selectable> self(this);
+    if (heldDragging_) {
+        heldDragging_ = false;
         OnEndDrag(data);
     }
     if (self) {

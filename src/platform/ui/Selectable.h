@@ -48,11 +48,22 @@ public:
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 4,
               PointerEventData::InputButton button = PointerEventData::InputButton::Left);
 
+    // The same press and move held at to, as a finger resting on the widget: nothing is
+    // released until ReleaseHold (which does nothing without a hold).
+    void Hold(engine::Vector2 from, engine::Vector2 to, int steps = 4,
+              PointerEventData::InputButton button = PointerEventData::InputButton::Left);
+    void ReleaseHold();
+    bool IsHeld() const { return holding_; }
+
     void OnDisable() override;
     static void ResetStatics();
 
 private:
     bool pointerDown_ = false;
+    // The pointer of a hold, and whether it has begun dragging.
+    PointerEventData held_;
+    bool holding_ = false;
+    bool heldDragging_ = false;
 };
 
 }  // namespace ui

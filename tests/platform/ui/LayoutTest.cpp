@@ -76,6 +76,14 @@ TEST_F(LayoutTest, ScreenPointMapsIntoARectOnAScaledCanvas) {
         ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {540, 860}, local));
     ExpectVector(local, {-100, -50}, "corner");
     EXPECT_FALSE(ui::RectTransformUtility::RectangleContainsScreenPoint(box, {100, 100}));
+
+    // And back: a point of the box on the screen.
+    Vector2 screen;
+    ASSERT_TRUE(ui::RectTransformUtility::LocalPointToScreenPoint(box, {-100, -50}, screen));
+    ExpectVector(screen, {540, 860}, "corner on the screen");
+    ui::RectTransform* loose = MakeRect("Loose", nullptr, {10, 10});
+    EXPECT_FALSE(ui::RectTransformUtility::LocalPointToScreenPoint(loose, {0, 0}, screen))
+        << "a rectangle on no canvas has no screen point";
 }
 
 TEST_F(LayoutTest, VerticalGroupStacksChildrenFromTheTop) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/EllipseOutline.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Selectable.h"
 
 namespace {
@@ -88,6 +89,46 @@ TEST_F(PointerAndShapesTest, ADragWaitsForTheThresholdUnlessAHandlerTurnsItOff) 
     auto* still = engine::GameObject::Create("Still")->AddComponent<DragProbe>();
     still->Drag({0, 0}, {3, 0}, 3);
     EXPECT_EQ(still->events, (std::vector<std::string>{"down", "up"})) << "never past 10 pixels";
+}
+
+TEST_F(PointerAndShapesTest, AHoldStaysDownUntilItIsReleased) {
+    auto* probe = engine::GameObject::Create("Held")->AddComponent<DragProbe>();
+    probe->Hold({0, 0}, {20, 0}, 4);
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"down", "begin", "drag", "drag", "drag"}));
+    EXPECT_TRUE(probe->IsHeld());
+    EXPECT_TRUE(probe->isPointerDown());
+    probe->ReleaseHold();
+    EXPECT_EQ(probe->events.back(), "up");
+    EXPECT_EQ(probe->events[probe->events.size() - 2], "end");
+    EXPECT_FALSE(probe->IsHeld());
+    const std::size_t count = probe->events.size();
+    probe->ReleaseHold();
+    EXPECT_EQ(probe->events.size(), count) << "nothing to release twice";
+}
+
+TEST_F(PointerAndShapesTest, AnEventTriggerRaisesItsPressAndReleaseOnceEach) {
+    auto* trigger = engine::GameObject::Create("Roll")->AddComponent<ui::EventTrigger>();
+    std::vector<std::string> events;
+    trigger->onPointerDown.AddListener([&events] { events.push_back("down"); });
+    trigger->onPointerUp.AddListener([&events] { events.push_back("up"); });
+    trigger->Hold({0, 0}, {0, 0});
+    trigger->ReleaseHold();
+    trigger->Tap();
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "down", "up"}));
+
+    // Another button, or a widget that cannot be used, starts no hold.
+    events.clear();
+    trigger->Hold({0, 0}, {0, 0}, 1, PointerEventData::InputButton::Right);
+    trigger->ReleaseHold();
+    trigger->interactable = false;
+    trigger->Tap();
+    EXPECT_TRUE(events.empty());
+
+    // Hidden while held, it lets go.
+    trigger->interactable = true;
+    trigger->Hold({0, 0}, {0, 0});
+    trigger->gameObject()->SetActive(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
 }
 
 }  // namespace
