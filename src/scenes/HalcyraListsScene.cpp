@@ -42,8 +42,7 @@ void BuildHalcyraListsScene(engine::Scene& scene) {
     list->BlackHole = engine::MakeSprite("blackhole");
     list->Magnetar = engine::MakeSprite("magnetar");
     list->systemSummary = {"BH"};
-    list->LoadingAnimation = MakeUi("LoadingAnimation", canvas->transform());
-    list->LoadingAnimation->SetActive(false);
+    list->LoadingAnimation = MakeSpinner("LoadingAnimation", canvas->transform());
     engine::Transform* heading = MakeUi("ListHeading", canvas->transform())->transform();
     list->CurrentText = AddUi<ui::Text>("CurrentText", heading);
     list->CurrentTMPText = AddUi<ui::RichText>("CurrentTMPText", heading);

@@ -101,8 +101,7 @@ SearchResult* BuildSearchResultsView(engine::Transform* canvas) {
     results->ResultsContent = MakeUi("ResultsContent", view->transform())->transform();
     results->ResultsToggleGroup = MakeToggleGroup("ResultsToggleGroup", view->transform());
     results->SubResultsToggleGroup = MakeToggleGroup("SubResultsToggleGroup", view->transform());
-    results->LoadingCircle = MakeUi("LoadingCircle", view->transform());
-    results->LoadingCircle->SetActive(false);
+    results->LoadingCircle = MakeSpinner("LoadingCircle", view->transform());
     BuildPaging(*results, view->transform());
     BuildButtons(*results, view->transform());
     ui::Views::BindShow(uiView, Names::UI, Names::Results, ResultsView);

@@ -163,7 +163,7 @@ SearchSystem* BuildSearchController(engine::Scene& scene) {
     engine::GameObject* root = MakeUi("SearchSystem", canvas->transform());
     auto* search = root->AddComponent<SearchSystem>();
     engine::Transform* parent = root->transform();
-    search->LoadingCircle = Hidden(MakeUi("LoadingCircle", parent));
+    search->LoadingCircle = MakeSpinner("LoadingCircle", parent);
     BuildNameInput(*search, parent);
     BuildScreenButtons(*search, parent);
     BuildSearchSwitch(parent);

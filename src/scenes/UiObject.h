@@ -10,6 +10,10 @@ namespace scenes {
 // A UI object of scene data: a new object named name under parent with its rectangle.
 engine::GameObject* MakeUi(const std::string& name, engine::Transform* parent);
 
+// A loading spinner of scene data named name under parent: hidden until its owner shows it, and
+// turning while shown.
+engine::GameObject* MakeSpinner(const std::string& name, engine::Transform* parent);
+
 // A UI object under parent carrying a new T (a label, an image); the T.
 template <class T>
 T* AddUi(const std::string& name, engine::Transform* parent) {
