@@ -32,7 +32,7 @@ inline constexpr const char* TerrainDetail = "TerrainDetail";
 inline constexpr const char* TriangleSize = "TriangleSize";
 inline constexpr const char* PlanetLog = "PlanetLog";
 inline constexpr const char* AppVersion = sharedkeys::AppVersion;
-inline constexpr const char* CurrentVersion = "CurrentVersion";
+inline constexpr const char* CurrentVersion = sharedkeys::CurrentVersion;
 inline constexpr const char* SystemNameToGO = "SystemNameToGO";
 inline constexpr const char* Rating = "rating";
 // The combined edition's start also reads and clears these.

@@ -11,5 +11,7 @@ inline constexpr const char* GalaxyFavourites = "GalaxyFavourites";
 inline constexpr const char* Language = "language";
 // The newest app version the data server announced.
 inline constexpr const char* AppVersion = "AppVersion";
+// The app version the main menus show, which the support mail quotes.
+inline constexpr const char* CurrentVersion = "CurrentVersion";
 
 }  // namespace sharedkeys

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/json/JsonNode.h"
+#include "scenes/AboutPages.h"
 #include "scenes/GalaxyMainMenu.h"
 #include "scenes/GalaxySprites.h"
 #include "scenes/GalaxyTemplates.h"
@@ -118,7 +119,10 @@ void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition) {
     BuildDisplaySettingsPanel(canvas->transform());
     BuildAssetPackPanel(canvas->transform());
     BuildLanguageMenu(canvas->transform());
-    for (const char* view : {SettingsView, DownloadsView, LanguagesView}) {
+    BuildAboutPage(canvas->transform());
+    BuildNotificationsPage(scene, canvas->transform());
+    for (const char* view :
+         {SettingsView, DownloadsView, LanguagesView, AboutView, NotificationsView}) {
         BuildViewButton(*moves, canvas->transform(), view);
     }
     // Each edition's own menu controller.

@@ -1,5 +1,6 @@
 #include "platform/engine/Device.h"
 
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +19,15 @@ std::string EngineLocale(std::string value) {
         }
     }
     return value;
+}
+
+// The kernel's name, release and machine, as a phone's platform names its system and version.
+std::string HostSystem() {
+    utsname host{};
+    if (uname(&host) != 0) {
+        return {};
+    }
+    return std::string(host.sysname) + " " + host.release + " " + host.machine;
 }
 
 }  // namespace
@@ -40,6 +50,7 @@ void Device::ReadFromHost() {
     if (cores > 0) {
         processorCount = static_cast<int>(cores);
     }
+    operatingSystem = HostSystem();
     ReadLocale();
 }
 

@@ -30,6 +30,7 @@ public:
         int graphicsMemorySize = 4096;
         int processorCount = 8;
         std::string deviceModel = "Linux PC";
+        std::string operatingSystem = "Linux";
         std::string locale = "en-US";
         bool autoRotationAllowed = true;
         NetworkReachability internetReachability =
@@ -42,6 +43,9 @@ public:
     static inline int& graphicsMemorySize = statics.graphicsMemorySize;  // MB
     static inline int& processorCount = statics.processorCount;
     static inline std::string& deviceModel = statics.deviceModel;
+    // The operating system's description, as the platform reports it ("Linux 6.1.0 x86_64");
+    // empty when it reports none.
+    static inline std::string& operatingSystem = statics.operatingSystem;
     // The operating system's locale, as language-REGION ("en-US").
     static inline std::string& locale = statics.locale;
     // Whether the operating system lets the screen rotate on its own.
@@ -51,7 +55,7 @@ public:
     static inline std::map<std::string, std::string>& preferences = statics.preferences;
 
     static std::optional<std::string> GetPreference(const std::string& key);
-    // Reads memory, cores and locale from this machine.
+    // Reads memory, cores, operating system and locale from this machine.
     static void ReadFromHost();
     // The locale of the user's messages from the environment, as the C library picks it
     // (LC_ALL, then LC_MESSAGES, then LANG; the first one set and not empty wins), written

@@ -1,0 +1,7 @@
+#include "extras/PushTopicSubscriber.h"
+
+#include "extras/PushTopic.h"
+
+void PushTopicSubscriber::Start() {
+    pushtopic::Subscribe(true);
+}
