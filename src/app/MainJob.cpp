@@ -132,6 +132,7 @@ void ApplyOptions(const Options& options) {
         BuildSettings::Set("server_address", *options.server);
         BuildSettings::Set("offline", "false");
     }
+    ApplyPermissionAnswer(options.permission);
 }
 
 bool CipherIsSet() {
@@ -270,6 +271,12 @@ int MainJob::Run() {
         return 2;
     }
     RunStartup();
+    if (options_.about) {
+        return PrintAboutPage();
+    }
+    if (options_.notifications) {
+        return PrintNotifications();
+    }
     if (DumpsMenu()) {
         return PrintMenu();
     }

@@ -125,7 +125,21 @@ struct Options {
     bool tutorial = false;
     // In the galaxy scene opened on this object, its pictures to show and print.
     std::optional<std::string> images;
+    // Open the main menu's about page and tap each of its buttons.
+    bool about = false;
+    // Open the main menu's notifications page: the user's answer to the permission request
+    // (one of PermissionAnswerNames; none keeps the device's) and the switches to set
+    // ("on" or "off").
+    bool notifications = false;
+    std::optional<std::string> permission;
+    std::optional<std::string> weekly;
+    std::optional<std::string> daily;
 };
+
+// The --permission values: the user's possible answers to the notification prompt.
+std::vector<std::string> PermissionAnswerNames();
+// Scripts the device's notification prompt to give that answer; none leaves it.
+void ApplyPermissionAnswer(const std::optional<std::string>& answer);
 
 // The headless main job: start an edition's main menu, let its start-up work end, open one
 // system's record from the data server or else the local database, and print it. Each step is
@@ -222,6 +236,13 @@ public:
     // Opens the galaxy explore screen over the main menu, fills the --list list with its button
     // and prints it as a user reads it; 1 when the screen cannot be opened.
     int PrintGalaxyList() const;
+    // Opens the main menu's about page, taps each of its buttons and prints what each handed
+    // to the device (the support mail with its subject and body); 1 without the page.
+    int PrintAboutPage() const;
+    // Lets the menu's notification start-up run (permission, delayed topic subscription),
+    // opens the notifications page, sets its switches as asked and prints the page with the
+    // permission, push registration, topics and badge; 1 without the page.
+    int PrintNotifications() const;
     // Whether --dump asks for the main menu rather than a saved record.
     bool DumpsMenu() const;
 

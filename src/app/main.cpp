@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/MainJob.h"
@@ -137,6 +138,36 @@ CLI::Option* AddPictureOptions(CLI::App& cli, app::Options& options) {
     return pictures;
 }
 
+// The about page and the notifications page of the main menu.
+void AddMenuPageOptions(CLI::App& cli, app::Options& options, CLI::Option* dump) {
+    cli.add_flag("--about", options.about,
+                 "Open the main menu's about page, tap each of its buttons and print what each "
+                 "hands to the device: the social, catalogue and store links and the support "
+                 "mail with its subject and body (nothing is opened or sent)")
+        ->excludes(dump);
+    CLI::Option* notifications =
+        cli.add_flag("--notifications", options.notifications,
+                     "Let the main menu ask for notification permission and subscribe the "
+                     "weekly push topic, open its notifications page and print it with the "
+                     "permission, the push registration, the subscribed topics and the badge")
+            ->excludes(dump)
+            ->excludes("--about");
+    cli.add_option("--permission", options.permission,
+                   "With --notifications: the user's answer to the permission request on a "
+                   "first start (granted, denied or undecided)")
+        ->check(CLI::IsMember(app::PermissionAnswerNames()))
+        ->needs(notifications);
+    for (auto [flag, value, what] :
+         {std::tuple{"--weekly", &options.weekly, "weekly new-planet message"},
+          std::tuple{"--daily", &options.daily, "daily new-planet message"}}) {
+        cli.add_option(flag, *value,
+                       std::string("With --notifications: turn the page's switch of the ") + what +
+                           " on or off, as a tap would")
+            ->check(CLI::IsMember({"on", "off"}))
+            ->needs(notifications);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -235,8 +266,22 @@ int main(int argc, char** argv) {
         ->excludes(system)
         ->excludes("--warp")
         ->excludes("--list");
+    AddMenuPageOptions(cli, options, dump);
+    for (const char* page : {"--about", "--notifications"}) {
+        cli.get_option(page)
+            ->excludes("--list")
+            ->excludes("--search")
+            ->excludes("--visit")
+            ->excludes("--autocomplete")
+            ->excludes("--warp")
+            ->excludes("--tutorial")
+            ->excludes("--images");
+    }
     CLI::Option* pictures = AddPictureOptions(cli, options);
-    pictures->excludes("--search")->excludes("--autocomplete");
+    pictures->excludes("--search")
+        ->excludes("--autocomplete")
+        ->excludes("--about")
+        ->excludes("--notifications");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
