@@ -73,8 +73,10 @@ protected:
         return saveDirs_.back()->Path();
     }
 
+    // settings: build settings of the run's own, as ORVENNA_<NAME> variables.
     ProcessResult RunAppIn(const std::filesystem::path& saveDir, std::vector<std::string> args,
-                           const std::string& key = kServerKey) {
+                           const std::string& key = kServerKey,
+                           const EnvironmentChanges& settings = {}) {
         args.insert(args.end(), {"--save-dir", saveDir.string()});
         EnvironmentChanges environment = {{"ORVENNA_CIPHER_KEY", key},
                                           {"ORVENNA_CIPHER_IV", kServerIv},
@@ -82,6 +84,7 @@ protected:
                                           {"ORVENNA_SERVER_ADDRESS", std::nullopt},
                                           {"ORVENNA_SAVE_DIR", std::nullopt}};
         environment.insert(environment.end(), extraEnvironment_.begin(), extraEnvironment_.end());
+        environment.insert(environment.end(), settings.begin(), settings.end());
         ProcessResult result =
             testsupport::RunProcess(ORVENNA_EXECUTABLE, args, environment, kRunLimit);
         last_ = result.err;
@@ -109,6 +112,7 @@ struct OfflineRun {
     std::vector<std::string> errHas = {};
     std::vector<std::string> outLacks = {};
     std::vector<std::string> errLacks = {};
+    EnvironmentChanges settings = {};
 };
 
 // Test names and failure messages name the run, not its bytes.
@@ -262,6 +266,37 @@ const OfflineRun kOfflineRuns[] = {
     {.name = "AutocompleteNeedsStarSystems",
      .args = {"--autocomplete", "alfa", "--edition", "Orvenna"},
      .exitCode = 2},
+    {.name = "AboutPageSaysWhatEachButtonHandsToTheDevice",
+     .args = {"--about"},
+     .outHas = {"About page:\n", "  SIMBADButton opens https://simbad.cds.unistra.fr/simbad/\n",
+                "  OrvennaButton opens market://details?id=com.example.orvenna\n",
+                "  HalcyraButton not shown in this edition\n",
+                "  TikTokButton opens nothing: no target is set in this build\n",
+                "  EmailButton opens mailto:help@example.org?subject=Feedback&body="
+                "Please%20Enter%20your%20message%20here%0A%0A",
+                "    Subject: Feedback\n    Body:\n", "      Please Do Not Modify This\n",
+                "      OS: Linux", "  Shown for this edition: Review Badge Space\n"},
+     .settings = {{"ORVENNA_SUPPORT_EMAIL", "help@example.org"},
+                  {"ORVENNA_STORE_ORVENNA", "com.example.orvenna"}}},
+    {.name = "NotificationsGrantedSubscribeTheWeeklyTopic",
+     .args = {"--notifications"},
+     .outHas = {"Notification permission: granted\n", "Registered for push messages: on\n",
+                "Push topics: weekly_planets\n", "  Weekly new planets: On (green)\n",
+                "  Daily new planets: Off (red)\n", "App icon badge: 0\n"}},
+    {.name = "NotificationsDeniedSubscribeNothing",
+     .args = {"--notifications", "--permission", "denied"},
+     .outHas = {"Notification permission: denied\n", "Push topics: none\n"}},
+    {.name = "NotificationsUndecidedSubscribeNothing",
+     .args = {"--notifications", "--permission", "undecided"},
+     .outHas = {"Notification permission: not answered yet\n", "Push topics: none\n"}},
+    {.name = "NotificationsWeeklySwitchOffLeavesTheTopic",
+     .args = {"--notifications", "--weekly", "off", "--daily", "on"},
+     .outHas = {"Notification permission: granted\n", "Push topics: none\n",
+                "  Weekly new planets: Off (red)\n", "  Daily new planets: On (green)\n"}},
+    {.name = "NotificationsOfTheGalaxyEditionHaveNoWeeklyRow",
+     .args = {"--notifications", "--edition", "Orvenna"},
+     .outHas = {"Push topics: weekly_planets\n",
+                "  Weekly new planets: not shown in this edition\n"}},
     {.name = "ServerAddressMustBeHttp",
      .args = {"--server", "ftp://127.0.0.1/"},
      .exitCode = 2,
@@ -273,7 +308,7 @@ class MainJobOfflineRunTest : public MainJobTest,
 
 TEST_P(MainJobOfflineRunTest, ShowsWhatTheScreenShows) {
     const OfflineRun& c = GetParam();
-    const ProcessResult run = RunApp(c.args);
+    const ProcessResult run = RunAppIn(NewSaveDir(), c.args, kServerKey, c.settings);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     for (const std::string& text : c.outHas) {
         EXPECT_THAT(run.out, HasSubstr(text));
@@ -777,7 +812,14 @@ TEST_F(MainJobTest, InfoPanelDumpWritesTheOrbitDiagramAndTheTemperatureBar) {
 
 TEST_F(MainJobTest, BadFlagsAndValuesExitWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--no-such-flag"}, {"--fps", "0"}, {"--visit", "Sun", "--dump", "ObjectInfo"}, {"--land"}};
+        {"--no-such-flag"},
+        {"--fps", "0"},
+        {"--visit", "Sun", "--dump", "ObjectInfo"},
+        {"--land"},
+        {"--notifications", "--permission", "maybe"},
+        {"--weekly", "on"},
+        {"--notifications", "--daily", "yes"},
+        {"--about", "--dump", "Menu"}};
     for (const std::vector<std::string>& args : cases) {
         SCOPED_TRACE(args.front());
         const ProcessResult run = RunApp(args);
