@@ -12,6 +12,7 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Loop.h"
 #include "platform/services/Links.h"
 #include "platform/services/Messaging.h"
 #include "platform/services/Notifications.h"
@@ -58,7 +59,8 @@ bool OpenView(const char* view) {
         return false;
     }
     button->GetComponent<ui::Button>()->Tap();
-    StepFor(0);
+    // The view's components start on the next frame.
+    engine::Loop::Step();
     return true;
 }
 

@@ -771,8 +771,9 @@ TEST_F(MainJobTest, LandPrintsTheWalkableVersionOfTheVisitedBody) {
     for (const char* line :
          {"  Recipe: generated: Earthlike\n",
           "  Surface: material \"TerrainWithShoreMaterial\" (colour map \"Tropical",
-          "_TidalLock_Albedo\", bump map \"Tropical3\", detail map \"PlanetDetail4\", height map "
-          "\"Tropical4_TidalLock_Height\")\n",
+          // The detail map is drawn from its group by the builder's clock-seeded generator.
+          "_TidalLock_Albedo\", bump map \"Tropical3\", detail map \"PlanetDetail",
+          "\", height map \"Tropical4_TidalLock_Height\")\n",
           "  Clouds: radius 105000, map \"CloudsphereTidal\", tint #FFFFFF",
           "  Tidally locked: yes\n"}) {
         EXPECT_THAT(exo.out, HasSubstr(line));
