@@ -7,6 +7,7 @@
 #include "core/ShipKeys.h"
 #include "core/SavedSetting.h"
 #include "model/HalcyraGlobals.h"
+#include "model/SettingsKeys.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
@@ -103,10 +104,10 @@ void StartAnalytics() {
 
 // A saved false turns an option off; a saved true never turns it back on.
 void LoadWarpOptions() {
-    if (LoadSavedSetting<bool>("WarpFlashOption") == false) {
+    if (LoadSavedSetting<bool>(settingskeys::WarpFlashOption) == false) {
         HalcyraGlobals::WarpFlashOption = false;
     }
-    if (LoadSavedSetting<bool>("WarpOption") == false) {
+    if (LoadSavedSetting<bool>(settingskeys::WarpOption) == false) {
         HalcyraGlobals::WarpOption = false;
     }
 }
@@ -119,14 +120,14 @@ int SearchPageSize() {
 }
 
 int StartFrameRate() {
-    if (std::optional<int> saved = LoadSavedSetting<int>("FPS")) {
+    if (std::optional<int> saved = LoadSavedSetting<int>(settingskeys::FPS)) {
         return *saved;
     }
     return CommonGlobals::deviceMemory < kHighFrameRateMemoryMB ? 30 : 60;
 }
 
 void LoadGravity() {
-    const std::optional<int> saved = LoadSavedSetting<int>("Gravity");
+    const std::optional<int> saved = LoadSavedSetting<int>(settingskeys::Gravity);
     if (!saved) {
         return;
     }

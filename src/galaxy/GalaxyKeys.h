@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/AppSignals.h"
+#include "model/SceneNames.h"
+#include "model/SettingsSignals.h"
 #include "model/SharedKeys.h"
 #include "platform/ui/Signals.h"
 
@@ -10,7 +12,7 @@ namespace galaxykeys {
 // The signals the galaxy scene's parts send and serve.
 namespace signals {
 inline constexpr ui::SignalId CreateSatelliteGalaxies{appsignals::Scene, "CreateSatelliteGalaxies"};
-inline constexpr ui::SignalId CreateStructure{appsignals::Scene, "CreateStructure"};
+inline constexpr ui::SignalId CreateStructure = settingssignals::CreateStructure;
 inline constexpr ui::SignalId SelectRegion{appsignals::Scene, "SelectRegion"};
 inline constexpr ui::SignalId JumpToScene1{appsignals::UI, "JumpToScene1"};
 inline constexpr ui::SignalId HideShip = appsignals::HideShip;
@@ -23,8 +25,8 @@ inline constexpr ui::SignalId GalacticStructuresListChosen{appsignals::Tutorial,
 }  // namespace signals
 
 // The galaxy scene, and the additive scene that is loaded while the user flies.
-inline constexpr const char* GalaxyScene = "Orvenna";
-inline constexpr const char* FlightModeSettingsScene = "Menu - Flight Mode Settings";
+inline constexpr const char* GalaxyScene = scenenames::GalaxyScene;
+inline constexpr const char* FlightModeSettingsScene = scenenames::FlightModeSettingsScene;
 
 // Save keys.
 inline constexpr const char* SelectRegion = "SelectRegion";

@@ -142,6 +142,10 @@ void ApplyTerrainQuality(const TerrainQuality& row, int profile) {
         return;
     }
     const std::optional<int> index = LoadSavedSetting<int>(row.key);
+    if (index == keys::UltraTerrainChoice && row.ultra) {
+        row.set(*row.ultra);
+        return;
+    }
     if (!index || *index < 0 || *index >= static_cast<int>(row.bySavedIndex.size())) {
         return;  // an index the panels never write leaves the setting as it was
     }

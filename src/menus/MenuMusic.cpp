@@ -6,14 +6,7 @@
 namespace menus {
 namespace {
 
-constexpr const char* kComposerPrefix = "Tavrin-";
 constexpr const char* kCopySuffix = "(Clone)";
-
-void EraseAll(std::string& text, const std::string& part) {
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) {
-        text.erase(at, part.size());
-    }
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -31,21 +24,8 @@ std::optional<std::string> After(const std::vector<std::string>& names, std::siz
 
 }  // namespace
 
-std::string CompactTrackName(const std::string& track) {
-    std::string compact = track;
-    EraseAll(compact, " ");
-    EraseAll(compact, kComposerPrefix);
-    return compact;
-}
-
-std::string StartSignalName(const std::string& track) {
-    return "Start" + CompactTrackName(track);
-}
-
 std::string TrackNameOf(const std::string& objectName) {
-    std::string name = objectName;
-    EraseAll(name, kCopySuffix);
-    return name;
+    return music::WithoutAll(objectName, kCopySuffix);
 }
 
 bool IsCopyName(const std::string& objectName) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "model/AppSignals.h"
+#include "model/MusicNames.h"
+#include "model/SettingsKeys.h"
 #include "platform/ui/Signals.h"
 
 // The menu music's names and its choice of the next track, kept apart from the menu so that
@@ -13,28 +15,25 @@ namespace menus {
 
 namespace keys {
 // The track playing or last chosen.
-inline constexpr const char* AudioTrack = "AudioTrack";
+inline constexpr const char* AudioTrack = settingskeys::AudioTrack;
 // The user's playlist, written by the sound settings.
-inline constexpr const char* AudioTracks = "AudioTracks";
-inline constexpr const char* MusicVolume = "MusicVolume";
-inline constexpr const char* UIVolume = "UIVolume";
+inline constexpr const char* AudioTracks = settingskeys::AudioTracks;
+inline constexpr const char* MusicVolume = settingskeys::MusicVolume;
+inline constexpr const char* UIVolume = settingskeys::UIVolume;
 }  // namespace keys
 
 // The playlist's own signals.
-inline constexpr ui::SignalId StopAllAudioSourcesSignal{appsignals::Audio, "StopAllAudioSources"};
-inline constexpr ui::SignalId NextTrackSignal{appsignals::Audio, "NextTrack"};
+inline constexpr ui::SignalId StopAllAudioSourcesSignal = music::StopAllAudioSourcesSignal;
+inline constexpr ui::SignalId NextTrackSignal = music::NextTrackSignal;
 
-// The track that ships with the app.
-inline constexpr const char* BuiltInTrack = "Orbit LOOP";
-// The asset label of the downloadable tracks.
-inline constexpr const char* MusicLabel = "Music";
+inline constexpr const char* BuiltInTrack = music::BuiltInTrack;
+inline constexpr const char* MusicLabel = music::MusicLabel;
 // Seconds a track plays when its clip's length is not known.
 inline constexpr float FallbackTrackSeconds = 100.0f;
 
-// The track name without blanks and without the composer's "Tavrin-" prefix.
-std::string CompactTrackName(const std::string& track);
-// The "Audio" signal that starts the track: "Start" and its compact name.
-std::string StartSignalName(const std::string& track);
+using music::CompactTrackName;
+using music::StartSignalName;
+
 // A copied track object's name without the "(Clone)" its copy was given.
 std::string TrackNameOf(const std::string& objectName);
 // Whether the object name marks a copy made at run time ("(clone)" in any case).

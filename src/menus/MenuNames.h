@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/SettingsKeys.h"
 #include "model/SharedKeys.h"
 
 // The save keys, popups, scenes and string-table entries of the sector main menu, named once
@@ -8,35 +9,36 @@ namespace menus {
 
 // Save keys the start-up reads or writes.
 namespace keys {
-inline constexpr const char* Sensitivity = "Sensitivity";
-inline constexpr const char* InvincibleMode = "InvincibleMode";
-inline constexpr const char* SwitchJoysticks = "SwitchJoysticks";
-inline constexpr const char* InvertLookAxis = "InvertLookAxis";
+inline constexpr const char* Sensitivity = settingskeys::Sensitivity;
+inline constexpr const char* InvincibleMode = settingskeys::InvincibleMode;
+inline constexpr const char* SwitchJoysticks = settingskeys::SwitchJoysticks;
+inline constexpr const char* InvertLookAxis = settingskeys::InvertLookAxis;
 inline constexpr const char* TemperatureType = "TemperatureType";
 inline constexpr const char* UnitSystem = "UnitSystem";
 inline constexpr const char* DistanceType = "DistanceType";
 inline constexpr const char* AllStarNames = "AllStarNames";
 inline constexpr const char* ResultCountSettings = "ResultCountSettings";
-inline constexpr const char* Weather = "Weather";
+inline constexpr const char* Weather = settingskeys::Weather;
 inline constexpr const char* Tutorial = "tutorial";
 inline constexpr const char* FavoritesSeeded = "Favorites2";
 inline constexpr const char* Favorites = "Favorites";
-inline constexpr const char* GraphicsProfile = "GraphicsProfile";
-inline constexpr const char* SpawnRocks = "SpawnRocks";
-inline constexpr const char* SurfaceClouds = "SurfaceClouds";
-inline constexpr const char* UnderwaterHaze = "UnderwaterHaze";
-inline constexpr const char* JovianDust = "JovianDust";
-inline constexpr const char* MultipleFlags = "MultipleFlags";
-inline constexpr const char* TerrainResolution = "TerrainResolution";
-inline constexpr const char* TerrainDetail = "TerrainDetail";
-inline constexpr const char* TriangleSize = "TriangleSize";
+inline constexpr const char* GraphicsProfile = settingskeys::GraphicsProfile;
+inline constexpr const char* SpawnRocks = settingskeys::SpawnRocks;
+inline constexpr const char* SurfaceClouds = settingskeys::SurfaceClouds;
+inline constexpr const char* UnderwaterHaze = settingskeys::UnderwaterHaze;
+inline constexpr const char* JovianDust = settingskeys::JovianDust;
+inline constexpr const char* MultipleFlags = settingskeys::MultipleFlags;
+inline constexpr const char* TerrainResolution = settingskeys::TerrainResolution;
+inline constexpr const char* TerrainDetail = settingskeys::TerrainDetail;
+inline constexpr const char* TriangleSize = settingskeys::TriangleSize;
+inline constexpr int UltraTerrainChoice = settingskeys::UltraTerrainChoice;
 inline constexpr const char* PlanetLog = "PlanetLog";
 inline constexpr const char* AppVersion = sharedkeys::AppVersion;
 inline constexpr const char* CurrentVersion = sharedkeys::CurrentVersion;
 inline constexpr const char* SystemNameToGO = "SystemNameToGO";
 inline constexpr const char* Rating = "rating";
 // The combined edition's start also reads and clears these.
-inline constexpr const char* Bloom = "Bloom";
+inline constexpr const char* Bloom = settingskeys::Bloom;
 inline constexpr const char* ObjectInfo = "ObjectInfo";
 }  // namespace keys
 

@@ -15,6 +15,7 @@
 #include "platform/ui/TooltipTrigger.h"
 #include "scenes/BuilderTemplates.h"
 #include "scenes/FlagMenuPanel.h"
+#include "scenes/FlightModeSettingsScene.h"
 #include "scenes/FlightTemplates.h"
 #include "scenes/InfoPanelComparisonTemplate.h"
 #include "scenes/InfoPanelStatisticsTemplate.h"
@@ -135,6 +136,7 @@ void BuildHalcyraScene(engine::Scene& scene) {
     ui::Popups::Register("TipWindowPopup", BuildTipWindowPopupTemplate());
     BindExitSystem(*globals, *view);
     SceneGlobals* moves = AddSectorSceneGlobals(scene, *globals);
+    BindFlightModeSettingsButton(globals->FlightModeSettingsButton.get(), *moves);
     if (engine::GameObject* canvas = globals->MasterCanvas.get()) {
         Orvenna::InfoPanel* panel = BuildInfoPanel(canvas->transform(), moves);
         BuildInfoPanelComparison(canvas->transform(), moves, panel);

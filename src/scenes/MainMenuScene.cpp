@@ -20,6 +20,7 @@
 #include "scenes/PinBadgeTemplates.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/SectorMainMenu.h"
+#include "scenes/SettingsPages.h"
 #include "scenes/TextAboveTemplate.h"
 #include "scenes/UiObject.h"
 #include "server/GenerateLocalFiles.h"
@@ -121,8 +122,10 @@ void BuildMainMenu(engine::Scene& scene, MainMenuEdition edition) {
     BuildLanguageMenu(canvas->transform());
     BuildAboutPage(canvas->transform());
     BuildNotificationsPage(scene, canvas->transform());
-    for (const char* view :
-         {SettingsView, DownloadsView, LanguagesView, AboutView, NotificationsView}) {
+    BuildGraphicsSettingsPanel(canvas);
+    BuildSoundSettingsPanel(canvas->transform());
+    for (const char* view : {SettingsView, DownloadsView, LanguagesView, AboutView,
+                             NotificationsView, GraphicsSettingsView, SoundSettingsView}) {
         BuildViewButton(*moves, canvas->transform(), view);
     }
     // Each edition's own menu controller.

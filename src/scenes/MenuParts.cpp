@@ -1,6 +1,7 @@
 #include "scenes/MenuParts.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "builder/CopyMaterial.h"
@@ -9,13 +10,16 @@
 #include "menus/LoadingScreenMoveShip.h"
 #include "menus/MenuMusic.h"
 #include "menus/MenuNames.h"
+#include "model/SettingsSignals.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Ref.h"
 #include "platform/services/AudioSource.h"
 #include "platform/space/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Popups.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
 #include "scenes/Generic2ButtonPopupTemplate.h"
 #include "scenes/MusicTrackTemplate.h"
@@ -65,6 +69,18 @@ void BuildSounds(MainMenuChecks& menu, engine::Scene& scene) {
     menu.AudioParent = engine::GameObject::Create("AudioParent", music->transform())->transform();
     menu.SFXsources.emplace_back(
         engine::GameObject::Create("ButtonSound", &scene)->AddComponent<services::AudioSource>());
+    // The sound page saved a volume: the menu's sources take it at once.
+    engine::Ref<MainMenuChecks> self(&menu);
+    ui::Signals::Bind(&menu, settingssignals::SoundMusic, [self](const std::string&) {
+        if (self) {
+            self->SetMusicSound();
+        }
+    });
+    ui::Signals::Bind(&menu, settingssignals::SoundSFX, [self](const std::string&) {
+        if (self) {
+            self->SetSFXSound();
+        }
+    });
 }
 
 void RegisterPopups(engine::GameObject* canvas) {

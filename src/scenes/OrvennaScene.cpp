@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/FlightModeSettingsScene.h"
 #include "scenes/GalaxyTemplates.h"
 #include "scenes/GalaxyTutorial.h"
 #include "scenes/InfoPanelStatisticsTemplate.h"
@@ -104,6 +105,7 @@ void BuildCanvas(engine::Scene& scene, Scene1Globals& globals) {
     globals.MoveJoystickRichText = move.rich;
     SceneGlobals* moves = AddSceneGlobals(scene, canvas);
     BindSceneMoves(*moves);
+    BindFlightModeSettingsButton(globals.FlightModeSettingsButton.get(), *moves);
     // The galaxy-side objects open the same information panel and statistics as the systems.
     BuildInfoPanelStatistics(root, BuildInfoPanel(root, moves));
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/SceneManager.h"
 #include "scenes/ExploreGalaxyMenuScene.h"
 #include "scenes/ExploreMenuScene.h"
+#include "scenes/FlightModeSettingsScene.h"
 #include "scenes/HalcyraListsScene.h"
 #include "scenes/HalcyraScene.h"
 #include "scenes/MainMenuScene.h"
@@ -39,6 +40,8 @@ void RegisterAllScenes() {
     engine::SceneManager::RegisterScene(Orvenna::SearchSystem::Names::SearchScene,
                                         BuildSearchScene);
     engine::SceneManager::RegisterScene(ShipMenuScene, BuildShipMenuScene);
+    engine::SceneManager::RegisterScene(galaxykeys::FlightModeSettingsScene,
+                                        BuildFlightModeSettingsScene);
     engine::SceneManager::RegisterScene(menus::QuitScene, BuildQuitScene);
     RegisterMusicTrackBuilder();
 }

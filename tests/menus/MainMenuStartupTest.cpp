@@ -133,6 +133,10 @@ TEST_F(MainMenuStartupTest, SavedTerrainIndicesAndTheUltraOverride) {
         {2, keys::TriangleSize, 2, &S::triangleSize, 0.5f},
         // An index the panels never write leaves the default.
         {2, keys::TerrainDetail, 7, &S::terrainDetail, 1.0f},
+        // The choice the ultra profile saves reads as its finest values, whatever profile is
+        // saved beside it.
+        {4, keys::TerrainDetail, keys::UltraTerrainChoice, &S::terrainDetail, 1.5f},
+        {2, keys::TriangleSize, keys::UltraTerrainChoice, &S::triangleSize, 0.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.index));
