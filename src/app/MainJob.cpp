@@ -128,6 +128,8 @@ void ApplyOptions(const Options& options) {
     if (options.language) {
         save::Save(Languages::LanguageKey, *options.language);
     }
+    // Before the menu starts, so that its start-up reads them as a later run would.
+    SaveSettings(options.settings);
     if (options.server) {
         BuildSettings::Set("server_address", *options.server);
         BuildSettings::Set("offline", "false");
@@ -271,6 +273,9 @@ int MainJob::Run() {
         return 2;
     }
     RunStartup();
+    if (options_.dump == SettingsDump || (!options_.settings.empty() && !options_.HasAction())) {
+        return PrintSettings(options_.dump == SettingsDump);
+    }
     if (options_.about) {
         return PrintAboutPage();
     }

@@ -39,13 +39,15 @@ inline constexpr const char* MenuDump = "Menu";
 // The --dump values that print its comparison and statistics pages.
 inline constexpr const char* ComparisonDump = "Comparison";
 inline constexpr const char* StatisticsDump = "Statistics";
+// The --dump value that prints every setting the settings pages save.
+inline constexpr const char* SettingsDump = "Settings";
 
 // One kind of --dump: its value and what it prints, as --help says it.
 struct DumpKind {
     const char* name;
     const char* help;
 };
-inline constexpr std::array<DumpKind, 5> DumpKinds = {{
+inline constexpr std::array<DumpKind, 6> DumpKinds = {{
     {ObjectInfoDump, "print the saved record as JSON instead of a summary"},
     {InfoPanelDump,
      "open the information panel on the system (or the body of --visit; in the Orvenna "
@@ -61,6 +63,9 @@ inline constexpr std::array<DumpKind, 5> DumpKinds = {{
     {StatisticsDump,
      "print every database statistic of the edition, chart form by chart form (with "
      "--pictures, also as PNG pictures)"},
+    {SettingsDump,
+     "print every setting of the graphics, flight-mode and sound pages with its saved value "
+     "and unit, as the pages show it (after any --set)"},
 }};
 
 // The --list values: the explore menu's lists.
@@ -134,6 +139,11 @@ struct Options {
     std::optional<std::string> permission;
     std::optional<std::string> weekly;
     std::optional<std::string> daily;
+    // "KEY=VALUE" settings to save before the run, each checked by CheckSetting.
+    std::vector<std::string> settings;
+
+    // Whether the run does more than save settings: it prints a record, a scene, a list...
+    bool HasAction() const;
 };
 
 // The --permission values: the user's possible answers to the notification prompt.
@@ -245,6 +255,9 @@ public:
     int PrintNotifications() const;
     // Whether --dump asks for the main menu rather than a saved record.
     bool DumpsMenu() const;
+    // Prints the settings pages' saved settings, page by page (only those --set named when
+    // all is false); the exit code.
+    int PrintSettings(bool all) const;
 
 private:
     bool Online() const;
@@ -258,6 +271,12 @@ private:
 // The system named name, else the system holding a body of that name (a star of a pair, a
 // planet, a moon); null when there is none.
 const ObjectInfo* FindRecord(const std::vector<ObjectInfo>& systems, const std::string& name);
+
+// Why a --set "KEY=VALUE" cannot be saved (an unknown key, a value the setting does not take);
+// empty when it can.
+std::string CheckSetting(const std::string& assignment);
+// Saves each "KEY=VALUE" that CheckSetting accepted, in the settings pages' units.
+void SaveSettings(const std::vector<std::string>& assignments);
 
 // The real-time clock's reading the given seconds from now.
 double Deadline(double seconds);

@@ -193,6 +193,14 @@ int main(int argc, char** argv) {
     cli.add_option("--fps", options.frameRate, "Target frame rate")->check(CLI::Range(1, 1000));
     CLI::Option* dump =
         cli.add_option("--dump", options.dump, DumpHelp())->check(CLI::IsMember(DumpNames()));
+    cli.add_option("--set", options.settings,
+                   "Save settings of the graphics, flight-mode and sound pages before the run, "
+                   "each as KEY=VALUE in the pages' units (FPS=60, MusicVolume=35 for 35 %, "
+                   "SpawnRocks=off, TerrainDetail=2, GraphicsProfile=4, AudioTracks=A,B; see "
+                   "--dump Settings for every key); alone, prints what was saved. An unknown "
+                   "key or a bad value saves nothing")
+        ->check(CLI::Validator(
+            [](std::string& assignment) { return app::CheckSetting(assignment); }, "KEY=VALUE"));
     CLI::Option* visit =
         cli.add_option("--visit", options.visit,
                        "Body of the system to visit once it is laid out: tapped on the target pin, "
@@ -309,10 +317,15 @@ int main(int argc, char** argv) {
         std::cerr << "--autocomplete and --visit cannot be combined\n";
         return 2;
     }
-    if (options.edition == "Orvenna" && dump->count() > 0 && options.dump != app::InfoPanelDump) {
+    if (options.edition == "Orvenna" && dump->count() > 0 && options.dump != app::InfoPanelDump &&
+        options.dump != app::SettingsDump) {
         std::cerr << "--dump needs an edition with star systems (Halcyra or Vantor); the Orvenna "
                      "edition prints only --dump "
-                  << app::InfoPanelDump << "\n";
+                  << app::InfoPanelDump << " and --dump " << app::SettingsDump << "\n";
+        return 2;
+    }
+    if (!options.settings.empty() && options.pictures && !options.dump) {
+        std::cerr << "--set does not combine with the colour picker (--pictures without --dump)\n";
         return 2;
     }
     if (options.edition == "Orvenna" && system->count() == 0) {
