@@ -297,6 +297,31 @@ const OfflineRun kOfflineRuns[] = {
      .args = {"--notifications", "--edition", "Orvenna"},
      .outHas = {"Push topics: weekly_planets\n",
                 "  Weekly new planets: not shown in this edition\n"}},
+    {.name = "SetSavesSettingsAndSaysWhatItSaved",
+     .args = {"--set", "FPS=60", "MusicVolume=35", "SpawnRocks=off"},
+     .outHas = {"Graphics settings:\n  FPS: 60 frames per second\n",
+                "Flight mode settings:\n  SpawnRocks: Off\n",
+                "Sound settings:\n  MusicVolume: 35 %\n"},
+     .outLacks = {"WarpOption", "Laid out"}},
+    {.name = "SettingsDumpShowsEverySettingAsThePagesDo",
+     .args = {"--dump", "Settings", "--set", "TerrainDetail=3", "--set", "Gravity=2"},
+     .outHas = {"  TerrainDetail: High (2, ultra profile)\n", "  Gravity: Medium (level 2)\n",
+                "  Bloom: not saved\n", "  AudioTracks: not saved\n"}},
+    {.name = "SettingsDumpInTheGalaxyEdition",
+     .args = {"--edition", "Orvenna", "--dump", "Settings"},
+     .outHas = {"Graphics settings:\n  FPS: "}},
+    {.name = "SetRefusesAnUnknownKey",
+     .args = {"--set", "FPS=60", "Loudness=3"},
+     .exitCode = 2,
+     .errHas = {"no setting is saved under \"Loudness\""}},
+    {.name = "SetRefusesABadValue",
+     .args = {"--set", "FPS=45"},
+     .exitCode = 2,
+     .errHas = {"FPS takes 30, 60 or 120 (frames per second), not \"45\""}},
+    {.name = "SetRefusesAnUnknownTrack",
+     .args = {"--set", "AudioTrack=Moonlight"},
+     .exitCode = 2,
+     .errHas = {"AudioTrack takes one of the tracks Orbit LOOP, "}},
     {.name = "ServerAddressMustBeHttp",
      .args = {"--server", "ftp://127.0.0.1/"},
      .exitCode = 2,
@@ -328,6 +353,18 @@ INSTANTIATE_TEST_SUITE_P(Runs, MainJobOfflineRunTest, ::testing::ValuesIn(kOffli
                          [](const ::testing::TestParamInfo<OfflineRun>& info) {
                              return std::string(info.param.name);
                          });
+
+// Settings saved by one run are what the next reads; a refused --set saves none of its values.
+TEST_F(MainJobTest, SetSettingsLastForTheNextRunAndARefusedSetSavesNothing) {
+    const std::filesystem::path& saveDir = NewSaveDir();
+    EXPECT_EQ(RunAppIn(saveDir, {"--set", "MusicVolume=35", "GraphicsProfile=4"}).exitCode, 0);
+    EXPECT_EQ(RunAppIn(saveDir, {"--set", "FPS=120", "Gravity=9"}).exitCode, 2);
+    const ProcessResult dump = RunAppIn(saveDir, {"--dump", "Settings"});
+    EXPECT_EQ(dump.exitCode, 0);
+    EXPECT_THAT(dump.out, HasSubstr("  MusicVolume: 35 %\n"));
+    EXPECT_THAT(dump.out, HasSubstr("  GraphicsProfile: 4 (ultra high)\n"));
+    EXPECT_THAT(dump.out, HasSubstr("  FPS: not saved\n"));
+}
 
 TEST_F(MainJobTest, OfflinePrintsTheSolarSystemFromTheLocalDatabase) {
     const ProcessResult run = RunApp({});
