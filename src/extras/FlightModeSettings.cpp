@@ -78,6 +78,9 @@ void FlightModeSettings::Start() {
     }
     if (CommonGlobals::gravity != 1) {
         SetGravity(CommonGlobals::gravity);
+    } else {
+        // The first level, as the row reads before anything changes it.
+        ShowText(GravityLabel, GravityText(1));
     }
 }
 

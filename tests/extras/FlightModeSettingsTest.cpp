@@ -122,6 +122,7 @@ TEST_F(FlightModeSettingsPanelTest, ATerrainRowPressedFourTimesCyclesAndSavesEac
 TEST_F(FlightModeSettingsPanelTest, GravityGoesUpALevelAndWrapsFromTheStrongestToNone) {
     CommonGlobals::SetGravity(1);
     Open();
+    EXPECT_EQ(panel->GravityLabel.text->text, Common(Orvenna::settingsstrings::Low));
     TapChoice(Gravity);
     EXPECT_EQ(CommonGlobals::gravity, 2);
     EXPECT_EQ(CommonGlobals::mass, 1'000'000'000'000);
