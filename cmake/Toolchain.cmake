@@ -24,7 +24,10 @@ if(ORVENNA_LLD)
 endif()
 
 # Debug information stays in .dwo files beside the objects, so links do not copy it; what
-# remains in the objects and executables is compressed.
+# remains in the objects and executables is compressed. The debug presets ask for -g1: line
+# tables and function names, which sanitizer reports and backtraces need, without the
+# descriptions of local variables, which cost about a quarter of every compile (configure with
+# -DCMAKE_CXX_FLAGS_DEBUG=-g to have them in a debugger).
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_compile_options(-gsplit-dwarf -gz)
   add_link_options(-gz)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "builder/CopyMaterial.h"
+#include "builder/HtmlColor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/maths/ColorUtility.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kSeed = 1234;
 constexpr float kSunHue = 0.1388889f;
 
-struct Parts {
+struct StarParts {
     bool secondProminence = true;
     bool firstProminence = true;
     bool corona = true;
@@ -33,7 +34,7 @@ struct Parts {
 // A star surface sphere as the templates build it, with its parts wired explicitly.
 class CopyMaterialTest : public AppTest {
 protected:
-    CopyMaterial* MakeStar(const Parts& parts = {}) {
+    CopyMaterial* MakeStar(const StarParts& parts = {}) {
         engine::GameObject* surface = engine::GameObject::Create("Surface");
         if (parts.renderer) {
             auto* renderer = surface->AddComponent<space::MeshRenderer>();
@@ -103,11 +104,7 @@ engine::Color Hsv(float h, float s, float v) {
     return engine::Color::HSVToRGB(h, s, v, true);
 }
 
-engine::Color Html(const char* text) {
-    engine::Color color;
-    engine::ColorUtility::TryParseHtmlString(text, color);
-    return color;
-}
+using buildertest::Html;
 
 TEST_F(CopyMaterialTest, OnlyStarsWithoutAPairKindGetARandomOrientation) {
     struct Case {
@@ -259,7 +256,7 @@ TEST_F(CopyMaterialTest, NoiseTileAndQueuesBySecondProminenceAndTeardrop) {
         {"Teardrop2", true, 100, 300, 2999},
     };
     for (const Case& c : cases) {
-        Parts parts;
+        StarParts parts;
         parts.secondProminence = c.secondProminence;
         CopyMaterial* look = MakeStar(parts);
         Style(look, engine::Color::red(), c.type);
@@ -339,20 +336,20 @@ TEST_F(CopyMaterialTest, PaleYellowOnlyGetsADarkerHorizon) {
 TEST_F(CopyMaterialTest, MissingPartsAreSkippedWithALogLine) {
     struct Case {
         std::string what;
-        Parts parts;
+        StarParts parts;
         std::string type;
         std::string logged;
     };
-    Parts noSunspots;
+    StarParts noSunspots;
     noSunspots.sunspotCount = 0;
-    Parts noInverse;
+    StarParts noInverse;
     noInverse.inverseCount = 0;
-    Parts oneInverse;
+    StarParts oneInverse;
     oneInverse.inverseCount = 1;
-    Parts noProminence;
+    StarParts noProminence;
     noProminence.firstProminence = false;
     noProminence.secondProminence = false;
-    Parts noCorona;
+    StarParts noCorona;
     noCorona.corona = false;
     const Case cases[] = {
         {"empty sunspot list", noSunspots, "Other", "no sunspot texture"},
@@ -385,7 +382,7 @@ TEST_F(CopyMaterialTest, MissingPartsAreSkippedWithALogLine) {
 }
 
 TEST_F(CopyMaterialTest, WithoutARendererTheRestIsStillStyled) {
-    Parts parts;
+    StarParts parts;
     parts.renderer = false;
     CopyMaterial* look = MakeStar(parts);
     Style(look, engine::Color::red(), "Other");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BuilderTest.h"
+#include "builder/HtmlColor.h"
 #include "core/CommonGlobals.h"
 #include "extras/ScalableText.h"
 #include "model/HalcyraGlobals.h"
@@ -24,11 +25,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-Color Html(const char* text) {
-    Color color;
-    engine::ColorUtility::TryParseHtmlString(text, color);
-    return color;
-}
+using buildertest::Html;
 
 class GasGiantLooksTest : public BuilderTest {
 protected:

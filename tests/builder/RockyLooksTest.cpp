@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlanetBuilderTest.h"
+#include "builder/HtmlColor.h"
 #include "builder/RockyLooks.h"
 #include "core/CommonGlobals.h"
 #include "platform/assets/Addressables.h"
@@ -29,11 +30,7 @@ using engine::GameObject;
 using engine::Vector3;
 using Orvenna::SectorScene::rockylooks::VisualParts;
 
-Color Html(const char* text) {
-    Color color;
-    engine::ColorUtility::TryParseHtmlString(text, color);
-    return color;
-}
+using buildertest::Html;
 
 std::string NameOf(const engine::TexturePtr& texture) {
     return texture ? texture->name : "(none)";

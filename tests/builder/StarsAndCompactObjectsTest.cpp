@@ -6,6 +6,7 @@
 
 #include "BuilderTest.h"
 #include "builder/CopyMaterial.h"
+#include "builder/HtmlColor.h"
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/input/PitchYaw.h"
@@ -24,11 +25,7 @@ namespace {
 
 using engine::Color;
 
-Color Html(const char* text) {
-    Color color;
-    engine::ColorUtility::TryParseHtmlString(text, color);
-    return color;
-}
+using buildertest::Html;
 
 class StarsTest : public BuilderTest {
 protected:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BuilderTest.h"
+#include "builder/HtmlColor.h"
 #include "core/CommonGlobals.h"
 #include "model/AppSignals.h"
 #include "platform/input/PitchYaw.h"
@@ -25,11 +26,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 // Three spectral classes with colours of their own, so a look shows whose colour it took.
-Color Html(const char* text) {
-    Color color;
-    engine::ColorUtility::TryParseHtmlString(text, color);
-    return color;
-}
+using buildertest::Html;
 const Color kO = Html("#8080FF");
 const Color kM = Html("#FF8000");
 

@@ -21,8 +21,8 @@ using engine::GameObject;
 constexpr double kMetersPerAU = 1.49598e11;
 constexpr const char* kTernary = "Ternary system";
 
-ComponentPtr Body(const std::string& name, const char* type, float axisAu = 0.0f,
-                  std::vector<ComponentPtr> children = {}) {
+ComponentPtr CentreBody(const std::string& name, const char* type, float axisAu = 0.0f,
+                        std::vector<ComponentPtr> children = {}) {
     auto body = std::make_shared<SystemComponent>();
     body->NAME = name;
     body->TYPE = type;
@@ -87,12 +87,13 @@ protected:
         Scene3Globals::Lights = std::vector<engine::Ref<space::Light>>{light};
         Scene3Globals::topSystemPeriod = kPeriod;
 
-        auto system = System(
-            kTernary, 30.0f,
-            {Body("Test AB", "Mass Center", 20.0f,
-                  {Body("Test A", "Star", 0.0f, {Body("Test A b", bodykinds::kPlanet, 0.5f)}),
-                   Body("Test B", "Star")}),
-             Body("Test C", "Star", 300.0f)});
+        auto system =
+            System(kTernary, 30.0f,
+                   {CentreBody("Test AB", "Mass Center", 20.0f,
+                               {CentreBody("Test A", "Star", 0.0f,
+                                           {CentreBody("Test A b", bodykinds::kPlanet, 0.5f)}),
+                                CentreBody("Test B", "Star")}),
+                    CentreBody("Test C", "Star", 300.0f)});
         Scene3Globals::objInfo = system;
         CommonGlobals::currentObjectInfo = system;
     }
@@ -278,11 +279,11 @@ TEST_F(WarpPinCentreTest, TheZoomBasisComesFromTheMemberItsMassCentreOrTheSystem
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ComponentPtr star =
-            Body("Star", "Star", c.starAxis, {Body("Star b", bodykinds::kPlanet, c.childAxis)});
+        ComponentPtr star = CentreBody("Star", "Star", c.starAxis,
+                                       {CentreBody("Star b", bodykinds::kPlanet, c.childAxis)});
         star->CALC_SMAXIS_AU = c.starCalculatedAxis;
         Scene3Globals::objInfo =
-            System(kTernary, c.systemAxis, {Body("Other", "Star", 0.0f, {star})});
+            System(kTernary, c.systemAxis, {CentreBody("Other", "Star", 0.0f, {star})});
         pin->smallestSMAxis = 2.0056e11f;
         pin->FindComponent(c.name, *Scene3Globals::objInfo->COMPONENT);
         // A float in metres.

@@ -15,7 +15,7 @@ namespace {
 
 using engine::GameObject;
 
-std::shared_ptr<SystemComponent> Body(const char* name, const char* type) {
+std::shared_ptr<SystemComponent> RulesBody(const char* name, const char* type) {
     auto body = std::make_shared<SystemComponent>();
     body->NAME = name;
     body->TYPE = type;
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(WarpPinRulesTest, TheIconIsRedForGeneratedMoonsGreenForOwnLooksWhiteOtherwise) {
     const engine::Color red(1, 0, 0), green(0, 1, 0), white(1, 1, 1);
-    auto mainMoon = Body("Titan", "Natural");
+    auto mainMoon = RulesBody("Titan", "Natural");
     mainMoon->MAIN = true;
     struct Case {
         const char* what;
@@ -66,14 +66,14 @@ TEST_F(WarpPinRulesTest, TheIconIsRedForGeneratedMoonsGreenForOwnLooksWhiteOther
         engine::Color colour;
     };
     const Case cases[] = {
-        {"a moon from a template", Body("S/2004 S 12", "Natural"), red},
+        {"a moon from a template", RulesBody("S/2004 S 12", "Natural"), red},
         {"a main moon", mainMoon, green},
-        {"Mimas", Body("Mimas", "Natural"), green},
-        {"a planet", Body("Saturn", "Planet"), white},
+        {"Mimas", RulesBody("Mimas", "Natural"), green},
+        {"a planet", RulesBody("Saturn", "Planet"), white},
         {"no record", nullptr, white},
     };
     for (const Case& c : cases) {
-        auto planet = Body("Host", "Planet");
+        auto planet = RulesBody("Host", "Planet");
         if (c.body) {
             planet->CHILDREN = std::vector<ComponentPtr>{c.body};
         }
@@ -101,27 +101,27 @@ TEST_F(WarpPinRulesTest, TheCentreButtonIsOfferedForSubsystemsAndSolarPlanets) {
         {"the asteroid belt", "The Solar System", "Single Star", "Main asteroid belt", false},
     };
     for (const Case& c : cases) {
-        PickIn(System(c.system, c.systemType, {Body(c.target, "Star")}), c.target);
+        PickIn(System(c.system, c.systemType, {RulesBody(c.target, "Star")}), c.target);
         EXPECT_EQ(pin->CenterSystem->activeSelf(), c.offered) << c.what;
         EXPECT_EQ(pin->DeselectButton->anchoredPosition.x, c.offered ? -95.0f : -45.0f) << c.what;
         EXPECT_TRUE(pin->ObjectIcon->activeSelf()) << c.what;
     }
     // During a tutorial the Solar System's planets are not centred.
     CommonGlobals::duringTutorial = true;
-    PickIn(System("The Solar System", "Single Star", {Body("Jupiter", "Planet")}), "Jupiter");
+    PickIn(System("The Solar System", "Single Star", {RulesBody("Jupiter", "Planet")}), "Jupiter");
     EXPECT_FALSE(pin->CenterSystem->activeSelf());
 }
 
 TEST_F(WarpPinRulesTest, WithoutAnyRecordThereIsNothingToVisit) {
     PickIn(System("Empty", "Single Star", {}), "Ghost");
     EXPECT_FALSE(pin->VisitS3Button->activeSelf());
-    PickIn(System("Sol", "Single Star", {Body("Sun", "Star")}), "Ghost");
+    PickIn(System("Sol", "Single Star", {RulesBody("Sun", "Star")}), "Ghost");
     EXPECT_TRUE(pin->VisitS3Button->activeSelf()) << "the system's first record is found";
 }
 
 TEST_F(WarpPinRulesTest, TheTimeSliderAndDistanceLabelRules) {
-    auto withPlanets = Body("Star", "Star");
-    withPlanets->CHILDREN = std::vector<ComponentPtr>{Body("b", "Planet")};
+    auto withPlanets = RulesBody("Star", "Star");
+    withPlanets->CHILDREN = std::vector<ComponentPtr>{RulesBody("b", "Planet")};
     struct Case {
         const char* what;
         std::shared_ptr<ObjectInfo> system;
@@ -129,16 +129,18 @@ TEST_F(WarpPinRulesTest, TheTimeSliderAndDistanceLabelRules) {
         bool distance;
     };
     const Case cases[] = {
-        {"a binary", System("Sirius", "Binary system", {Body("Sirius A", "Star")}), true, true},
-        {"a single star without planets", System("Vega", "Single Star", {Body("Vega", "Star")}),
-         false, true},
+        {"a binary", System("Sirius", "Binary system", {RulesBody("Sirius A", "Star")}), true,
+         true},
+        {"a single star without planets",
+         System("Vega", "Single Star", {RulesBody("Vega", "Star")}), false, true},
         {"a single star with planets", System("Tau Ceti", "Single Star", {withPlanets}), true,
          true},
-        {"a quasar", System("3C 273", "Single Star", {Body("3C 273", "Quasar")}), false, false},
-        {"a LINER galaxy", System("M81", "Single Star", {Body("M81", "LINER galaxy")}), false,
+        {"a quasar", System("3C 273", "Single Star", {RulesBody("3C 273", "Quasar")}), false,
+         false},
+        {"a LINER galaxy", System("M81", "Single Star", {RulesBody("M81", "LINER galaxy")}), false,
          false},
         {"a stellar black hole",
-         System("Cyg X-1", "Single Star", {Body("X-1", "Stellar black hole")}), false, true},
+         System("Cyg X-1", "Single Star", {RulesBody("X-1", "Stellar black hole")}), false, true},
         {"no system", nullptr, true, true},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-namespace lists = menus::lists;
+namespace listnames = menus::lists;
 using Orvenna::SectorScene::S3::MagnetarsBlackHolesAdapter;
 using Orvenna::SectorScene::S3::MagnetarsBlackHolesItemModel;
 using Reply = fixtures::ScriptedServer::Reply;
@@ -33,11 +33,9 @@ using ::testing::ElementsAre;
 using ::testing::Not;
 using ::testing::Pair;
 
-std::string SpriteName(const engine::SpritePtr& sprite) {
-    return sprite ? sprite->name : "(none)";
-}
+using menutest::SpriteName;
 
-ObjectInfo LocalSystem(const char* name, lists::Counts summary, lists::Counts spectral) {
+ObjectInfo LocalSystem(const char* name, listnames::Counts summary, listnames::Counts spectral) {
     ObjectInfo system;
     system.NAME = name;
     system.SYSTEMSUMMARY = std::move(summary);
@@ -50,10 +48,10 @@ protected:
     // The lists scene over the menu, opened for that kind as the search screen opens it.
     void OpenList(const char* kind) {
         OpenMenu();
-        save::Save(lists::GenerateList, std::string(kind));
-        ASSERT_NE(
-            engine::SceneManager::LoadSceneNow(lists::ListsScene, engine::LoadSceneMode::Additive),
-            nullptr);
+        save::Save(listnames::GenerateList, std::string(kind));
+        ASSERT_NE(engine::SceneManager::LoadSceneNow(listnames::ListsScene,
+                                                     engine::LoadSceneMode::Additive),
+                  nullptr);
         engine::Loop::Step();
         list = engine::FindFirstObjectByType<MagnetarsBlackHolesAdapter>();
         ASSERT_NE(list, nullptr);
@@ -96,7 +94,7 @@ TEST_F(CompactObjectListTest, TheSearchAsksForBinaryBlackHolesAndShowsTheHeading
     server.Script(std::string("/") + SearchRequest::PagePath,
                   {Reply(200, Encipher(Page({"Cygnus X-1", "V404 Cygni"})))});
     OpenList("BH");
-    EXPECT_FALSE(save::KeyExists(lists::GenerateList));
+    EXPECT_FALSE(save::KeyExists(listnames::GenerateList));
     ASSERT_TRUE(Search());
     const auto requests = server.RequestsTo(std::string("/") + SearchRequest::PagePath);
     ASSERT_EQ(requests.size(), 1u);
@@ -105,7 +103,7 @@ TEST_F(CompactObjectListTest, TheSearchAsksForBinaryBlackHolesAndShowsTheHeading
     EXPECT_THAT(requests[0].form, Contains(Pair("systemType[0]", "Binary system")));
     EXPECT_THAT(Titles(), ElementsAre("Cygnus X-1", "V404 Cygni"));
     EXPECT_EQ(list->CurrentText->text,
-              CommonGlobals::CommonStringAt(lists::strings::BlackHolesHeading) + " (2)");
+              CommonGlobals::CommonStringAt(listnames::strings::BlackHolesHeading) + " (2)");
 
     // One star and one black hole: the pair icons, the lower one in the star's colour.
     const MagnetarsBlackHolesItemModel& row = (*list->Data)[0];
@@ -125,7 +123,7 @@ TEST_F(CompactObjectListTest, MagnetarsAreAskedForWithoutASystemType) {
         EXPECT_NE(field.rfind("systemType", 0), 0u) << field << " " << value;
     }
     EXPECT_EQ(list->CurrentText->text,
-              CommonGlobals::CommonStringAt(lists::strings::MagnetarsHeading) + " (0)");
+              CommonGlobals::CommonStringAt(listnames::strings::MagnetarsHeading) + " (0)");
     EXPECT_EQ(list->Data->Count(), 0);
 }
 
@@ -162,9 +160,9 @@ TEST_F(CompactObjectListTest, ARowIconStartsFromTheDefaultsAndALoneNeutronStarIs
     OpenList("BH");
     SearchResults neutron, plain;
     neutron.SYSTEMNAME = "PSR J0437";
-    neutron.SYSTEMSUMMARY = lists::Counts{{"NeutronStar", 1}};
+    neutron.SYSTEMSUMMARY = listnames::Counts{{"NeutronStar", 1}};
     plain.SYSTEMNAME = "Somewhere";
-    plain.SYSTEMSUMMARY = lists::Counts{{"Planet", 2}};
+    plain.SYSTEMSUMMARY = listnames::Counts{{"Planet", 2}};
     const MagnetarsBlackHolesItemModel first = list->MakeModel(neutron);
     EXPECT_EQ(SpriteName(first.TypeImage), "PSR");
     EXPECT_FALSE(first.isCustomPair);
@@ -179,11 +177,11 @@ TEST_F(CompactObjectListTest, ChoosingARowOpensItsSystemInTheSectorScene) {
     auto* holder = list->GetItemViewsHolderIfVisible(0);
     ASSERT_NE(holder, nullptr);
     holder->views.button->onClick.Invoke();
-    EXPECT_EQ(save::Load<std::string>(lists::SystemNameToGO), "Cygnus X-1");
+    EXPECT_EQ(save::Load<std::string>(listnames::SystemNameToGO), "Cygnus X-1");
     EXPECT_TRUE(ui::Signals::WasSent("UI", "JumpToScene3"));
     EXPECT_TRUE(ui::Signals::WasSent("Scene", "TriggerGetSystemInfo"));
     engine::Loop::Step();
-    EXPECT_FALSE(engine::SceneManager::IsLoaded(lists::ListsScene));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(listnames::ListsScene));
     EXPECT_TRUE(engine::SceneManager::IsLoaded(menus::SectorScene));
 }
 

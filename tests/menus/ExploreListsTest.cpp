@@ -27,7 +27,7 @@
 
 namespace {
 
-namespace lists = menus::lists;
+namespace listnames = menus::lists;
 using Orvenna::SectorScene::S3::ExploreFavouritesAdapter;
 using Orvenna::SectorScene::S3::ExploreFavouritesItemModel;
 using Orvenna::SectorScene::S3::NewPlanetsAdapter;
@@ -43,9 +43,7 @@ bool WasSent(ui::SignalId wanted) {
     return false;
 }
 
-std::string SpriteName(const engine::SpritePtr& sprite) {
-    return sprite ? sprite->name : "(none)";
-}
+using menutest::SpriteName;
 
 Favourites Favourite(const char* system, const char* systemType = "Single Star") {
     Favourites favourite;
@@ -64,14 +62,14 @@ protected:
         for (int frame = 0; frame < kSettleFrames; ++frame) {
             engine::Loop::Step();
         }
-        save::DeleteKey(lists::Favorites);
+        save::DeleteKey(listnames::Favorites);
         if (!saved.empty()) {
-            save::Save(lists::Favorites, saved);
+            save::Save(listnames::Favorites, saved);
         }
         if (last) {
-            save::Save(lists::LastVisited, *last);
+            save::Save(listnames::LastVisited, *last);
         }
-        ASSERT_NE(engine::SceneManager::LoadSceneNow(lists::ExploreScene,
+        ASSERT_NE(engine::SceneManager::LoadSceneNow(listnames::ExploreScene,
                                                      engine::LoadSceneMode::Additive),
                   nullptr);
         engine::Loop::Step();
@@ -138,7 +136,7 @@ TEST_F(ExploreListsTest, LastVisitedFollowsTheSolarSystemAndSavedOnesComeNewestF
     OpenExplore({Favourite("A"), Favourite("B"), Favourite("C")}, Favourite("B"));
     Press("FavouritesButton");
     const std::string suffix =
-        HalcyraGlobals::Instance()->HalcyraStrings.at(lists::strings::LastVisitedSuffix);
+        HalcyraGlobals::Instance()->HalcyraStrings.at(listnames::strings::LastVisitedSuffix);
     EXPECT_THAT(FavouriteTitles(), ElementsAre("The Solar System", "B - " + suffix, "C", "A"));
 
     // Without a row chosen, a second call appends the whole list again.
@@ -159,8 +157,8 @@ TEST_F(ExploreListsTest, ChoosingARowHandsItsSystemAndBodyToTheSectorScene) {
     holder->views.button->onClick.Invoke();
 
     EXPECT_EQ(favourites->Data->Count(), 0);
-    EXPECT_EQ(save::Load<std::string>(lists::SystemNameToGO), "TRAPPIST-1");
-    EXPECT_EQ(save::Load<std::string>(lists::ObjectNameToGO), "TRAPPIST-1 e");
+    EXPECT_EQ(save::Load<std::string>(listnames::SystemNameToGO), "TRAPPIST-1");
+    EXPECT_EQ(save::Load<std::string>(listnames::ObjectNameToGO), "TRAPPIST-1 e");
     EXPECT_TRUE(WasSent(appsignals::ExploreInstantHide));
     EXPECT_FALSE(engine::GameObject::Find("FavouritesButton"));
     engine::Loop::Step();
@@ -176,7 +174,7 @@ struct IconCase {
     bool pair;
 };
 
-Favourites With(Favourites record, lists::Counts summary, lists::Counts spectral = {}) {
+Favourites With(Favourites record, listnames::Counts summary, listnames::Counts spectral = {}) {
     record.SYSTEMSUMMARY = std::move(summary);
     record.SPTYPES = std::move(spectral);
     return record;
@@ -193,7 +191,7 @@ Favourites Planet(const char* zone, const char* type, const char* subtype = null
     return With(record, {{"Star", 1}, {"Planet", 1}}, {{"G", 1}});
 }
 
-Favourites Paired(const char* pairType, lists::Counts summary) {
+Favourites Paired(const char* pairType, listnames::Counts summary) {
     Favourites record = Favourite("Pair", "Binary system");
     record.PAIRTYPE = pairType;
     return With(record, std::move(summary));
@@ -305,7 +303,7 @@ TEST_F(ExploreListsTest, NewPlanetsCountOnlyUnvisitedAdditionsUnderTheYear) {
                                  Logged("UPDATE", "Changed b")};
     Press("NewPlanetsButton");
     const std::string heading =
-        HalcyraGlobals::Instance()->HalcyraStrings.at(lists::strings::NewPlanetsHeading) +
+        HalcyraGlobals::Instance()->HalcyraStrings.at(listnames::strings::NewPlanetsHeading) +
         " 2026 (1)";
     EXPECT_EQ(newPlanets->CurrentText->text, heading);
     EXPECT_TRUE(newPlanets->CurrentTMPText->preserveNumbers);
@@ -315,8 +313,8 @@ TEST_F(ExploreListsTest, NewPlanetsCountOnlyUnvisitedAdditionsUnderTheYear) {
     auto* holder = newPlanets->GetItemViewsHolderIfVisible(0);
     ASSERT_NE(holder, nullptr);
     holder->views.button->onClick.Invoke();
-    EXPECT_EQ(save::Load<std::string>(lists::SystemNameToGO), "Host");
-    EXPECT_EQ(save::Load<std::string>(lists::ObjectNameToGO), "New b");
+    EXPECT_EQ(save::Load<std::string>(listnames::SystemNameToGO), "Host");
+    EXPECT_EQ(save::Load<std::string>(listnames::ObjectNameToGO), "New b");
     EXPECT_TRUE(WasSent(appsignals::ExploreInstantHide));
 }
 

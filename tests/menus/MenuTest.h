@@ -11,9 +11,19 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Sprite.h"
 #include "scenes/SceneRegistry.h"
 #include "server/DataServerTest.h"
 #include "support/TempDir.h"
+
+namespace menutest {
+
+// The name of the sprite an image shows, "(none)" without one.
+inline std::string SpriteName(const engine::SpritePtr& sprite) {
+    return sprite ? sprite->name : "(none)";
+}
+
+}  // namespace menutest
 
 // The star-system main menu as the app loads it; its start runs on the first frame. The
 // build is online with a local server that knows no path unless a test scripts it, so the

@@ -20,8 +20,8 @@ namespace {
 using Orvenna::InfoPanelComparison;
 using testing::HasSubstr;
 
-ComponentPtr Body(const std::string& name, const std::string& type,
-                  const std::string& planetType = "") {
+ComponentPtr ComparedBody(const std::string& name, const std::string& type,
+                          const std::string& planetType = "") {
     auto body = std::make_shared<SystemComponent>();
     body->NAME = name;
     body->TYPE = type;
@@ -49,9 +49,9 @@ protected:
     // The reference data: the Solar System's bodies, then one entry per compact object.
     void SetReferences(ComponentPtr earth, ComponentPtr moon) {
         std::vector<ObjectInfo> items;
-        items.push_back(System(
-            InfoPanelComparison::SolarSystem,
-            {Body("Sun", "Star"), std::move(earth), Body("Jupiter", "Planet"), std::move(moon)}));
+        items.push_back(System(InfoPanelComparison::SolarSystem,
+                               {ComparedBody("Sun", "Star"), std::move(earth),
+                                ComparedBody("Jupiter", "Planet"), std::move(moon)}));
         HalcyraGlobals::ComparisonItems = items;
     }
 
@@ -134,7 +134,7 @@ TEST_F(InfoPanelComparisonTest, ReferenceByKind) {
         {"T Tauri star", "T Tauri", "", &elsewhere, 0, "Sun", "EnvelopedStar", "Billboard4"},
     };
     for (const auto& entry : cases) {
-        ComponentPtr body = Body(entry.name, entry.type, entry.planetType);
+        ComponentPtr body = ComparedBody(entry.name, entry.type, entry.planetType);
         const InfoPanelComparison::ReferenceChoice choice =
             InfoPanelComparison::ChooseReference(*body, *entry.system);
         EXPECT_EQ(choice.index, entry.index) << entry.name;
@@ -167,7 +167,7 @@ TEST_F(InfoPanelComparisonTest, ImagesOfRockyAndGiantPlanetsElsewhere) {
         {"Far f", "Giant planet", "Jupiter-like", &single, "coldjovian"},
     };
     for (const auto& entry : cases) {
-        ComponentPtr body = Body(entry.name, "Planet", entry.planetType);
+        ComponentPtr body = ComparedBody(entry.name, "Planet", entry.planetType);
         if (*entry.subtype != '\0') {
             body->PLANETSUBTYPE = entry.subtype;
         }
@@ -211,14 +211,14 @@ TEST_F(InfoPanelComparisonTest, OrbitEllipsesAndScales) {
 }
 
 TEST_F(InfoPanelComparisonTest, RowsShowMissingValuesOfTheReference) {
-    ComponentPtr earth = Body("Earth", "Planet", "Terrestrial");
+    ComponentPtr earth = ComparedBody("Earth", "Planet", "Terrestrial");
     earth->DENSITY = 5.514f;
     earth->AGE = 4.5e9f;
     earth->SMAXIS_AU = 1;
-    SetReferences(earth, Body("Moon", "Natural"));
+    SetReferences(earth, ComparedBody("Moon", "Natural"));
     references = HalcyraGlobals::ComparisonItems;
 
-    ComponentPtr planet = Body("Far c", "Planet", "Terrestrial");
+    ComponentPtr planet = ComparedBody("Far c", "Planet", "Terrestrial");
     planet->MASS_EARTH = 2;
     planet->DENSITY = 4.25f;
     planet->GRAVITY = 1.5f;
@@ -227,7 +227,7 @@ TEST_F(InfoPanelComparisonTest, RowsShowMissingValuesOfTheReference) {
     planet->SMAXIS_AU = 0.5f;
     planet->ECCENTRICITY = 0.8f;
     planet->EST_TEMPERATURE = 200;
-    ASSERT_NE(Compare(System("Far", {Body("Far", "Star"), planet}), "Far c"), nullptr);
+    ASSERT_NE(Compare(System("Far", {ComparedBody("Far", "Star"), planet}), "Far c"), nullptr);
     ASSERT_TRUE(page->savedSC);
     EXPECT_EQ(*page->savedSCcomp->NAME, "Earth");
 
@@ -258,15 +258,15 @@ TEST_F(InfoPanelComparisonTest, RowsShowMissingValuesOfTheReference) {
 }
 
 TEST_F(InfoPanelComparisonTest, MoonOrbitInKilometresIsDrawnInAstronomicalUnits) {
-    ComponentPtr moon = Body("Moon", "Natural");
+    ComponentPtr moon = ComparedBody("Moon", "Natural");
     moon->SMAXIS_KM = 384400;
-    SetReferences(Body("Earth", "Planet", "Terrestrial"), moon);
+    SetReferences(ComparedBody("Earth", "Planet", "Terrestrial"), moon);
     references = HalcyraGlobals::ComparisonItems;
-    ComponentPtr exomoon = Body("Far b I", "Natural");
+    ComponentPtr exomoon = ComparedBody("Far b I", "Natural");
     exomoon->SMAXIS_AU = 0.01f;
-    ComponentPtr planet = Body("Far b", "Planet", "Giant planet");
+    ComponentPtr planet = ComparedBody("Far b", "Planet", "Giant planet");
     planet->MOONCHILDREN = std::vector<ComponentPtr>{exomoon};
-    ASSERT_NE(Compare(System("Far", {Body("Far", "Star"), planet}), "Far b I"), nullptr);
+    ASSERT_NE(Compare(System("Far", {ComparedBody("Far", "Star"), planet}), "Far b I"), nullptr);
     ASSERT_TRUE(page->savedSC);
     EXPECT_EQ(*page->savedSCcomp->NAME, "Moon");
     EXPECT_NEAR(page->ObjectEccentricity1Comp->sizeDelta.x, 450, 1e-3);
@@ -277,15 +277,15 @@ TEST_F(InfoPanelComparisonTest, MoonOrbitInKilometresIsDrawnInAstronomicalUnits)
 }
 
 TEST_F(InfoPanelComparisonTest, MassSwitchTogglesEarthAndJupiterUnits) {
-    ComponentPtr earth = Body("Earth", "Planet", "Terrestrial");
+    ComponentPtr earth = ComparedBody("Earth", "Planet", "Terrestrial");
     earth->MASS_EARTH = 1;
     earth->MASS_JUPITER = 0.00315f;
-    SetReferences(earth, Body("Moon", "Natural"));
+    SetReferences(earth, ComparedBody("Moon", "Natural"));
     references = HalcyraGlobals::ComparisonItems;
-    ComponentPtr planet = Body("Far c", "Planet", "Terrestrial");
+    ComponentPtr planet = ComparedBody("Far c", "Planet", "Terrestrial");
     planet->MASS_EARTH = 2;
     planet->MASS_JUPITER = 0.0063f;
-    ASSERT_NE(Compare(System("Far", {Body("Far", "Star"), planet}), "Far c"), nullptr);
+    ASSERT_NE(Compare(System("Far", {ComparedBody("Far", "Star"), planet}), "Far c"), nullptr);
     // Written in Earth masses, then switched once by the fill.
     EXPECT_EQ(page->PlanetMassComp.Value1->text, "0.0063 " + CS(20));
     EXPECT_EQ(page->PlanetMassComp.Value2->text, "0.0032 " + CS(20));
@@ -300,13 +300,13 @@ TEST_F(InfoPanelComparisonTest, MassSwitchTogglesEarthAndJupiterUnits) {
 TEST_F(InfoPanelComparisonTest, WithoutTheBodyOrItsReference) {
     // No body of the selected name: the page keeps its scene data.
     references = {};
-    ASSERT_NE(Compare(System("Far", {Body("Far", "Star")}), "Nobody"), nullptr);
+    ASSERT_NE(Compare(System("Far", {ComparedBody("Far", "Star")}), "Nobody"), nullptr);
     EXPECT_FALSE(page->savedSC);
     EXPECT_FALSE(IsShown(page->OrbitComp));
 
     // Reference data without the body: compared with an unknown body.
     Restart();
-    ComponentPtr star = Body("Far", "Star");
+    ComponentPtr star = ComparedBody("Far", "Star");
     star->MASS_SOL = 2;
     ASSERT_NE(Compare(System("Far", {star}), "Far"), nullptr);
     ASSERT_TRUE(page->savedSCcomp);

@@ -18,8 +18,9 @@ namespace {
 using Orvenna::InfoPanel;
 using testing::ElementsAreArray;
 
-ComponentPtr Body(const std::string& name, const std::string& type,
-                  std::vector<ComponentPtr> children = {}, std::vector<ComponentPtr> moons = {}) {
+ComponentPtr ListedBody(const std::string& name, const std::string& type,
+                        std::vector<ComponentPtr> children = {},
+                        std::vector<ComponentPtr> moons = {}) {
     auto body = std::make_shared<SystemComponent>();
     body->NAME = name;
     body->TYPE = type;
@@ -36,7 +37,7 @@ ComponentPtr Body(const std::string& name, const std::string& type,
 }
 
 ComponentPtr Moon(const std::string& name, bool main) {
-    ComponentPtr moon = Body(name, "Natural");
+    ComponentPtr moon = ListedBody(name, "Natural");
     moon->MAIN = main;
     return moon;
 }
@@ -44,13 +45,13 @@ ComponentPtr Moon(const std::string& name, bool main) {
 // Sys: the star Sys A with the planets Sys b (two moons, one of them main) and Sys c, and
 // the pair Sys AB (a mass centre with a pair type) holding Sys B with a moon of its own.
 ObjectInfo Tree() {
-    ComponentPtr pairCentre =
-        Body("Sys AB", "Mass Center", {Body("Sys B", "Star")}, {Moon("Sys AB I", true)});
+    ComponentPtr pairCentre = ListedBody("Sys AB", "Mass Center", {ListedBody("Sys B", "Star")},
+                                         {Moon("Sys AB I", true)});
     pairCentre->PAIRTYPE = "Binary";
-    ComponentPtr star =
-        Body("Sys A", "Star",
-             {Body("Sys b", "Planet", {}, {Moon("Sys b I", true), Moon("Sys b II", false)}),
-              Body("Sys c", "Planet"), pairCentre});
+    ComponentPtr star = ListedBody(
+        "Sys A", "Star",
+        {ListedBody("Sys b", "Planet", {}, {Moon("Sys b I", true), Moon("Sys b II", false)}),
+         ListedBody("Sys c", "Planet"), pairCentre});
     ObjectInfo record;
     record.NAME = "Sys";
     record.SYSTEMTYPE = "Binary";
@@ -120,7 +121,7 @@ TEST_F(InfoPanelComponentListTest, ItemsAndOpenedSectionsBySelection) {
 
 TEST_F(InfoPanelComponentListTest, TopLevelMassCentreNamedLikeTheSystemOpensAtOnce) {
     ObjectInfo record = Tree();
-    ComponentPtr centre = Body("Sys", "Mass Center", {(*record.COMPONENT)[0]});
+    ComponentPtr centre = ListedBody("Sys", "Mass Center", {(*record.COMPONENT)[0]});
     record.COMPONENT = std::vector<ComponentPtr>{centre};
     ASSERT_NE(Open(record, "Sys"), nullptr);
     EXPECT_EQ(Opened(), "Sys");
@@ -180,7 +181,7 @@ TEST_F(InfoPanelComponentListTest, SolarSystemScrollsToTheEndOfTheContent) {
 TEST_F(InfoPanelComponentListTest, ItemIconsComeFromTheBillboardSprites) {
     ObjectInfo record = Tree();
     record.NAME = "The Solar System";
-    (*record.COMPONENT)[0]->CHILDREN->push_back(Body("Saturn", "Planet"));
+    (*record.COMPONENT)[0]->CHILDREN->push_back(ListedBody("Saturn", "Planet"));
     ASSERT_NE(Open(record, "The Solar System"), nullptr);
     const auto names = ItemNames();
     const auto saturn = std::find(names.begin(), names.end(), "Saturn") - names.begin();

@@ -16,8 +16,8 @@ using Orvenna::InfoPanel;
 using testing::HasSubstr;
 using testing::Not;
 
-ComponentPtr Body(const std::string& name, const std::string& type, float massSol = 1.0f,
-                  const std::string& base1 = "G") {
+ComponentPtr SectionBody(const std::string& name, const std::string& type, float massSol = 1.0f,
+                         const std::string& base1 = "G") {
     auto body = std::make_shared<SystemComponent>();
     body->NAME = name;
     body->TYPE = type;
@@ -39,7 +39,7 @@ ObjectInfo System(const std::string& name, const std::string& systemType,
     }
     record.SYSTEMSUMMARY = kinds;
     if (components.empty()) {
-        components.push_back(Body(name + " A", "Star"));
+        components.push_back(SectionBody(name + " A", "Star"));
     }
     record.COMPONENT = components;
     return record;
@@ -47,8 +47,9 @@ ObjectInfo System(const std::string& name, const std::string& systemType,
 
 // A pair whose orbit the panel draws.
 ObjectInfo Pair(float period, float massA, float massB, float axis = 10.0f) {
-    ObjectInfo record = System("Pair", "Binary", {{"Star", 2}},
-                               {Body("Pair A", "Star", massA), Body("Pair B", "Star", massB)});
+    ObjectInfo record =
+        System("Pair", "Binary", {{"Star", 2}},
+               {SectionBody("Pair A", "Star", massA), SectionBody("Pair B", "Star", massB)});
     record.PERIOD_DAYS = period;
     record.SMAXIS_AU = axis;
     return record;
@@ -98,7 +99,7 @@ TEST_F(InfoPanelSectionsTest, SummaryThresholds) {
 
 TEST_F(InfoPanelSectionsTest, CountsAndTheirImageColour) {
     ObjectInfo record = System("One", "Single star", {{"Star", 1}, {"Moon", 101}, {"Planet", 2}},
-                               {Body("One A", "Star", 1.0f, "UKN")});
+                               {SectionBody("One A", "Star", 1.0f, "UKN")});
     InfoPanel* shown = Open(record, "One");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->PlanetSummaryLabel->text, "2 ");

@@ -26,7 +26,7 @@
 namespace {
 
 using Orvenna::SearchSystem::SearchSystem;
-using Names = std::vector<std::string>;
+using NameList = std::vector<std::string>;
 using testsupport::ShippedDataServer;
 
 const std::filesystem::path kData = ShippedDataServer::Data;
@@ -61,8 +61,8 @@ protected:
     }
 
     // The systems the server finds, page by page, with its total.
-    std::pair<Names, int> Online(const SearchFilter& first) {
-        Names names;
+    std::pair<NameList, int> Online(const SearchFilter& first) {
+        NameList names;
         int count = 0;
         for (int skip = 0; skip == 0 || skip < count; skip += kPage) {
             SearchFilter request = first;
@@ -90,8 +90,8 @@ protected:
         return {names, count};
     }
 
-    static Names Offline(const SearchFilter& request) {
-        Names names;
+    static NameList Offline(const SearchFilter& request) {
+        NameList names;
         for (const ObjectInfo* system : SearchSystem::OfflineMatches(local, request)) {
             names.push_back(system->NAME.value_or(""));
         }
@@ -181,7 +181,7 @@ TEST_F(OnlineOfflineAgreementTest, TheSameFiltersFindTheSameSystems) {
         const SearchFilter request =
             search->BuildRequest(0, SearchSystem::NormalisedName(typedName));
         const auto [online, count] = Online(request);
-        const Names offline = Offline(request);
+        const NameList offline = Offline(request);
         EXPECT_EQ(online, offline);
         EXPECT_EQ(count, static_cast<int>(offline.size()));
         found += offline.empty() ? 0 : 1;

@@ -23,7 +23,7 @@ using engine::Loop;
 // Runs the tip routine; any component can host it.
 class Host : public engine::Component {};
 
-ComponentPtr Body(std::string name, std::string type) {
+ComponentPtr TipBody(std::string name, std::string type) {
     auto body = std::make_shared<SystemComponent>();
     body->NAME = std::move(name);
     body->TYPE = std::move(type);
@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(TipsTest, EarthlikeTipShowsOnceAndNeverAnEarlierBody) {
-    auto planet = Body("Kepler-22 b", "Planet");
+    auto planet = TipBody("Kepler-22 b", "Planet");
     planet->PLANETTYPE = "Earthlike";
     AddBody(planet);
 
@@ -117,18 +117,18 @@ TEST_F(TipsTest, EarthlikeTipShowsOnceAndNeverAnEarlierBody) {
 }
 
 TEST_F(TipsTest, ComponentTipsTakeTheFirstRowThatHolds) {
-    auto pulsar = Body("PSR B1919+21", "Pulsar");
+    auto pulsar = TipBody("PSR B1919+21", "Pulsar");
     pulsar->PULSE = "1.337";
-    auto lonelyMoon = Body("S/2004 S 12", "Natural");
-    auto customMoon = Body("Phobos", "Natural");
-    auto blackHole = Body("Cyg X-1", "Stellar black hole");
-    auto sgr = Body("SGR 1806-20", "Soft Gamma Repeater");
-    auto unknownPlanet = Body("KOI-1", "Planet");
+    auto lonelyMoon = TipBody("S/2004 S 12", "Natural");
+    auto customMoon = TipBody("Phobos", "Natural");
+    auto blackHole = TipBody("Cyg X-1", "Stellar black hole");
+    auto sgr = TipBody("SGR 1806-20", "Soft Gamma Repeater");
+    auto unknownPlanet = TipBody("KOI-1", "Planet");
     unknownPlanet->PLANETTYPE = "Unknown";
-    auto exoplanet = Body("HD 209458 b", "Planet");
+    auto exoplanet = TipBody("HD 209458 b", "Planet");
     exoplanet->PLANETTYPE = "Jovian";
-    auto disk = Body("HD 98800 disk", "Circumbinary disk");
-    auto star = Body("Mystery", "Star");
+    auto disk = TipBody("HD 98800 disk", "Circumbinary disk");
+    auto star = TipBody("Mystery", "Star");
     star->BASE1 = "UKN";
     for (const auto& body :
          {pulsar, lonelyMoon, customMoon, blackHole, sgr, unknownPlanet, exoplanet, disk, star}) {
@@ -179,7 +179,7 @@ TEST_F(TipsTest, KindTipsComeSoonerForXRaysAndReplaceAComponentTip) {
     Loop::Step();
 
     // A body named like a kind: the kind's tip wins, and both keys are saved.
-    auto binary = Body("ContactBinary", "Star");
+    auto binary = TipBody("ContactBinary", "Star");
     binary->BASE1 = "UKN";
     AddBody(binary);
     Run("ContactBinary");

@@ -15,7 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 
-MATCHER_P2(Pair, english, translation, "") {
+MATCHER_P2(TranslationPair, english, translation, "") {
     return arg.ENGLISH == english && arg.TRANSLATION == translation;
 }
 
@@ -78,7 +78,7 @@ TEST_F(TranslationRequestTest, SavesTheReplyUnderTheKeyForItsName) {
     ASSERT_TRUE(WaitForReports(1));
     EXPECT_THAT(reports, ElementsAre(true));
     EXPECT_THAT(Saved("SavedTranslations"),
-                ElementsAre(Pair("Star", "Étoile"), Pair("star", "étoile")));
+                ElementsAre(TranslationPair("Star", "Étoile"), TranslationPair("star", "étoile")));
     EXPECT_FALSE(save::KeyExists("SavedImageTranslations"));
 
     const auto sent = server.RequestsTo("/StringTranslationV3");
@@ -92,7 +92,7 @@ TEST_F(TranslationRequestTest, SavesTheReplyUnderTheKeyForItsName) {
     Translate("fr", "&q=Star", "M31");
     ASSERT_TRUE(WaitForReports(2));
     EXPECT_EQ(Field(server.RequestsTo("/StringTranslationV3").back(), "name"), "M31");
-    EXPECT_THAT(Saved("SavedImageTranslations"), ElementsAre(Pair("Star", "Étoile")));
+    EXPECT_THAT(Saved("SavedImageTranslations"), ElementsAre(TranslationPair("Star", "Étoile")));
     EXPECT_EQ(Saved("SavedTranslations").size(), 2u);
 }
 
@@ -147,8 +147,8 @@ TEST_F(TranslationRequestTest, OfflineFallbackSavesTheFilesPairsForTheTarget) {
     ASSERT_TRUE(WaitForReports(1));
     EXPECT_THAT(reports, ElementsAre(false));
     EXPECT_THAT(Saved("SavedTranslations"),
-                ElementsAre(Pair("Star", "Stern"), Pair("Planet", "Planet"),
-                            Pair("Planet", "Wandelstern")));
+                ElementsAre(TranslationPair("Star", "Stern"), TranslationPair("Planet", "Planet"),
+                            TranslationPair("Planet", "Wandelstern")));
     EXPECT_EQ(CommonGlobals::language, "de");
     EXPECT_EQ(save::Load<std::string>("language"), "de");
     EXPECT_EQ(SignalCount(appsignals::SetTranslatedStrings.category,
@@ -164,7 +164,7 @@ TEST_F(TranslationRequestTest, OfflineFallbackWithoutTheTargetChangesNothing) {
     Translate("ja", "&q=Star");
     ASSERT_TRUE(WaitForReports(1));
     EXPECT_THAT(reports, ElementsAre(false));
-    EXPECT_THAT(Saved("SavedTranslations"), ElementsAre(Pair("Star", "Stern")));
+    EXPECT_THAT(Saved("SavedTranslations"), ElementsAre(TranslationPair("Star", "Stern")));
     EXPECT_EQ(CommonGlobals::language, "en");
     EXPECT_FALSE(save::KeyExists("language"));
     EXPECT_EQ(SignalCount(appsignals::SetTranslatedStrings.category,
@@ -177,9 +177,9 @@ TEST_F(TranslationRequestTest, OfflineImageCaptionsKeepTheUiPairs) {
     save::Save("SavedTranslations", std::vector<SaveTranslations>{{"Star", "Stern"}});
     Translate("fr", "&q=Moon", "M31");
     ASSERT_TRUE(WaitForReports(1));
-    EXPECT_THAT(Saved("SavedTranslations"), ElementsAre(Pair("Star", "Stern")));
+    EXPECT_THAT(Saved("SavedTranslations"), ElementsAre(TranslationPair("Star", "Stern")));
     EXPECT_THAT(Saved("SavedImageTranslations"),
-                ElementsAre(Pair("Star", "Étoile"), Pair("Moon", "Lune")));
+                ElementsAre(TranslationPair("Star", "Étoile"), TranslationPair("Moon", "Lune")));
 }
 
 TEST_F(TranslationRequestTest, MissingOfflineFileStillReportsFalse) {
