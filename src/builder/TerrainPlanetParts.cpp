@@ -3,7 +3,7 @@
 #include <array>
 
 #include "builder/PlanetGraphics.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/TemplateParts.h"
 
 namespace Orvenna {
 
@@ -13,11 +13,10 @@ constexpr std::array<const char*, TerrainPlanetParts::kChildCount> kChildNames =
     "Terrain",    "Atmosphere",  "Ocean",           "CloudSphere", "Detail",
     "ExtraLayer", "SecondOcean", "UnderAtmosphere", "Haze",        "InnerCloudSphere"};
 
-engine::GameObject* ChildAt(engine::GameObject* root, int index) {
-    if (root == nullptr || index >= root->transform()->childCount()) {
-        return nullptr;
-    }
-    return root->transform()->GetChild(index)->gameObject();
+// The child the template's builder registered at that index; null when it is gone.
+engine::GameObject* Registered(const TerrainPlanetParts::Children* children,
+                               TerrainPlanetParts::Child index) {
+    return children != nullptr ? children->objects[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
 template <class T>
@@ -35,8 +34,9 @@ TerrainPlanetParts TerrainPlanetParts::Of(engine::GameObject* root) {
     TerrainPlanetParts parts;
     parts.root = root;
     parts.graphics = On<PlanetGraphics>(root);
+    const Children* children = engine::PartsOf<Children>(root);
 
-    parts.terrainObject = ChildAt(root, kTerrain);
+    parts.terrainObject = Registered(children, kTerrain);
     parts.terrain = On<space::Terrain>(parts.terrainObject);
     parts.materialHolder = On<space::TerrainPlanetMaterial>(parts.terrainObject);
     parts.simplex = On<space::TerrainSimplexLayer>(parts.terrainObject);
@@ -51,24 +51,24 @@ TerrainPlanetParts TerrainPlanetParts::Of(engine::GameObject* root) {
         }
     }
 
-    parts.atmosphereObject = ChildAt(root, kAtmosphere);
+    parts.atmosphereObject = Registered(children, kAtmosphere);
     parts.atmosphere = On<space::Atmosphere>(parts.atmosphereObject);
     parts.depth = On<space::AtmosphereDepthTex>(parts.atmosphereObject);
     parts.lighting = On<space::AtmosphereLightingTex>(parts.atmosphereObject);
     parts.scattering = On<space::AtmosphereScatteringTex>(parts.atmosphereObject);
 
-    parts.oceanObject = ChildAt(root, kOcean);
+    parts.oceanObject = Registered(children, kOcean);
     parts.ocean = On<space::TerrainOcean>(parts.oceanObject);
-    parts.cloudObject = ChildAt(root, kCloudSphere);
+    parts.cloudObject = Registered(children, kCloudSphere);
     parts.clouds = On<space::CloudSphere>(parts.cloudObject);
     parts.cloudDepth = On<space::CloudSphereDepthTex>(parts.cloudObject);
-    parts.extraLayer = ChildAt(root, kExtraLayer);
-    parts.secondOceanObject = ChildAt(root, kSecondOcean);
+    parts.extraLayer = Registered(children, kExtraLayer);
+    parts.secondOceanObject = Registered(children, kSecondOcean);
     parts.secondOcean = On<space::TerrainOcean>(parts.secondOceanObject);
-    parts.underAtmosphereObject = ChildAt(root, kUnderAtmosphere);
+    parts.underAtmosphereObject = Registered(children, kUnderAtmosphere);
     parts.underAtmosphere = On<space::Atmosphere>(parts.underAtmosphereObject);
-    parts.haze = ChildAt(root, kHaze);
-    parts.innerCloudObject = ChildAt(root, kInnerCloudSphere);
+    parts.haze = Registered(children, kHaze);
+    parts.innerCloudObject = Registered(children, kInnerCloudSphere);
     parts.innerClouds = On<space::CloudSphere>(parts.innerCloudObject);
     parts.innerCloudDepth = On<space::CloudSphereDepthTex>(parts.innerCloudObject);
     return parts;

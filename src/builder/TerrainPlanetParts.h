@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/space/Atmosphere.h"
 #include "platform/space/CloudSphere.h"
 #include "platform/space/Terrain.h"
@@ -10,9 +13,10 @@ namespace Orvenna {
 
 class PlanetGraphics;
 
-// The walkable terrain planet's parts. The template's child order is fixed: flight and walking
-// address the same children, so the indices are named once here, for the template's builder and
-// for everything that dresses or reads a copy of it (copies keep no references of their own).
+// The walkable terrain planet's parts. The template's child order is fixed (flight and walking
+// address the same children), so its builder makes them in the order named here and registers
+// them as the template's Children; a copy holds its own, which everything that dresses or reads
+// a copy finds there.
 struct TerrainPlanetParts {
     enum Child {
         kTerrain = 0,
@@ -29,6 +33,11 @@ struct TerrainPlanetParts {
     };
     // The children's names in the template, by index.
     static const char* ChildName(int index);
+    // The template's children as its builder made them, by index.
+    struct Children {
+        std::array<engine::Ref<engine::GameObject>, kChildCount> objects;
+        auto& Refs() { return objects; }
+    };
 
     engine::GameObject* root = nullptr;
     PlanetGraphics* graphics = nullptr;
@@ -66,7 +75,7 @@ struct TerrainPlanetParts {
     space::CloudSphereDepthTex* innerCloudDepth = nullptr;
 
     // The parts of a copy of the template (or of the template itself); a child that is missing
-    // leaves its entries null.
+    // (or an object made without the template) leaves its entries null.
     static TerrainPlanetParts Of(engine::GameObject* root);
     // Every child the template has.
     bool complete() const;

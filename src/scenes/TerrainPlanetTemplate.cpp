@@ -9,6 +9,7 @@
 #include "model/HalcyraGlobals.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/space/Atmosphere.h"
 #include "platform/space/CloudSphere.h"
@@ -82,9 +83,12 @@ GameObject* BuildLargeTerrestrialTemplate() {
     GameObject* root = GameObject::CreateTemplate("LargeTerrestrial");
     root->AddComponent<Orvenna::PlanetGraphics>();
     std::vector<GameObject*> children;
+    Parts::Children registered;
     for (int i = 0; i < Parts::kChildCount; ++i) {
         children.push_back(GameObject::Create(Parts::ChildName(i), root->transform()));
+        registered.objects[static_cast<std::size_t>(i)] = children.back();
     }
+    root->AddComponent<engine::TemplateParts<Parts::Children>>(std::move(registered));
     BuildTerrain(children[Parts::kTerrain]);
     BuildAtmosphere(children[Parts::kAtmosphere], "TerrainAtmosphere", true);
     // The seas lie at the mean ground of a planet at the terrestrial scale until a recipe

@@ -17,6 +17,19 @@ using engine::GameObject;
 
 class TerrainPlanetTest : public TerrainPlanetFixture {};
 
+// The parts of a copy are the copy's own children, in the template's order, not the template's.
+TEST_F(TerrainPlanetTest, ACopysPartsAreItsOwnChildren) {
+    GameObject* prefab = edition->LargeTerrestrialPrefab.get();
+    const Parts shared = Parts::Of(prefab);
+    ASSERT_TRUE(shared.complete());
+    const Parts parts = Dress(Rocky("Fixture c"));
+    ASSERT_TRUE(parts.complete());
+    ASSERT_NE(parts.root, prefab);
+    EXPECT_EQ(parts.terrainObject->transform()->parent(), parts.root->transform());
+    EXPECT_EQ(parts.root->transform()->GetChild(Parts::kHaze)->gameObject(), parts.haze);
+    EXPECT_NE(parts.terrain, shared.terrain);
+}
+
 TEST_F(TerrainPlanetTest, TheCommonStartDressesEveryPartForAFixturePlanet) {
     HalcyraGlobals::triangleSize = 2.0f;
     HalcyraGlobals::terrainDetail = 3.0f;

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class CloneMap;
 class GameObject;
 class Transform;
 
@@ -40,6 +41,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // Called on a copy made by Instantiate once the whole hierarchy is copied, before it wakes:
+    // a component that keeps handles to parts of its own hierarchy points them at the copy's.
+    virtual void RemapReferences(const CloneMap& /*copies*/) {}
 
     GameObject* gameObject() const { return owner_; }
     Transform* transform() const;

@@ -1,5 +1,6 @@
 #include "platform/engine/GameObject.h"
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
@@ -21,9 +22,12 @@ void CollectHierarchy(const GameObject* object, bool includeInactive,
     }
 }
 
-GameObject* CopyHierarchy(const GameObject* source, Transform* parent, Scene* scene) {
+GameObject* CopyHierarchy(const GameObject* source, Transform* parent, Scene* scene,
+                          CloneMap& copies, std::vector<Component*>& copied) {
     GameObject* copy =
         parent ? GameObject::Create(source->name, parent) : GameObject::Create(source->name, scene);
+    copies.Add(source, copy);
+    copies.Add(source->transform(), copy->transform());
     copy->tag = source->tag;
     copy->layer = source->layer;
     copy->SetActive(source->activeSelf());
@@ -36,10 +40,13 @@ GameObject* CopyHierarchy(const GameObject* source, Transform* parent, Scene* sc
         if (dynamic_cast<const Transform*>(component.get()) != nullptr) {
             continue;
         }
-        copy->CopyComponent(*component);
+        if (Component* made = copy->CopyComponent(*component)) {
+            copies.Add(component.get(), made);
+            copied.push_back(made);
+        }
     }
     for (Transform* child : from->children()) {
-        CopyHierarchy(child->gameObject(), to, scene);
+        CopyHierarchy(child->gameObject(), to, scene, copies, copied);
     }
     return copy;
 }
@@ -54,7 +61,12 @@ GameObject* InstantiateCopy(const GameObject* original, Transform* parent, Place
     }
     Scene* scene = parent ? parent->gameObject()->scene() : SceneManager::SceneForNewObjects();
     Lifecycle::BeginDeferred();
-    GameObject* copy = CopyHierarchy(original, nullptr, scene);
+    CloneMap copies;
+    std::vector<Component*> copied;
+    GameObject* copy = CopyHierarchy(original, nullptr, scene, copies, copied);
+    for (Component* component : copied) {
+        component->RemapReferences(copies);
+    }
     copy->name = original->name + "(Clone)";
     place(copy);
     Lifecycle::EndDeferred();
