@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace keys = extras::names::keys;
+namespace pushkeys = extras::names::keys;
 using services::AuthorizationStatus;
 using services::Messaging;
 using services::Notifications;
@@ -63,7 +63,7 @@ private:
 
 protected:
     static std::optional<bool> SavedPermission() {
-        return LoadSavedSetting<bool>(keys::NotifPermission);
+        return LoadSavedSetting<bool>(pushkeys::NotifPermission);
     }
     static size_t Subscriptions() { return ServiceCalls::Count("Messaging", "Subscribe"); }
 };
@@ -104,7 +104,7 @@ TEST_F(NotificationsTest, FirstStartAsksAndSubscribesTwoSecondsLaterOnlyWhenGran
 }
 
 TEST_F(NotificationsTest, SavedDenialAsksNothingAndSubscribesNothing) {
-    save::Save(keys::NotifPermission, false);
+    save::Save(pushkeys::NotifPermission, false);
     StartListener();
     Make("Push")->AddComponent<PushTopicSubscriber>();
     Seconds(3.0);
@@ -115,7 +115,7 @@ TEST_F(NotificationsTest, SavedDenialAsksNothingAndSubscribesNothing) {
 }
 
 TEST_F(NotificationsTest, SavedGrantOnARegisteredDeviceSubscribesWithoutAsking) {
-    save::Save(keys::NotifPermission, true);
+    save::Save(pushkeys::NotifPermission, true);
     Notifications::RegisterForPush({});
     engine::Loop::Step();
     StartListener();
@@ -169,7 +169,7 @@ TEST_F(NotificationsTest, SubscriberChecksDependenciesAndNeedsPermission) {
     for (const Case& c : cases) {
         Fresh();
         if (c.permission) {
-            save::Save(keys::NotifPermission, *c.permission);
+            save::Save(pushkeys::NotifPermission, *c.permission);
         }
         services::Dependencies::Testing::SetStatus(c.status);
         Make("Push")->AddComponent<PushTopicSubscriber>();
@@ -180,7 +180,7 @@ TEST_F(NotificationsTest, SubscriberChecksDependenciesAndNeedsPermission) {
 }
 
 TEST_F(NotificationsTest, AFailedSubscriptionIsAnErrorLine) {
-    save::Save(keys::NotifPermission, true);
+    save::Save(pushkeys::NotifPermission, true);
     Messaging::Testing::FailSubscriptions(true);
     Make("Push")->AddComponent<PushTopicSubscriber>();
     Seconds(0.5);
@@ -188,13 +188,13 @@ TEST_F(NotificationsTest, AFailedSubscriptionIsAnErrorLine) {
 }
 
 TEST_F(NotificationsTest, TheWeeklySwitchLeavesAndRejoinsTheTopic) {
-    save::Save(keys::NotifPermission, true);
+    save::Save(pushkeys::NotifPermission, true);
     NotificationListener* listener = StartListener();
     listener->WeeklyOn();
     Seconds(0.5);
     ASSERT_EQ(Messaging::Topics(), kSubscribed);
 
-    save::Save(keys::Weekly, false);
+    save::Save(pushkeys::Weekly, false);
     listener->WeeklyOff();
     Seconds(0.5);
     EXPECT_TRUE(Messaging::Topics().empty());
@@ -204,7 +204,7 @@ TEST_F(NotificationsTest, TheWeeklySwitchLeavesAndRejoinsTheTopic) {
     Seconds(0.5);
     EXPECT_TRUE(Messaging::Topics().empty());
 
-    save::Save(keys::Weekly, true);
+    save::Save(pushkeys::Weekly, true);
     listener->WeeklyOn();
     Seconds(0.5);
     EXPECT_EQ(Messaging::Topics(), kSubscribed);
