@@ -55,8 +55,7 @@ TEST_F(TemplatePartsTest, ACopysPartsAreTheCopysOwnAndSharedObjectsStayShared) {
 
     const LampParts* original = engine::PartsOf<LampParts>(prefab);
     ASSERT_NE(original, nullptr);
-    EXPECT_EQ(original->shade->transform()->gameObject(),
-              prefab->transform()->GetChild(0)->gameObject())
+    EXPECT_EQ(original->shade.get(), prefab->transform()->GetChild(0)->gameObject())
         << "the template keeps its own parts";
 }
 
