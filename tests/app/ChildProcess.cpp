@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -18,10 +20,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The caller's environment with the changes made; of two changes to one name the later wins.
 std::vector<std::string> Environment(const EnvironmentChanges& changes) {
-    std::set<std::string> changed;
+    std::map<std::string, std::optional<std::string>> changed;
     for (const auto& [name, value] : changes) {
-        changed.insert(name);
+        changed[name] = value;
     }
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -30,7 +33,7 @@ std::vector<std::string> Environment(const EnvironmentChanges& changes) {
             entries.push_back(text);
         }
     }
-    for (const auto& [name, value] : changes) {
+    for (const auto& [name, value] : changed) {
         if (value) {
             entries.push_back(name + "=" + *value);
         }

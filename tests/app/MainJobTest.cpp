@@ -82,7 +82,10 @@ protected:
                                           {"ORVENNA_CIPHER_IV", kServerIv},
                                           {"ORVENNA_OFFLINE", std::nullopt},
                                           {"ORVENNA_SERVER_ADDRESS", std::nullopt},
-                                          {"ORVENNA_SAVE_DIR", std::nullopt}};
+                                          {"ORVENNA_SAVE_DIR", std::nullopt},
+                                          // Packs a run downloads stay with its save folder,
+                                          // never in the user's own data folder.
+                                          {"XDG_DATA_HOME", (saveDir / "data").string()}};
         environment.insert(environment.end(), extraEnvironment_.begin(), extraEnvironment_.end());
         environment.insert(environment.end(), settings.begin(), settings.end());
         ProcessResult result =
