@@ -12,9 +12,13 @@
 #include "galaxy/GalaxySceneFixture.h"
 #include "galaxy/GenerateCategory.h"
 #include "galaxy/ImagesGridAdapter.h"
+#include "galaxy/IntroTutorialS1.h"
+#include "galaxy/MainMenuChecksS1.h"
+#include "menus/MenuNames.h"
 #include "model/ObjectInfo.h"
 #include "model/SaveTypes.h"
 #include "platform/assets/AssetPacks.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/save/SaveFile.h"
@@ -235,6 +239,28 @@ TEST_F(GalaxyGridsTest, AChosenSatelliteBuildsTheGalaxyViewAndTheTutorialHearsOf
     EXPECT_EQ(Sends().galaxies - before.galaxies, 1);
     EXPECT_EQ(Sends().structures - before.structures, 0);
     EXPECT_EQ(Sends().tutorial - before.tutorial, 1);
+}
+
+// The galaxy tutorial, started from the menu's button, ends on a structure chosen in the grid:
+// its last popup's button takes the user back to the menu with the tutorial recorded as done.
+TEST_F(GalaxyGridsTest, AStructureChosenInTheGridEndsTheGalaxyTutorial) {
+    auto* menu = engine::FindFirstObjectByType<Orvenna::GalaxyScene::MainMenuChecksS1>();
+    ASSERT_NE(menu, nullptr);
+    menu->TutorialButton->GetComponent<ui::Button>()->Press();
+    ASSERT_TRUE(CommonGlobals::duringTutorial);
+    Open("Milky Way Galaxy");
+    auto* tutorial = engine::FindFirstObjectByType<Orvenna::GalaxyScene::IntroTutorialS1>();
+    ASSERT_NE(tutorial, nullptr);
+    ChooseCategory("Satellite Galaxy");
+    TapCell("Large Magellanic Cloud");
+    engine::Loop::Run(static_cast<int>(Orvenna::GalaxyScene::IntroTutorialS1::TextDelay / kStep) +
+                      1);
+    engine::GameObject* finish =
+        Orvenna::GalaxyScene::IntroTutorialS1::PopupButtonOf(tutorial->popup.get());
+    ASSERT_NE(finish, nullptr) << "no tutorial popup after the choice";
+    EXPECT_FALSE(save::KeyExists(menus::keys::Tutorial));
+    finish->GetComponent<ui::Button>()->Press();
+    EXPECT_TRUE(save::Load<bool>(menus::keys::Tutorial));
 }
 
 TEST_F(GalaxyGridsTest, ThePicturesOfTheSelectionShowInEnglishOnceHoweverOftenShown) {
