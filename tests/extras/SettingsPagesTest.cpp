@@ -20,6 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
+#include "platform/services/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Toggle.h"
@@ -236,6 +237,21 @@ TEST_F(SettingsPagesTest, MuteAndUnmuteGiveTheLevelBackBeforeAndAfterARestart) {
     EXPECT_EQ(page->SFXVolume->sprite, page->VolumeOFF);
     Press("MuteSFXButton");
     EXPECT_FLOAT_EQ(page->SFXSlider->value(), SoundSettings::DefaultSFXVolume);
+}
+
+TEST_F(SettingsPagesTest, EveryMenusMusicTakesTheVolumeTheSoundPageSaves) {
+    for (const char* menu :
+         {"Main Menu - Orvenna", "Main Menu - Halcyra", "Main Menu - Orvenna Vantor"}) {
+        SCOPED_TRACE(menu);
+        Restart();
+        OpenMenu(menu);
+        auto* page = OpenPage<SoundSettings>(scenes::SoundSettingsView);
+        ASSERT_NE(page, nullptr);
+        page->MusicSlider->SetValue(20);
+        const auto& sources = CommonGlobals::Instance()->Musicsources;
+        ASSERT_FALSE(sources.empty());
+        EXPECT_FLOAT_EQ(sources.front()->volume, 0.2f);
+    }
 }
 
 TEST_F(SettingsPagesTest, TrackChoiceOverMarkedTracksAndOverAllTracks) {
