@@ -24,11 +24,36 @@ struct RecordFields {
         std::array<PropertyReader, kFieldCount> read{};
     };
 
-    template <class Field>
-    static void WriteField(const Field& field, const Record& record, save::TextWriter& writer) {
-        if (field.saved) {
-            writer.Name(field.name);
-            save::Serializer<typename Field::Type>::Write(record.*(field.member), writer);
+    // The saved fields' names as written, quoted once: a list of bodies writes them thousands of
+    // times.
+    static const std::array<std::string, kFieldCount>& QuotedNames() {
+        static const std::array<std::string, kFieldCount> names = [] {
+            std::array<std::string, kFieldCount> quoted;
+            std::apply(
+                [&](const auto&... field) {
+                    std::size_t index = 0;
+                    ((quoted[index++] = save::TextWriter::QuotedName(field.name)), ...);
+                },
+                Record::Fields());
+            return quoted;
+        }();
+        return names;
+    }
+
+    template <std::size_t... I>
+    static void WriteFields(const Record& record, save::TextWriter& writer,
+                            std::index_sequence<I...>) {
+        const auto& names = QuotedNames();
+        (WriteField<I>(names[I], record, writer), ...);
+    }
+
+    template <std::size_t I>
+    static void WriteField(std::string_view name, const Record& record, save::TextWriter& writer) {
+        constexpr auto field = std::get<I>(Record::Fields());
+        if constexpr (field.saved) {
+            writer.NameQuoted(name);
+            save::Serializer<typename std::remove_cvref_t<decltype(field)>::Type>::Write(
+                record.*(field.member), writer);
         }
     }
 
@@ -71,11 +96,8 @@ struct RecordFields {
 template <class Record>
 void RecordSaveType<Record>::Write(const Record& record, save::TextWriter& writer) {
     writer.BeginObject();
-    std::apply(
-        [&](const auto&... field) {
-            (RecordFields<Record>::WriteField(field, record, writer), ...);
-        },
-        Record::Fields());
+    RecordFields<Record>::WriteFields(
+        record, writer, std::make_index_sequence<RecordFields<Record>::kFieldCount>{});
     writer.EndObject();
 }
 

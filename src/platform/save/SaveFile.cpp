@@ -86,11 +86,17 @@ public:
         }
         return false;
     }
-    std::string Text(int column) const {
+    // With room to spare past the text's end, for a parser that reads ahead.
+    std::string Text(int column, std::size_t spare = 0) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return text ? std::string(text,
-                                  static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
-                    : std::string();
+        if (!text) {
+            return std::string();
+        }
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column));
+        std::string copy;
+        copy.reserve(size + spare);
+        copy.assign(text, size);
+        return copy;
     }
     int Int(int column) const { return sqlite3_column_int(stmt_, column); }
 
@@ -394,7 +400,8 @@ std::optional<std::string> SaveFile::LoadText(std::string_view key) const {
         if (!select.Step()) {
             return std::nullopt;
         }
-        return select.Text(0);
+        // The stored text is parsed where it lies, without a padded copy.
+        return select.Text(0, StoredDocument::Padding);
     } catch (const SaveFileError& error) {
         // A damaged page or a failing disk: the value cannot be read, as a malformed one.
         throw LoadError(name_, std::string(key), error.Reason());
@@ -439,7 +446,7 @@ std::unique_ptr<StoredDocument> SaveFile::LoadDocument(std::string_view key) con
     if (!text) {
         return nullptr;
     }
-    if (auto document = StoredDocument::Parse(*text)) {
+    if (auto document = StoredDocument::ParseInPlace(*text)) {
         return document;
     }
     try {

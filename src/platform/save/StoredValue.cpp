@@ -3,7 +3,8 @@
 #include <simdjson.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -17,18 +18,25 @@ static_assert(std::is_trivially_copyable_v<element>);
 static_assert(std::is_trivially_copyable_v<simdjson::dom::array::iterator>);
 static_assert(std::is_trivially_copyable_v<simdjson::dom::object::iterator>);
 
+// A storage holds the library's value itself, made in it by Store and used where it lies rather
+// than copied out and back on every step of a walk. The values are trivially copyable, so a
+// copied storage holds a copy of the value.
 template <class T, class Storage>
-T Load(const Storage& storage) {
-    static_assert(sizeof(T) <= sizeof(storage.bytes));
-    T value;
-    std::memcpy(static_cast<void*>(&value), storage.bytes, sizeof(T));
-    return value;
+const T& Load(const Storage& storage) {
+    static_assert(sizeof(T) <= sizeof(storage.bytes) && alignof(T) <= alignof(Storage));
+    return *std::launder(reinterpret_cast<const T*>(storage.bytes));
+}
+
+template <class T, class Storage>
+T& Access(Storage& storage) {
+    static_assert(sizeof(T) <= sizeof(storage.bytes) && alignof(T) <= alignof(Storage));
+    return *std::launder(reinterpret_cast<T*>(storage.bytes));
 }
 
 template <class T, class Storage>
 void Store(Storage& storage, const T& value) {
-    static_assert(sizeof(T) <= sizeof(storage.bytes));
-    std::memcpy(storage.bytes, static_cast<const void*>(&value), sizeof(T));
+    static_assert(sizeof(T) <= sizeof(storage.bytes) && alignof(T) <= alignof(Storage));
+    ::new (static_cast<void*>(storage.bytes)) T(value);
 }
 
 // A cursor holds the current position and the end, of whichever kind of container it walks.
@@ -156,25 +164,23 @@ bool StoredValue::First(Cursor& cursor) const {
 
 bool StoredValue::Next(Cursor& cursor) const {
     if (type() == Kind::array) {
-        auto walk = Load<Walk<simdjson::dom::array::iterator>>(cursor);
+        auto& walk = Access<Walk<simdjson::dom::array::iterator>>(cursor);
         ++walk.at;
-        Store(cursor, walk);
         return !(walk.at == walk.end);
     }
-    auto walk = Load<Walk<simdjson::dom::object::iterator>>(cursor);
+    auto& walk = Access<Walk<simdjson::dom::object::iterator>>(cursor);
     ++walk.at;
-    Store(cursor, walk);
     return !(walk.at == walk.end);
 }
 
 StoredValue StoredValue::Child(const Cursor& cursor) const {
-    Element stored;
-    if (type() == Kind::array) {
-        Store(stored, *Load<Walk<simdjson::dom::array::iterator>>(cursor).at);
-    } else {
-        Store(stored, Load<Walk<simdjson::dom::object::iterator>>(cursor).at.value());
-    }
-    return StoredValue(stored);
+    const element value = type() == Kind::array
+                              ? *Load<Walk<simdjson::dom::array::iterator>>(cursor).at
+                              : Load<Walk<simdjson::dom::object::iterator>>(cursor).at.value();
+    StoredValue child;
+    Store(child.element_, value);
+    child.kind_ = KindOf(value);
+    return child;
 }
 
 std::string_view StoredValue::ChildName(const Cursor& cursor) const {
@@ -212,7 +218,17 @@ StoredDocument::~StoredDocument() {
     }
 }
 
+static_assert(StoredDocument::Padding >= simdjson::SIMDJSON_PADDING);
+
 std::unique_ptr<StoredDocument> StoredDocument::Parse(std::string_view text) {
+    return Parse(text, false);
+}
+
+std::unique_ptr<StoredDocument> StoredDocument::ParseInPlace(const std::string& text) {
+    return Parse(text, text.capacity() - text.size() >= Padding);
+}
+
+std::unique_ptr<StoredDocument> StoredDocument::Parse(std::string_view text, bool padded) {
     std::unique_ptr<StoredDocument> document(new StoredDocument());
     simdjson::dom::parser& parser = *document->parser_->parser;
     // A parser keeps its depth as it grows; a new one takes the limit here.
@@ -221,7 +237,7 @@ std::unique_ptr<StoredDocument> StoredDocument::Parse(std::string_view text) {
         return nullptr;
     }
     element root;
-    if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) {
+    if (parser.parse(text.data(), text.size(), !padded).get(root) != simdjson::SUCCESS) {
         return nullptr;
     }
     StoredValue::Element stored;

@@ -90,6 +90,10 @@ class StoredDocument {
 public:
     // Nothing when the text is not JSON the library takes or nests deeper than MaxNesting.
     static std::unique_ptr<StoredDocument> Parse(std::string_view text);
+    // The room past its end the parser reads text in; a string with that much spare capacity
+    // is parsed where it lies (ParseInPlace), any other is first copied.
+    static constexpr std::size_t Padding = 64;
+    static std::unique_ptr<StoredDocument> ParseInPlace(const std::string& text);
     // The value of the writing library, for readers handed one. Its text is written
     // recursively: hand it values that RequireNesting passed.
     static std::unique_ptr<StoredDocument> Of(const Json& value);
@@ -103,6 +107,8 @@ public:
 private:
     struct Parser;
     StoredDocument();
+    // Padded text has Padding bytes readable past its end.
+    static std::unique_ptr<StoredDocument> Parse(std::string_view text, bool padded);
 
     std::unique_ptr<Parser> parser_;
     StoredValue root_;

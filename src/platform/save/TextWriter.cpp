@@ -167,6 +167,22 @@ void TextWriter::Name(std::string_view name) {
     named_ = true;
 }
 
+std::string TextWriter::QuotedName(std::string_view name) {
+    TextWriter writer;
+    writer.Quoted(name);
+    writer.text_ += ':';
+    return writer.Take();
+}
+
+void TextWriter::NameQuoted(std::string_view quoted) {
+    if (filled_.back()) {
+        text_ += ',';
+    }
+    filled_.back() = true;
+    text_ += quoted;
+    named_ = true;
+}
+
 void TextWriter::EndObject() {
     filled_.pop_back();
     text_ += '}';

@@ -27,6 +27,11 @@ public:
     void BeginObject();
     // The name of the next member; each name once per object.
     void Name(std::string_view name);
+    // A member name as Name writes it, with its colon ("\"NAME\":"): records write the same
+    // names again and again, and quote each once.
+    static std::string QuotedName(std::string_view name);
+    // The name of the next member, as QuotedName made it.
+    void NameQuoted(std::string_view quoted);
     void EndObject();
     void BeginArray();
     void EndArray();

@@ -8,6 +8,7 @@
 #include "platform/save/MathsSerializers.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/Serializer.h"
+#include "platform/save/TextWriter.h"
 
 namespace {
 
@@ -120,6 +121,42 @@ TEST(StoredTextTest, StoredNumbersHaveTheKindsTheyHadBefore) {
         EXPECT_EQ(document->Root().type(), Json::parse(c.text).type());
     }
     EXPECT_EQ(save::StoredDocument::Parse("[1, 2"), nullptr);
+}
+
+// Names quoted once read as names written one by one, escapes and separators included.
+TEST(StoredTextTest, NamesQuotedOnceAreWrittenAsTheOthers) {
+    const std::vector<std::string> names{"NAME", "a \"quoted\" name", "tab\there", "RA\\DEC"};
+    save::TextWriter byName;
+    save::TextWriter quoted;
+    for (save::TextWriter* writer : {&byName, &quoted}) {
+        writer->BeginObject();
+    }
+    for (const std::string& name : names) {
+        byName.Name(name);
+        byName.Integer(1);
+        quoted.NameQuoted(save::TextWriter::QuotedName(name));
+        quoted.Integer(1);
+    }
+    for (save::TextWriter* writer : {&byName, &quoted}) {
+        writer->EndObject();
+    }
+    EXPECT_EQ(quoted.Text(), byName.Text());
+    EXPECT_EQ(quoted.Text(), R"({"NAME":1,"a \"quoted\" name":1,"tab\there":1,"RA\\DEC":1})");
+}
+
+// Text parsed where it lies ends at its size, whatever the room past it holds.
+TEST(StoredTextTest, TextParsedInPlaceEndsAtItsSize) {
+    std::string text = "[1, 2]]]]";
+    text.reserve(text.size() + save::StoredDocument::Padding);
+    text.resize(5);  // "[1, 2", the closing brackets left in the room past its end
+    EXPECT_EQ(save::StoredDocument::ParseInPlace(text), nullptr);
+
+    text += ']';
+    const auto document = save::StoredDocument::ParseInPlace(text);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->Root().dump(), "[1,2]");
+    // A string without the room is copied first, and reads the same.
+    EXPECT_EQ(save::StoredDocument::ParseInPlace(std::string("[1, 2]"))->Root().dump(), "[1,2]");
 }
 
 }  // namespace
