@@ -60,6 +60,10 @@ public:
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
+    // A component that scene data leaves switched off: it wakes, but is not enabled until
+    // someone enables it.
+    template <class T, class... Args>
+    T* AddDisabledComponent(Args&&... args);
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -114,6 +118,16 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    Attach(std::move(component), &CloneComponentAs<T>);
+    return raw;
+}
+
+template <class T, class... Args>
+T* GameObject::AddDisabledComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddDisabledComponent takes a component type");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    raw->enabled_ = false;
     Attach(std::move(component), &CloneComponentAs<T>);
     return raw;
 }

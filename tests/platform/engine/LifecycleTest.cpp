@@ -165,6 +165,17 @@ TEST_F(LifecycleTest, DisabledComponentWakesButDoesNotStart) {
     EXPECT_EQ(counter->updates, 2);
 }
 
+TEST_F(LifecycleTest, AComponentAddedDisabledWakesAndIsEnabledOnlyWhenAsked) {
+    auto* recorder = GameObject::Create("Rig")->AddDisabledComponent<Recorder>("d");
+    engine::Loop::Run(2);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"d:Awake"}));
+    EXPECT_FALSE(recorder->enabled());
+    recorder->SetEnabled(true);
+    engine::Loop::Run(1);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"d:Awake", "d:OnEnable", "d:Start", "d:Update",
+                                                  "d:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ComponentsAddedDuringAFrameStartWhenTheirTurnComes) {
     GameObject::Create("Spawner")->AddComponent<Spawner>();
     engine::Loop::Step();
