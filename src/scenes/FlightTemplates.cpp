@@ -173,7 +173,7 @@ void BuildPinControls(WarpPinExtra& pin, Scene3Globals& globals, engine::Transfo
 
 // The flyable ship and the flight-mode buttons: entering places the ship beside the visited
 // body and starts flying it; leaving stops the joysticks, switches the ship's shield and
-// shaking off and puts the view back.
+// shaking off and puts the view back. Leaving the orbit ends the proximity check's visit.
 void BuildShipMode(WarpPinExtra& pin, Scene3Globals& globals, engine::Scene* scene) {
     const ShipRig rig = BuildShipRig(globals, scene);
     pin.SpaceShip = rig.body;
@@ -183,6 +183,15 @@ void BuildShipMode(WarpPinExtra& pin, Scene3Globals& globals, engine::Scene* sce
             if (self) {
                 self->CopyRocketShipLocation();
                 rig.SetFlying(true);
+            }
+        });
+    }
+    // The proximity check puts the bodies back when the visit ends.
+    if (auto* exitOrbit =
+            pin.ExitOrbitButton ? pin.ExitOrbitButton->GetComponent<ui::Button>() : nullptr) {
+        exitOrbit->onClick.AddListener([proximity = rig.proximity] {
+            if (proximity) {
+                proximity->OnExit();
             }
         });
     }

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "builder/Create3DSystemComponent.h"
 #include "model/AppSignals.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/AudioSource.h"
 #include "platform/space/Camera.h"
 #include "platform/space/ParticleSystem.h"
+#include "platform/space/Ring.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Signals.h"
 
@@ -99,11 +101,33 @@ Orvenna::CameraLookJoystick* AddLookJoystick(Scene3Globals& globals, engine::Tra
     return look;
 }
 
+// The ring template's material, whose render queue follows the ship into and out of a giant.
+engine::MaterialPtr RingTemplateMaterial(Scene3Globals& globals) {
+    Orvenna::SectorScene::Create3DSystemComponent* builder = globals.create3DComponentScript.get();
+    engine::GameObject* ring = builder != nullptr ? builder->RingPrefab.get() : nullptr;
+    auto* component = ring != nullptr ? ring->GetComponent<space::Ring>() : nullptr;
+    return component != nullptr ? component->sourceMaterial : nullptr;
+}
+
+Orvenna::SectorScene::DistanceCheck* AddDistanceCheck(Scene3Globals& globals,
+                                                      engine::Transform* rig,
+                                                      Orvenna::CameraMoveJoystick* move) {
+    // Scene data leaves it off: it reads the visit's record when flight starts.
+    auto* check = rig->gameObject()->AddDisabledComponent<Orvenna::SectorScene::DistanceCheck>();
+    check->cameraMoveJoystick = move;
+    check->ringMat = RingTemplateMaterial(globals);
+    engine::GameObject* inner = engine::GameObject::Create("InnerCore", rig);
+    inner->SetActive(false);
+    check->innerCore = inner;
+    return check;
+}
+
 }  // namespace
 
 void ShipRig::SetFlying(bool flying) const {
-    for (engine::Component* joystick : {static_cast<engine::Component*>(move.get()),
-                                        static_cast<engine::Component*>(look.get())}) {
+    for (engine::Component* joystick :
+         {static_cast<engine::Component*>(move.get()), static_cast<engine::Component*>(look.get()),
+          static_cast<engine::Component*>(proximity.get())}) {
         if (joystick != nullptr) {
             joystick->SetEnabled(flying);
         }
@@ -128,6 +152,7 @@ ShipRig BuildShipRig(Scene3Globals& globals, engine::Scene* scene) {
     parent->SetParent(object->transform(), false);
     rig.move = AddMoveJoystick(globals, parent, body);
     rig.look = AddLookJoystick(globals, parent, body);
+    rig.proximity = AddDistanceCheck(globals, parent, rig.move.get());
     return rig;
 }
 

@@ -31,9 +31,12 @@ engine::MaterialPtr Named(const std::string& name, const std::string& shader) {
     return material;
 }
 
+// The ground of a planet at the terrestrial scale, under the template's seas: what a build
+// that keeps the template's size (a gas giant's core) walks on.
 void BuildTerrain(GameObject* terrain) {
-    terrain->AddComponent<space::Terrain>()->material =
-        Named("TerrainPlanet", "SpaceGraphics/Terrain");
+    auto* ground = terrain->AddComponent<space::Terrain>();
+    ground->material = Named("TerrainPlanet", "SpaceGraphics/Terrain");
+    ground->radius = HalcyraGlobals::TerrestrialScale;
     terrain->AddComponent<space::TerrainPlanetMaterial>();
     terrain->AddComponent<space::TerrainSimplexLayer>();
     terrain->AddComponent<space::TerrainHeightMapLayer>();
