@@ -227,7 +227,9 @@ int main(int argc, char** argv) {
                    "With --visit: enter ship mode beside the body once the visit has settled and "
                    "hold the move joystick forward for this many seconds of game time (more than "
                    "0, at most 3600); prints the ship's path every second: distance to the "
-                   "nearest surface, speed, thrust multiplier and field of view")
+                   "nearest surface, speed, thrust multiplier and field of view, and as they "
+                   "happen the close-up view, a body's walkable surface swapped in or out, the "
+                   "landing offer and the stages inside a gas giant")
         ->check(
             Check(&IsFlightTime, "not a number of seconds above 0 and at most 3600: ", "SECONDS"))
         ->needs("--visit")

@@ -774,6 +774,24 @@ TEST_F(MainJobTest, FlyHoldsTheMoveStickForwardAndPrintsThePathEverySecond) {
     }
 }
 
+TEST_F(MainJobTest, FlyPrintsTheCloseUpViewTheLandingOfferAndTheGiantsStagesAsTheyHappen) {
+    const ProcessResult earth =
+        RunApp({"--system", "The Solar System", "--visit", "Earth", "--fly", "70"});
+    ASSERT_EQ(earth.exitCode, 0) << earth.err;
+    const std::size_t near = earth.out.find(" * Within 5.0 km of the surface: the close-up view\n");
+    const std::size_t landing =
+        earth.out.find(" * Landing offered: the walk button is shown (3", near);
+    ASSERT_NE(near, std::string::npos) << earth.out;
+    EXPECT_NE(landing, std::string::npos) << "the offer comes after the close-up view";
+    EXPECT_THAT(earth.out, HasSubstr(" m above the surface)\n"));
+
+    const ProcessResult jupiter =
+        RunApp({"--system", "The Solar System", "--visit", "Jupiter", "--fly", "150"});
+    ASSERT_EQ(jupiter.exitCode, 0) << jupiter.err;
+    EXPECT_THAT(jupiter.out, HasSubstr(" * Inside Jupiter, under the cloud tops: shield and shake "
+                                       "on, fast descent, core generated\n"));
+}
+
 TEST_F(MainJobTest, InfoPanelDumpReadsTheOpenedSystemInFrench) {
     const ProcessResult run =
         RunApp({"--system", "Alpha Centauri", "--dump", "InfoPanel", "--language", "fr"});
