@@ -62,6 +62,8 @@ TEST_F(DistanceCheckTest, TheNearLayerHoldsEveryVisualWhileTheShipIsCloseToASurf
     EXPECT_EQ(visual->layer, DistanceCheck::kNearLayer);
     EXPECT_EQ(child->layer, DistanceCheck::kNearLayer);
     EXPECT_EQ(flame->layer, 5) << "what hangs under a prominence keeps its own layer";
+    AboveGround(-50.0f);
+    EXPECT_EQ(visual->layer, DistanceCheck::kNearLayer) << "a ship under the ground is close";
     AboveGround(ts);
     EXPECT_EQ(visual->layer, DistanceCheck::kFarLayer);
     EXPECT_EQ(child->layer, DistanceCheck::kFarLayer);
