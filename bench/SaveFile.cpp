@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchData.h"
@@ -176,6 +177,35 @@ void BM_LoadFloor(benchmark::State& state) {
     Label(state);
 }
 BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(10)->Arg(50)->Arg(800);
+
+// What a save does beyond the floor: the record written as its stored text, into a buffer kept
+// from run to run as the save file keeps its own.
+void BM_SaveText(benchmark::State& state) {
+    const ObjectInfo& info = Record(static_cast<int>(state.range(0)));
+    std::string buffer;
+    for (auto _ : state) {
+        save::TextWriter writer(std::move(buffer));
+        ObjectInfoSaveType::Write(info, writer);
+        buffer = writer.Take();
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    Label(state);
+}
+BENCHMARK(BM_SaveText)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(10)->Arg(50)->Arg(800);
+
+// The first thing a load does beyond the floor: the JSON reader's parse of the stored text, as
+// the save file hands it over (with the reader's room past its end).
+void BM_LoadParse(benchmark::State& state) {
+    const ScratchDirectory directory;
+    std::string text = StoredText(directory, static_cast<int>(state.range(0)));
+    text.reserve(text.size() + save::StoredDocument::Padding);
+    for (auto _ : state) {
+        auto document = save::StoredDocument::ParseInPlace(text);
+        benchmark::DoNotOptimize(document.get());
+    }
+    Label(state);
+}
+BENCHMARK(BM_LoadParse)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(10)->Arg(50)->Arg(800);
 
 }  // namespace
 
