@@ -93,8 +93,8 @@ if(TARGET test_tools_dataserver)
   target_link_libraries(test_tools_dataserver PRIVATE orvenna_dataserver)
 endif()
 # The search's online and offline answers are compared through the local data server, and
-# the country leaderboard shows the flags planted on it.
-foreach(served test_search test_menus)
+# the country leaderboard shows the flags planted on it, and the walking player plants them.
+foreach(served test_search test_menus test_flight)
   if(TARGET ${served})
     target_link_libraries(${served} PRIVATE orvenna_dataserver)
   endif()

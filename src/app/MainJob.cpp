@@ -657,7 +657,7 @@ int MainJob::VisitBody() const {
         }
         std::cout << "\nLeft the orbit; the system view again:\n" << scenes::LaidOutSystemSummary();
     }
-    if (options_.ship || options_.fly) {
+    if (options_.ship || options_.fly || options_.walk) {
         if (!EnterShipMode()) {
             return 1;
         }
@@ -666,6 +666,9 @@ int MainJob::VisitBody() const {
         std::cout << '\n' << scenes::ShipModeSummary();
     }
     if (options_.fly && !FlyForward(*options_.fly)) {
+        return 1;
+    }
+    if (options_.walk && !LandAndWalk(*options_.visit, *options_.walk)) {
         return 1;
     }
     return 0;

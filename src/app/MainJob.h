@@ -9,8 +9,10 @@
 #include "model/ObjectInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/maths/Vector2.h"
 #include "scenes/VisitCall.h"
 
+class MobileJoystick;
 namespace Orvenna {
 class InfoPanel;
 }
@@ -109,6 +111,9 @@ struct Options {
     // After the visit, enter ship mode and fly: the move stick held forward for this many
     // seconds of game time.
     std::optional<double> fly;
+    // With visit and land: land on the walkable surface and walk forward for this many seconds
+    // of game time.
+    std::optional<double> walk;
     // An object search instead of a system's record: the typed name (empty: by filter only),
     // the filter chosen as the search panels would, and the page of results to print.
     std::optional<std::string> search;
@@ -306,6 +311,18 @@ bool EnterShipMode();
 // second (distance to the nearest surface, speed, thrust multiplier, field of view); false
 // when the ship is not flying.
 bool FlyForward(double seconds);
+
+// text padded with spaces to width characters, for the columns of a printed table.
+std::string Padded(std::string text, std::size_t width);
+// The move stick's centre and the top of its base on the screen, where a thumb pushes it fully
+// forward; false when the stick has no rectangle.
+bool StickPoints(const MobileJoystick& stick, engine::Vector2& centre, engine::Vector2& forward);
+
+// Brings the flying ship down over the walkable version of the body, presses the walk button,
+// holds the move joystick forward for the given game seconds and prints the walk every second
+// (height above the surface, on the ground or not, speed, what the character does), then the
+// weather and the flags planted, and boards the ship again; false when it cannot land.
+bool LandAndWalk(const std::string& body, double seconds);
 
 // Steps the sector scene until it has laid out the system it opens and the arrival has
 // settled; false when it did not lay it out in time.

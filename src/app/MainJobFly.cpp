@@ -51,13 +51,6 @@ std::string Speed(double metresPerSecond) {
     return Number(metresPerSecond) + " m/s";
 }
 
-std::string Padded(std::string text, std::size_t width) {
-    if (text.size() < width) {
-        text.append(width - text.size(), ' ');
-    }
-    return text;
-}
-
 std::string PathLine(double second, const Orvenna::CameraMoveJoystick& move) {
     const space::FloatingRigidbody* body = move.target.get();
     const double speed = body != nullptr ? body->velocity.magnitude() : 0.0;
@@ -71,19 +64,6 @@ std::string PathLine(double second, const Orvenna::CameraMoveJoystick& move) {
         line += "  under the sea";
     }
     return line + '\n';
-}
-
-// The stick's centre and the top of its base, where a thumb pushes it fully forward.
-bool StickPoints(const MobileJoystick& stick, engine::Vector2& centre, engine::Vector2& forward) {
-    const auto* base = stick.GetComponent<ui::RectTransform>();
-    if (base == nullptr) {
-        return false;
-    }
-    const ui::Rect area = base->rect();
-    const engine::Vector2 middle = area.center();
-    return ui::RectTransformUtility::LocalPointToScreenPoint(base, middle, centre) &&
-           ui::RectTransformUtility::LocalPointToScreenPoint(base, {middle.x, area.yMax()},
-                                                             forward);
 }
 
 using Orvenna::SectorScene::DistanceCheck;
@@ -231,6 +211,25 @@ private:
 };
 
 }  // namespace
+
+std::string Padded(std::string text, std::size_t width) {
+    if (text.size() < width) {
+        text.append(width - text.size(), ' ');
+    }
+    return text;
+}
+
+bool StickPoints(const MobileJoystick& stick, engine::Vector2& centre, engine::Vector2& forward) {
+    const auto* base = stick.GetComponent<ui::RectTransform>();
+    if (base == nullptr) {
+        return false;
+    }
+    const ui::Rect area = base->rect();
+    const engine::Vector2 middle = area.center();
+    return ui::RectTransformUtility::LocalPointToScreenPoint(base, middle, centre) &&
+           ui::RectTransformUtility::LocalPointToScreenPoint(base, {middle.x, area.yMax()},
+                                                             forward);
+}
 
 bool FlyForward(double seconds) {
     auto* move = engine::FindFirstObjectByType<Orvenna::CameraMoveJoystick>();

@@ -235,6 +235,19 @@ int main(int argc, char** argv) {
         ->needs("--visit")
         ->excludes("--exit")
         ->excludes(dump);
+    cli.add_option("--walk", options.walk,
+                   "With --visit and --land: enter ship mode, bring the ship down over the "
+                   "walkable surface, press the walk button and hold the move joystick forward "
+                   "for this many seconds of game time (more than 0, at most 3600); prints every "
+                   "second the character's height above the surface, whether it stands on the "
+                   "ground, its speed and what it does, then the weather and the flags planted, "
+                   "and boards the ship again")
+        ->check(
+            Check(&IsFlightTime, "not a number of seconds above 0 and at most 3600: ", "SECONDS"))
+        ->needs("--land")
+        ->excludes("--exit")
+        ->excludes("--fly")
+        ->excludes(dump);
     cli.add_option("--warp", options.warp,
                    "Orvenna edition: tap this object in the galaxy scene opened on --system (a "
                    "satellite, a region, a structure of the arm map, a member star or \"The Solar "

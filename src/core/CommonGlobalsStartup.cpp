@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CommonGlobals.h"
+#include "model/SharedKeys.h"
 #include "core/ShipKeys.h"
 #include "core/SavedSetting.h"
 #include "model/HalcyraGlobals.h"
@@ -177,7 +178,7 @@ void CommonGlobals::Start() {
         }
     }
     if (std::optional<std::vector<std::string>> visited =
-            LoadSavedSetting<std::vector<std::string>>("VisitedPlanets")) {
+            LoadSavedSetting<std::vector<std::string>>(sharedkeys::VisitedPlanets)) {
         visitedPlanets = std::move(*visited);
     }
     if (IsHighEndDevice()) {

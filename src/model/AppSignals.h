@@ -15,6 +15,7 @@ inline constexpr const char* Tutorial = "Tutorial";
 inline constexpr const char* Audio = "Audio";
 inline constexpr const char* Popups = "Popups";
 inline constexpr const char* Ship = "Ship";
+inline constexpr const char* Weather = "Weather";
 
 // General: start-up, translations, ads and ratings.
 inline constexpr ui::SignalId SetTranslatedStrings{General, "SetTranslatedStrings"};
@@ -81,6 +82,26 @@ inline constexpr ui::SignalId WaterUnder{Ship, "WaterUnder"};
 inline constexpr ui::SignalId LavaUnder{Ship, "LavaUnder"};
 // The dissolved ship drops its pilot out.
 inline constexpr ui::SignalId ExitShip{Scene, "ExitShip"};
+// The walk: the ship's collider off while the character walks, and on again after it.
+inline constexpr ui::SignalId DisableCollider{Scene, "DisableCollider"};
+inline constexpr ui::SignalId EnableCollider{Scene, "EnableCollider"};
+// The walking character boards its ship again (after a death, or from the UI).
+inline constexpr ui::SignalId EnterShip{UI, "EnterShip"};
+inline constexpr ui::SignalId FakeShieldOn{UI, "FakeShieldOn"};
+inline constexpr ui::SignalId FakeShieldOff{UI, "FakeShieldOff"};
+// Another character was chosen: it replaces the walking one.
+inline constexpr ui::SignalId SwitchPlayer{Player, "SwitchPlayer"};
+// The walking character's state, for the walking-mode UI.
+inline constexpr ui::SignalId PlayerUnderwater{Player, "Underwater"};
+inline constexpr ui::SignalId PlayerAboveWater{Player, "AboveWater"};
+inline constexpr ui::SignalId PlayerSwimming{Player, "Swimming"};
+inline constexpr ui::SignalId PlayerNotSwimming{Player, "NotSwimming"};
+inline constexpr ui::SignalId ShowJump{Player, "ShowJump"};
+inline constexpr ui::SignalId HideJump{Player, "HideJump"};
+inline constexpr ui::SignalId TimeSlider{Player, "TimeSlider"};
+// The landing's one weather hint: near a pole, or elsewhere.
+inline constexpr ui::SignalId WeatherSnow{Weather, "Snow"};
+inline constexpr ui::SignalId WeatherDust{Weather, "Dust"};
 inline constexpr ui::SignalId Create3DArrow{Tutorial, "Create3DArrow"};
 inline constexpr ui::SignalId Destroy3DArrow{Tutorial, "Destroy3DArrow"};
 inline constexpr ui::SignalId AlphaCentauri{Tutorial, "AlphaCentauri"};

@@ -13,5 +13,7 @@ inline constexpr const char* Language = "language";
 inline constexpr const char* AppVersion = "AppVersion";
 // The app version the main menus show, which the support mail quotes.
 inline constexpr const char* CurrentVersion = "CurrentVersion";
+// The planets this installation has planted a flag on, once per flag (read at start-up).
+inline constexpr const char* VisitedPlanets = "VisitedPlanets";
 
 }  // namespace sharedkeys

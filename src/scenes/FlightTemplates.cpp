@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ShipRigTemplate.h"
 #include "scenes/UiObject.h"
+#include "scenes/WalkingPlayer.h"
 
 namespace scenes {
 
@@ -177,6 +178,9 @@ void BuildPinControls(WarpPinExtra& pin, Scene3Globals& globals, engine::Transfo
 void BuildShipMode(WarpPinExtra& pin, Scene3Globals& globals, engine::Scene* scene) {
     const ShipRig rig = BuildShipRig(globals, scene);
     pin.SpaceShip = rig.body;
+    if (space::FloatingRigidbody* body = rig.body.get()) {
+        BuildWalkingPlayer(globals, *body->gameObject(), scene);
+    }
     engine::Ref<WarpPinExtra> self(&pin);
     if (auto* enter = pin.FlightModeButton->GetComponent<ui::Button>()) {
         enter->onClick.AddListener([self, rig] {

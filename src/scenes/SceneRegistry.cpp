@@ -12,6 +12,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/MusicTrackTemplate.h"
 #include "scenes/OrvennaScene.h"
+#include "scenes/PlayerTemplates.h"
 #include "scenes/SearchScene.h"
 #include "scenes/SectorMainMenu.h"
 #include "scenes/ShipMenuScene.h"
@@ -22,6 +23,7 @@ namespace scenes {
 
 void RegisterAllScenes() {
     RegisterShipTemplates();
+    RegisterCharacterTemplates();
     engine::SceneManager::RegisterScene(menus::GalaxyMainMenuScene, [](engine::Scene& scene) {
         BuildMainMenu(scene, {.galaxy = true, .sector = false});
     });

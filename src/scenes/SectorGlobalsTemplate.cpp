@@ -75,6 +75,15 @@ ui::Slider* BuildTimeSlider(engine::Transform* parent) {
     return slider;
 }
 
+// The walking player's slider: the landed planet's spin in degrees per second, from still to
+// a turn every twelve seconds.
+ui::Slider* BuildPlayerTimeSlider(engine::Transform* parent) {
+    constexpr float kFastestSpin = 30.0f;
+    auto* slider = MakeHidden(MakeUi("PlayerTimeSlider", parent))->AddComponent<ui::Slider>();
+    slider->SetMaxValue(kFastestSpin);
+    return slider;
+}
+
 void BuildCanvas(Scene3Globals& globals, engine::Scene& scene) {
     engine::GameObject* canvas = engine::GameObject::Create("MasterCanvas", &scene);
     canvas->AddComponent<ui::RectTransform>();
@@ -112,8 +121,7 @@ void BuildCanvas(Scene3Globals& globals, engine::Scene& scene) {
     globals.moveJoystick = AddJoystick(move, false);
 
     globals.timeSlider = BuildTimeSlider(root);
-    globals.playerTimeSlider =
-        MakeHidden(MakeUi("PlayerTimeSlider", root))->AddComponent<ui::Slider>();
+    globals.playerTimeSlider = BuildPlayerTimeSlider(root);
     globals.infoPanelCurrentObject =
         MakeUi("InfoPanelCurrentObject", root)->AddComponent<ui::Text>();
     globals.currentOptionText = MakeUi("CurrentOptionText", root)->AddComponent<ui::Text>();

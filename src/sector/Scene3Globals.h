@@ -149,6 +149,7 @@ public:
         bool isLavaWorld = false;
         bool isJovianCore = false;
         bool isFlagPlaced = false;
+        bool isTerrainPlanetCenter = true;
         float topSystemPeriod = 0.0f;
         float oblateMedian = 1000000.0f;
         std::optional<engine::ScreenOrientation> currentOrientation;
@@ -258,6 +259,8 @@ public:
     static inline bool& isLavaWorld = statics.isLavaWorld;
     static inline bool& isJovianCore = statics.isJovianCore;
     static inline bool& isFlagPlaced = statics.isFlagPlaced;
+    // The landed planet sits at the centre of its parent (off while walking on an offset one).
+    static inline bool& isTerrainPlanetCenter = statics.isTerrainPlanetCenter;
     static inline float& topSystemPeriod = statics.topSystemPeriod;
     static inline float& oblateMedian = statics.oblateMedian;
     // None until the target pin records one.

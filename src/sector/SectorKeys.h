@@ -17,6 +17,11 @@ inline constexpr const char* FoundComponent = "FoundComponent";
 inline constexpr const char* SystemNameToGO = "SystemNameToGO";
 // The country whose flags the walking player plants (its English name).
 inline constexpr const char* SelectedCountry = "SelectedCountry";
+// The chosen walking character's label; absent for the default character.
+inline constexpr const char* Character = "Character";
+// Saved once the player's time slider has shown its tip.
+inline constexpr const char* PlayerTimeSliderTip = "PlayerTimeSliderTip";
+inline constexpr const char* VisitedPlanets = sharedkeys::VisitedPlanets;
 // Set once the sector scene has asked for a rating.
 inline constexpr const char* Rating2 = sharedkeys::Rating2;
 

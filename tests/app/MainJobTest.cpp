@@ -792,6 +792,34 @@ TEST_F(MainJobTest, FlyPrintsTheCloseUpViewTheLandingOfferAndTheGiantsStagesAsTh
                                        "on, fast descent, core generated\n"));
 }
 
+TEST_F(MainJobTest, WalkLandsOnDryGroundWalksAndBoardsAgain) {
+    const ProcessResult run =
+        RunApp({"--system", "The Solar System", "--visit", "Mars", "--land", "--walk", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t landing = run.out.find(
+        "Landing on Mars: the ship brought down to 2.0 m "
+        "above the nearest dry ground");
+    ASSERT_NE(landing, std::string::npos) << run.out;
+    const std::string walk = run.out.substr(landing);
+    EXPECT_THAT(walk, HasSubstr("Walking as DefaultFemale, the move stick held forward for 3 s"));
+    EXPECT_THAT(walk, HasSubstr("\n0 s     2.00 m            in the air"));
+    // Down on the ground and running, and never below it (the relief is drawn at random).
+    EXPECT_THAT(walk, HasSubstr("\n3 s     "));
+    EXPECT_THAT(walk, HasSubstr("on the ground   5.0 m/s     running\n"));
+    EXPECT_THAT(walk, Not(HasSubstr(" -")));
+    EXPECT_THAT(walk, HasSubstr("Weather: dust storm\n"));
+    EXPECT_THAT(walk, HasSubstr("Flags planted: 0 (no country chosen"));
+    EXPECT_THAT(walk, HasSubstr("Boarded the ship again: gravity level 1\n"));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--visit", "Mars", "--walk", "3"},
+          std::vector<std::string>{"--walk", "3"},
+          std::vector<std::string>{"--visit", "Mars", "--land", "--walk", "0"},
+          std::vector<std::string>{"--visit", "Mars", "--land", "--walk", "later"},
+          std::vector<std::string>{"--visit", "Mars", "--land", "--walk", "3", "--fly", "3"}}) {
+        EXPECT_EQ(RunApp(args).exitCode, 2) << args.back();
+    }
+}
+
 TEST_F(MainJobTest, InfoPanelDumpReadsTheOpenedSystemInFrench) {
     const ProcessResult run =
         RunApp({"--system", "Alpha Centauri", "--dump", "InfoPanel", "--language", "fr"});

@@ -162,8 +162,11 @@ void Character::Move(double seconds) {
         Vector3d goal = OnPlane(asked, up) * static_cast<double>(maxWalkSpeed);
         double rate = asked == Vector3d::zero() ? brakingDeceleration : maxAcceleration;
         lateral = MoveTowards(lateral, goal, rate * seconds);
+        // The ground carries a standing character: only a jump lifts it off. (Keeping an
+        // upward part here lost the ground on a curved surface, where yesterday's level is
+        // slightly up.)
         if (grounded_) {
-            rising = std::max(rising, 0.0);
+            rising = 0.0;
         }
         if (jumpAsked_ && grounded_) {
             rising = jumpImpulse;
