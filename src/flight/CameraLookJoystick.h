@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flight/ControlAxes.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -19,24 +20,8 @@ public:
     bool listen = true;
     float damping = 10.0f;
     // Gesture configuration kept with the rig; the look comes from the on-screen joystick.
-    input::InputAxis pitchControls{1,
-                                   true,
-                                   input::FingerGesture::VerticalDrag,
-                                   -0.1f,
-                                   input::KeyCode::None,
-                                   input::KeyCode::None,
-                                   input::KeyCode::None,
-                                   input::KeyCode::None,
-                                   45.0f};
-    input::InputAxis yawControls{1,
-                                 true,
-                                 input::FingerGesture::HorizontalDrag,
-                                 0.1f,
-                                 input::KeyCode::None,
-                                 input::KeyCode::None,
-                                 input::KeyCode::None,
-                                 input::KeyCode::None,
-                                 45.0f};
+    input::InputAxis pitchControls = controlaxes::Pitch;
+    input::InputAxis yawControls = controlaxes::Yaw;
     input::InputAxis rollControls{2,
                                   true,
                                   input::FingerGesture::Twist,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "flight/ControlAxes.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -38,24 +39,8 @@ public:
     float speedMax = 10.0f;
     float speedRange = 100.0f;
     float speedWheel = 0.1f;
-    input::InputAxis horizontalControls{2,
-                                        false,
-                                        input::FingerGesture::HorizontalDrag,
-                                        1.0f,
-                                        input::KeyCode::A,
-                                        input::KeyCode::D,
-                                        input::KeyCode::LeftArrow,
-                                        input::KeyCode::RightArrow,
-                                        100.0f};
-    input::InputAxis depthControls{2,
-                                   false,
-                                   input::FingerGesture::HorizontalDrag,
-                                   1.0f,
-                                   input::KeyCode::S,
-                                   input::KeyCode::W,
-                                   input::KeyCode::DownArrow,
-                                   input::KeyCode::UpArrow,
-                                   100.0f};
+    input::InputAxis horizontalControls = controlaxes::Horizontal;
+    input::InputAxis depthControls = controlaxes::Depth;
     input::InputAxis verticalControls{3,
                                       false,
                                       input::FingerGesture::HorizontalDrag,

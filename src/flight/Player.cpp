@@ -11,6 +11,7 @@
 #include "builder/TerrainPlanetParts.h"
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
+#include "flight/Children.h"
 #include "flight/PlayerMovement.h"
 #include "model/AppSignals.h"
 #include "platform/assets/Addressables.h"
@@ -35,6 +36,9 @@ namespace Orvenna::SectorScene::S3 {
 
 namespace {
 
+using children::ChildOf;
+using children::LastChildOf;
+using children::SetShown;
 using engine::GameObject;
 using engine::Vector3;
 using engine::Vector3d;
@@ -50,23 +54,6 @@ constexpr const char* kOceanPrefix = "Ocean";
 
 void LogEntry(const char* method) {
     CommonGlobals::LogAnalyticsEvent("Player", method, "ok");
-}
-
-GameObject* ChildOf(const GameObject* object, int index) {
-    if (object == nullptr || index < 0 || index >= object->transform()->childCount()) {
-        return nullptr;
-    }
-    return object->transform()->GetChild(index)->gameObject();
-}
-
-void SetShown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void SetShown(const engine::Ref<GameObject>& object, bool shown) {
-    SetShown(object.get(), shown);
 }
 
 Scene3Globals* Globals() {

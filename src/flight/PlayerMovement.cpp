@@ -10,6 +10,7 @@
 #include "builder/TerrainPlanetParts.h"
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
+#include "flight/Children.h"
 #include "flight/MobileJoystick.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
@@ -31,6 +32,9 @@ namespace Orvenna::SectorScene::S3 {
 
 namespace {
 
+using children::ChildOf;
+using children::LastChildOf;
+using children::SetShown;
 using engine::GameObject;
 using engine::Vector3;
 using engine::Vector3d;
@@ -50,19 +54,6 @@ constexpr const char* kCoreMark = " Core";
 
 Scene3Globals* Globals() {
     return Scene3Globals::HasInstance() ? Scene3Globals::Instance() : nullptr;
-}
-
-GameObject* ChildOf(const GameObject* object, int index) {
-    if (object == nullptr || index < 0 || index >= object->transform()->childCount()) {
-        return nullptr;
-    }
-    return object->transform()->GetChild(index)->gameObject();
-}
-
-void SetShown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
 }
 
 void SetSliderShown(bool shown) {

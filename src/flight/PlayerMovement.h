@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flight/ControlAxes.h"
 #include "platform/character/Character.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/CloneMap.h"
@@ -43,42 +44,10 @@ public:
     engine::Ref<engine::GameObject> FirePrefab;
     engine::Ref<engine::GameObject> FootstepSoundParent;
     engine::Ref<space::FloatingRigidbody> Body;
-    input::InputAxis horizontalControls{2,
-                                        false,
-                                        input::FingerGesture::HorizontalDrag,
-                                        1.0f,
-                                        input::KeyCode::A,
-                                        input::KeyCode::D,
-                                        input::KeyCode::LeftArrow,
-                                        input::KeyCode::RightArrow,
-                                        100.0f};
-    input::InputAxis depthControls{2,
-                                   false,
-                                   input::FingerGesture::HorizontalDrag,
-                                   1.0f,
-                                   input::KeyCode::S,
-                                   input::KeyCode::W,
-                                   input::KeyCode::DownArrow,
-                                   input::KeyCode::UpArrow,
-                                   100.0f};
-    input::InputAxis pitchControls{1,
-                                   true,
-                                   input::FingerGesture::VerticalDrag,
-                                   -0.1f,
-                                   input::KeyCode::None,
-                                   input::KeyCode::None,
-                                   input::KeyCode::None,
-                                   input::KeyCode::None,
-                                   45.0f};
-    input::InputAxis yawControls{1,
-                                 true,
-                                 input::FingerGesture::HorizontalDrag,
-                                 0.1f,
-                                 input::KeyCode::None,
-                                 input::KeyCode::None,
-                                 input::KeyCode::None,
-                                 input::KeyCode::None,
-                                 45.0f};
+    input::InputAxis horizontalControls = controlaxes::Horizontal;
+    input::InputAxis depthControls = controlaxes::Depth;
+    input::InputAxis pitchControls = controlaxes::Pitch;
+    input::InputAxis yawControls = controlaxes::Yaw;
     engine::Ref<engine::Transform> planetTransform;
     engine::Ref<engine::Transform> swapperTransform;
     double currentPlanetOceanSize = 0.0;

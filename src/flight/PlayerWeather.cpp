@@ -5,6 +5,7 @@
 
 #include "builder/TerrainPlanetParts.h"
 #include "core/CommonGlobals.h"
+#include "flight/Children.h"
 #include "flight/Player.h"
 #include "platform/engine/Transform.h"
 #include "platform/maths/Random.h"
@@ -15,6 +16,9 @@ namespace Orvenna::SectorScene::S3 {
 
 namespace {
 
+using children::ChildOf;
+using children::LastChildOf;
+using children::SetShown;
 using engine::GameObject;
 
 constexpr float kWeatherCycleSeconds = 60.0f;
@@ -30,23 +34,6 @@ constexpr int kRainLook = 2;
 // The children of the shared snow-and-rain object each weather hides.
 constexpr std::array<int, 5> kLightSnowHidden = {0, 4, 5, 6, 7};
 constexpr std::array<int, 5> kRainHidden = {1, 2, 3, 4, 5};
-
-GameObject* ChildOf(const GameObject* object, int index) {
-    if (object == nullptr || index < 0 || index >= object->transform()->childCount()) {
-        return nullptr;
-    }
-    return object->transform()->GetChild(index)->gameObject();
-}
-
-GameObject* LastChildOf(const GameObject* object) {
-    return object != nullptr ? ChildOf(object, object->transform()->childCount() - 1) : nullptr;
-}
-
-void SetShown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;

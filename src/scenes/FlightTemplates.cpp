@@ -179,7 +179,7 @@ void BuildShipMode(WarpPinExtra& pin, Scene3Globals& globals, engine::Scene* sce
     const ShipRig rig = BuildShipRig(globals, scene);
     pin.SpaceShip = rig.body;
     if (space::FloatingRigidbody* body = rig.body.get()) {
-        BuildWalkingPlayer(globals, *body->gameObject(), scene);
+        BuildWalkingPlayer(globals, *body->gameObject(), scene, pin.FakeShield);
     }
     engine::Ref<WarpPinExtra> self(&pin);
     if (auto* enter = pin.FlightModeButton->GetComponent<ui::Button>()) {

@@ -2,15 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "flight/CharacterKeys.h"
 #include "flight/PlayerMovement.h"
+#include "model/AppSignals.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Material.h"
 #include "platform/services/AudioSource.h"
 #include "platform/space/FloatingFollow.h"
 #include "platform/space/TerrainObjectScatterer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Signals.h"
 #include "platform/ui/Slider.h"
 #include "scenes/PlayerTemplates.h"
 #include "sector/WeatherSpeed.h"
@@ -71,6 +75,26 @@ void BindButtons(Scene3Globals& globals, Player& player) {
     });
 }
 
+// The walking-mode screen answers the player's signals: the jump button comes and goes, and the
+// shield's flash covers a death.
+void BindScreen(Scene3Globals& globals, Player& player, engine::Ref<engine::GameObject> flash) {
+    engine::Transform* jump = globals.PlayerJumpButton.get();
+    engine::Ref<engine::GameObject> button(jump != nullptr ? jump->gameObject() : nullptr);
+    const auto show = [](const engine::Ref<engine::GameObject>& object, bool shown) {
+        if (object) {
+            object->SetActive(shown);
+        }
+    };
+    ui::Signals::Bind(&player, appsignals::ShowJump,
+                      [button, show](const std::string&) { show(button, true); });
+    ui::Signals::Bind(&player, appsignals::HideJump,
+                      [button, show](const std::string&) { show(button, false); });
+    ui::Signals::Bind(&player, appsignals::FakeShieldOn,
+                      [flash, show](const std::string&) { show(flash, true); });
+    ui::Signals::Bind(&player, appsignals::FakeShieldOff,
+                      [flash, show](const std::string&) { show(flash, false); });
+}
+
 // The weather particles run as fast as the planet turns under them.
 void BindWeatherSpeed(Scene3Globals& globals) {
     ui::Slider* slider = globals.playerTimeSlider.get();
@@ -93,7 +117,8 @@ void SetScreams(Scene3Globals& globals) {
 
 }  // namespace
 
-Player* BuildWalkingPlayer(Scene3Globals& globals, engine::GameObject& ship, engine::Scene* scene) {
+Player* BuildWalkingPlayer(Scene3Globals& globals, engine::GameObject& ship, engine::Scene* scene,
+                           engine::Ref<engine::GameObject> fakeShield) {
     auto* own = ship.AddComponent<space::TerrainObject>();
     own->SetEnabled(false);
     auto* player = ship.AddComponent<Player>();
@@ -125,6 +150,7 @@ Player* BuildWalkingPlayer(Scene3Globals& globals, engine::GameObject& ship, eng
         globals.PlayerCameraFollow = follow;
     }
     BindButtons(globals, *player);
+    BindScreen(globals, *player, std::move(fakeShield));
     BindWeatherSpeed(globals);
     return player;
 }

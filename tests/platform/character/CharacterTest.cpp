@@ -127,6 +127,35 @@ TEST_F(CharacterTest, WalksOverTheReliefAtNoMoreThanItsTopSpeed) {
     EXPECT_LT(walker->GetSpeed(), 1e-4f) << "brakes to a stop";
 }
 
+// On a round planet whose pull points at its centre, a walker keeps its footing: the ground
+// that lay level a step ago now lies slightly above, and must not lift it off.
+class RadialCharacter : public Character {
+public:
+    void UpdateRotation(float deltaTime) override {
+        Character::UpdateRotation(deltaTime);
+        const Vector3d down =
+            FloatingPosition::Vector(GetPosition(), FloatingPosition()).normalized();
+        SetGravityVector(static_cast<Vector3>(down * 9.81));
+    }
+};
+
+TEST_F(CharacterTest, WalkingOnARoundPlanetKeepsTheGround) {
+    planet->gameObject()->GetComponent<space::TerrainSimplexLayer>()->amplitude = 0.0f;
+    auto* object = engine::GameObject::Create("RoundWalker");
+    object->AddComponent<space::FloatingObject>();
+    auto* round = object->AddComponent<RadialCharacter>();
+    round->SetPosition(FloatingPosition(0, 100, 0));
+    walker->gameObject()->SetActive(false);
+    Loop::Run(2);
+    ASSERT_TRUE(round->IsGrounded());
+    for (int frame = 0; frame < 40; ++frame) {
+        round->SetMovementDirection(Vector3(1, 0, 0));
+        Loop::Step();
+        EXPECT_TRUE(round->IsGrounded()) << frame;
+        EXPECT_NEAR(planet->DistanceToSurface(round->GetPosition()), 0.0, 1e-6) << frame;
+    }
+}
+
 TEST_F(CharacterTest, FlyingIgnoresGravityButNotTheGround) {
     walker->SetMovementMode(character::MovementMode::Flying);
     Loop::Run(10);
