@@ -10,6 +10,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/FloatingObject.h"
+#include "platform/space/Renderer.h"
 #include "platform/space/TerrainObjectScatterer.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Slider.h"
