@@ -157,6 +157,12 @@ space::FloatingPosition Player::ShipPosition() const {
 
 void Player::ExitShip() {
     LogEntry("ExitShip");
+    // The walk button stays offered near the surface: a second press while walking would save
+    // the zeroed gravity as the one to restore and leave a second character behind.
+    if (walking_) {
+        return;
+    }
+    walking_ = true;
     Scene3Globals* globals = Globals();
     if (globals != nullptr) {
         SetShown(globals->LeftRollButton, false);
@@ -497,6 +503,11 @@ void Player::PutShipBack(const std::optional<space::FloatingPosition>& position)
 
 void Player::EnterShip() {
     LogEntry("EnterShip");
+    // Boarding a ship that is flying would give it a gravity saved at an older landing.
+    if (!walking_) {
+        return;
+    }
+    walking_ = false;
     Scene3Globals::isSwimming = false;
     if (space::TerrainObject* own = SpaceShipTerrainObject.get()) {
         own->SetEnabled(true);

@@ -136,6 +136,8 @@ private:
     engine::Ref<engine::Transform> shipParent_;
     int shipSiblingIndex_ = 0;
     engine::Vector3 shipScale_ = engine::Vector3::one();
+    // Between a landing and the boarding that ends it.
+    bool walking_ = false;
     int colliderListener_ = -1;
     std::optional<std::size_t> sliderListener_;
 };

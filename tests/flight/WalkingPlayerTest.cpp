@@ -8,6 +8,7 @@
 #include "model/AppSignals.h"
 #include "platform/assets/AssetPacks.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Find.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/FloatingObject.h"
 #include "platform/space/Renderer.h"
@@ -61,6 +62,27 @@ TEST_F(WalkingPlayerLandingTest, LandingAndBoardingRoundTripGravityMassScaleAndP
     EXPECT_TRUE(parts.cloudObject->activeSelf());
     EXPECT_TRUE(globals->LeftRollButton->activeSelf());
     EXPECT_FLOAT_EQ(player->realGravity, -68.67f);
+}
+
+// The walk button stays offered near the surface: pressing it again while walking, or a boarding
+// signal while flying, changes nothing.
+TEST_F(WalkingPlayerLandingTest, ASecondLandingOrABoardingWhileFlyingChangesNothing) {
+    AddPlanet("Earth", "Earthlike");
+    CommonGlobals::gravity = 3;
+    CommonGlobals::mass = 42;
+    ui::Signals::Send(appsignals::EnterShip);
+    EXPECT_EQ(CommonGlobals::gravity, 3);
+    EXPECT_EQ(CommonGlobals::mass, 42);
+    PlaceShip(1.0);
+    Land();
+    GameObject* character = Character();
+    ASSERT_NE(character, nullptr);
+    Land();
+    EXPECT_EQ(Character(), character);
+    EXPECT_EQ(engine::FindObjectsByType<PlayerMovement>().size(), 1u);
+    Board();
+    EXPECT_EQ(CommonGlobals::gravity, 3);
+    EXPECT_EQ(CommonGlobals::mass, 42);
 }
 
 TEST_F(WalkingPlayerLandingTest, TheCharacterFallsOntoTheSurfaceAndStaysOnIt) {
