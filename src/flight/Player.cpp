@@ -460,6 +460,10 @@ void Player::GetTidalLock(const std::string& name, const std::vector<ComponentPt
 
 void Player::SwitchPlayer() {
     LogEntry("SwitchPlayer");
+    // A character chosen while flying walks at the next landing; the ship stays as it is.
+    if (!walking_) {
+        return;
+    }
     std::optional<space::FloatingPosition> remembered;
     if (GameObject* character = Character()) {
         if (GameObject* parent = PlayerParent.get()) {

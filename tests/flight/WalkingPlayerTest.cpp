@@ -65,14 +65,17 @@ TEST_F(WalkingPlayerLandingTest, LandingAndBoardingRoundTripGravityMassScaleAndP
 }
 
 // The walk button stays offered near the surface: pressing it again while walking, or a boarding
-// signal while flying, changes nothing.
-TEST_F(WalkingPlayerLandingTest, ASecondLandingOrABoardingWhileFlyingChangesNothing) {
+// or switching signal while flying, changes nothing.
+TEST_F(WalkingPlayerLandingTest, ASecondLandingOrABoardingOrSwitchWhileFlyingChangesNothing) {
     AddPlanet("Earth", "Earthlike");
     CommonGlobals::gravity = 3;
     CommonGlobals::mass = 42;
     ui::Signals::Send(appsignals::EnterShip);
+    ui::Signals::Send(appsignals::SwitchPlayer);
     EXPECT_EQ(CommonGlobals::gravity, 3);
     EXPECT_EQ(CommonGlobals::mass, 42);
+    EXPECT_EQ(Character(), nullptr) << "a character chosen while flying waits for the landing";
+    EXPECT_EQ(body->transform()->parent(), globals->RocketShip->transform());
     PlaceShip(1.0);
     Land();
     GameObject* character = Character();
