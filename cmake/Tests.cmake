@@ -1,8 +1,10 @@
 # One test executable per subsystem folder below tests/ (tests/sector/spawner/*.cpp go into
 # test_sector), one per platform folder (test_platform_engine) and per tool. Each test is
 # labelled with its executable's folder, so `ctest -L sector` runs one folder alone.
-# Platform tests link their own platform library and the platform fixtures; the app's tests
-# link the app and all fixtures.
+# Platform tests link their own platform library and the platform fixtures; the main job's
+# tests run the executables and link only the save file; the data server's tests link its
+# endpoints; the other app tests link all fixtures, whose app reset (support/AppTest.h) reaches
+# every scene and so every app library.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -33,7 +35,7 @@ else()
   set(support_scope INTERFACE)
 endif()
 target_include_directories(orvenna_test_support ${support_scope} ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
-target_link_libraries(orvenna_test_support ${support_scope} orvenna_app orvenna_platform_fixtures)
+target_link_libraries(orvenna_test_support ${support_scope} orvenna_scenes orvenna_platform_fixtures)
 
 # The executable a test source belongs to: the platform or tool folder it is in, else the
 # subsystem folder right below tests/.
@@ -74,6 +76,10 @@ foreach(dir IN LISTS TEST_DIRS)
   endif()
   if(dir MATCHES "^platform/([a-z]+)")
     target_link_libraries(test_${key} PRIVATE orvenna_platform_${CMAKE_MATCH_1} orvenna_platform_fixtures GTest::gmock_main)
+  elseif(dir STREQUAL "app")
+    target_link_libraries(test_${key} PRIVATE orvenna_platform_save orvenna_platform_fixtures GTest::gmock_main)
+  elseif(dir STREQUAL "tools/dataserver")
+    target_link_libraries(test_${key} PRIVATE orvenna_dataserver orvenna_platform_fixtures GTest::gmock_main)
   else()
     target_link_libraries(test_${key} PRIVATE orvenna_test_support GTest::gmock_main)
   endif()
@@ -89,9 +95,6 @@ if(TARGET test_app)
     COMPILE_DEFINITIONS "ORVENNA_EXECUTABLE=\"$<TARGET_FILE:orvenna>\";ORVENNA_DATASERVER_EXECUTABLE=\"$<TARGET_FILE:orvenna-dataserver>\"")
   add_dependencies(test_app orvenna orvenna-dataserver)
 endif()
-if(TARGET test_tools_dataserver)
-  target_link_libraries(test_tools_dataserver PRIVATE orvenna_dataserver)
-endif()
 # The search's online and offline answers are compared through the local data server, and
 # the country leaderboard shows the flags planted on it, and the walking player plants them.
 foreach(served test_search test_menus test_flight)
@@ -100,10 +103,19 @@ foreach(served test_search test_menus test_flight)
   endif()
 endforeach()
 
-# The folder-order check refuses a tree where two folders include each other.
+# The folder check refuses a tree where two folders include each other, and declarations in
+# which two folders build on each other.
 add_test(NAME layers.AnIncludeCycleBetweenTwoFoldersIsRefused
          COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR}/tests/layers/cycle
-                 "-DLAYERS=${SOURCE_LAYERS}" -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+                 -DFOLDERS_FILE=${CMAKE_SOURCE_DIR}/cmake/Folders.cmake
+                 -P ${CMAKE_SOURCE_DIR}/cmake/CheckFolders.cmake)
 set_tests_properties(layers.AnIncludeCycleBetweenTwoFoldersIsRefused PROPERTIES
   LABELS layers
-  PASS_REGULAR_EXPRESSION "src/model/Record.h: #include \"server/Parser.h\" \\(model comes before server\\)")
+  PASS_REGULAR_EXPRESSION "src/model/Record.h: #include \"server/Parser.h\" \\(model does not build on server\\)")
+add_test(NAME layers.TwoFoldersDeclaredOnEachOtherAreRefused
+         COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR}/tests/layers/cycle
+                 -DFOLDERS_FILE=${CMAKE_SOURCE_DIR}/tests/layers/cycle/Folders.cmake
+                 -P ${CMAKE_SOURCE_DIR}/cmake/CheckFolders.cmake)
+set_tests_properties(layers.TwoFoldersDeclaredOnEachOtherAreRefused PROPERTIES
+  LABELS layers
+  PASS_REGULAR_EXPRESSION "model builds on server, which is not listed before it")
