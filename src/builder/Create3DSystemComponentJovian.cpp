@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "builder/Create3DSystemComponent.h"
+#include "builder/VisitTemplateParts.h"
 #include "core/CommonGlobals.h"
 #include "extras/ScalableText.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Destroy.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/ColorUtility.h"
@@ -61,17 +63,14 @@ bool IsAny(const std::optional<std::string>& text, std::initializer_list<const c
     return false;
 }
 
-GameObject* ChildAt(GameObject* parent, int index) {
-    if (parent == nullptr || index < 0 || index >= parent->transform()->childCount()) {
-        return nullptr;
+void SetShown(const engine::Ref<GameObject>& part, bool active) {
+    if (GameObject* object = part.get()) {
+        object->SetActive(active);
     }
-    return parent->transform()->GetChild(index)->gameObject();
 }
 
-void SetChildActive(GameObject* parent, int index, bool active) {
-    if (GameObject* child = ChildAt(parent, index)) {
-        child->SetActive(active);
-    }
+JovianParts LayersOf(GameObject* jovian) {
+    return engine::CopyOfParts<JovianParts>(jovian);
 }
 
 bool HasExtraTextures() {
@@ -189,7 +188,7 @@ void HotGiantLook(space::GasGiant& giant, const NullableString& subtype,
 // A cool or temperate giant: icy blue-green bands, or the banded browns of a Jupiter.
 void CoolGiantLook(space::GasGiant& giant, GameObject* jovian, const NullableString& subtype,
                    int tintFlag, JovianLook& look) {
-    SetChildActive(jovian, 0, Random::Range(0, 2) == 1);
+    SetShown(LayersOf(jovian).surfaceLayer, Random::Range(0, 2) == 1);
     if (IsAny(subtype, {"Neptune-like", "Ice giant"})) {
         giant.flowSpeed = Random::Range(5.0f, 10.0f);
         const float hue = Random::Range(50.0f, 270.0f) / 360.0f;
@@ -229,7 +228,7 @@ void GeneratedGiantLook(space::GasGiant& giant, GameObject* jovian,
                         const NullableString& planetType, const NullableString& subtype,
                         const NullableString& color, JovianLook& look) {
     const int tintFlag = Random::Range(0, 2);
-    SetChildActive(jovian, 0, false);
+    SetShown(LayersOf(jovian).surfaceLayer, false);
     if (IsAny(subtype, {"Hot Jupiter", "Ultra hot Jupiter", "Hot Neptune", "Ultra hot Neptune"})) {
         HotGiantLook(giant, subtype, color, tintFlag, look);
     } else if (IsAny(subtype, {"Jupiter-like", "Neptune-like", "Ice giant", "Gas giant"}) ||
@@ -297,7 +296,7 @@ void Create3DSystemComponent::ConfigureJovian(const std::string& name,
         const bool dustOff = !HalcyraGlobals::jovianDust || (HalcyraGlobals::GraphicsProfile == 1 &&
                                                              !save::KeyExists(kJovianDustKey));
         if (dustOff) {
-            SetChildActive(inner, 0, false);
+            SetShown(engine::CopyOfParts<JovianStarfieldParts>(inner).dust, false);
         }
     }
     SetAmbient(*giant, Color::black());
@@ -325,7 +324,7 @@ void Create3DSystemComponent::ConfigureJovian(const std::string& name,
             giant->flowStrength = Random::Range(0.2f, 0.6f);
             giant->flowSpeed = Random::Range(3.0f, 5.0f);
         } else if (name == "Saturn") {
-            if (GameObject* layer = ChildAt(jovian, 0)) {
+            if (GameObject* layer = LayersOf(jovian).surfaceLayer.get()) {
                 engine::DestroyImmediate(layer);
             }
             MakeAurora(AuroraPrefab, jovian, 1.0f, Color::magenta());
@@ -344,7 +343,7 @@ void Create3DSystemComponent::ConfigureJovian(const std::string& name,
 
     if (Is(planetSubtype, "Super-puff") || tail) {
         const float hue = Random::Range(0.0f, 360.0f) / 360.0f;
-        SetChildActive(jovian, 2, false);
+        SetShown(LayersOf(jovian).cloudLayer, false);
         giant->SetEnabled(false);
         look.first = Hsv(hue, 0.5f, 1.0f);
         GameObject* madeTail = nullptr;
@@ -362,10 +361,11 @@ void Create3DSystemComponent::ConfigureJovian(const std::string& name,
             spin->speed /= kTailSpinDivisor;
         }
         if (!tail && madeTail != nullptr) {
-            if (GameObject* second = ChildAt(madeTail, 1)) {
-                engine::DestroyImmediate(second);
+            const JovianTailParts parts = engine::CopyOfParts<JovianTailParts>(madeTail);
+            if (GameObject* dust = parts.dust.get()) {
+                engine::DestroyImmediate(dust);
             }
-            GameObject* first = ChildAt(madeTail, 0);
+            GameObject* first = parts.glow.get();
             if (auto* depth = first ? first->GetComponent<space::AtmosphereDepthTex>() : nullptr) {
                 depth->innerColor = giant->color;
                 depth->horizonColor = look.first;

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "builder/Create3DSystemComponent.h"
+#include "builder/VisitTemplateParts.h"
 #include "core/CommonGlobals.h"
 #include "extras/ScalableText.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Destroy.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/Random.h"
@@ -253,8 +255,10 @@ GameObject* Create3DSystemComponent::CreateMainMoon(const SystemComponent& moon,
         }
     }
     const std::string name = moon.NAME.value_or("");
-    if (!IsNamed(name, {"Titan", "Triton", "Io"}) && body->transform()->childCount() > 0) {
-        body->transform()->GetChild(0)->gameObject()->SetActive(false);
+    if (!IsNamed(name, {"Titan", "Triton", "Io"})) {
+        if (GameObject* air = engine::CopyOfParts<RockyVisualParts>(body).atmosphere.get()) {
+            air->SetActive(false);
+        }
     }
     float size = moon.RADIUS_KM / scale;
     if (moon.RADIUS_KM == 1.0f) {

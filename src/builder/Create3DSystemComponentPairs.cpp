@@ -10,6 +10,7 @@
 #include "model/AppSignals.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/space/GravitySource.h"
@@ -22,6 +23,7 @@
 #include "sector/PairFunnel.h"
 #include "sector/ScaleShift.h"
 #include "sector/Scene3Globals.h"
+#include "sector/SystemViewParts.h"
 
 namespace Orvenna::SectorScene {
 
@@ -37,7 +39,6 @@ constexpr float kRootSpinAcceleration = 5.0f;
 constexpr float kPulsarScale = 0.3f;
 constexpr int kPulsarJetParticles = 15;
 constexpr float kPulsarJetSpeed = -1.0f;
-constexpr int kPulsarJets[] = {4, 5};
 constexpr float kAccretorX = -2.7f;
 constexpr float kDonorX = 2.7f;
 // The time-speed control turns components with this delay the other way.
@@ -45,17 +46,22 @@ constexpr float kReversedDelay = -1.0f;
 // A star seen from a pair's own disk lights it from far off.
 const Vector3 kSingleStarLight(-266.0f, 0.0f, 0.0f);
 
-GameObject* ChildAt(GameObject* parent, int index) {
-    if (parent == nullptr || index < 0 || index >= parent->transform()->childCount()) {
-        return nullptr;
-    }
-    return parent->transform()->GetChild(index)->gameObject();
+template <class T>
+T* On(GameObject* object) {
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
-template <class T>
-T* ComponentAt(GameObject* parent, int index) {
-    GameObject* child = ChildAt(parent, index);
-    return child ? child->GetComponent<T>() : nullptr;
+// The sphere a funnel or a spin sits on: a star's or teardrop's surface, a pulsar's core.
+GameObject* SurfaceOf(GameObject* body) {
+    if (const PulsarParts* pulsar = engine::FindParts<PulsarParts>(body)) {
+        return pulsar->core.get();
+    }
+    const StarBodyParts* star = engine::FindParts<StarBodyParts>(body);
+    return star != nullptr ? star->surface.get() : nullptr;
+}
+
+space::Ring* RingOf(GameObject* hole) {
+    return On<space::Ring>(engine::CopyOfParts<BlackHoleParts>(hole).ring.get());
 }
 
 void Place(GameObject* object, Vector3 position) {
@@ -132,7 +138,7 @@ void ListGravity(GameObject* object) {
 
 void Style(GameObject* model, Color color, const std::string& style,
            const NullableString& pairtype) {
-    if (auto* look = ComponentAt<CopyMaterial>(model, 0)) {
+    if (auto* look = On<CopyMaterial>(SurfaceOf(model))) {
         look->StellarObject(color, style, pairtype);
     }
 }
@@ -161,7 +167,7 @@ bool IsBlackHole(const NullableString& type) {
 
 // An accretion ring's texture by the class of the star that feeds it.
 void SetAccretionTexture(GameObject* hole, const NullableString& base1) {
-    auto* ring = ComponentAt<space::Ring>(hole, 0);
+    auto* ring = RingOf(hole);
     if (ring == nullptr || !base1) {
         return;
     }
@@ -235,10 +241,11 @@ private:
     // The stretched look of a star filling its lobe: the mesh shows, the far-off glow hides.
     void TeardropStyle(GameObject* teardrop, Color color, const std::string& style) {
         Style(teardrop, color, style, PairKind());
-        if (auto* mesh = ComponentAt<space::MeshRenderer>(teardrop, 0)) {
+        const StarBodyParts parts = engine::CopyOfParts<StarBodyParts>(teardrop);
+        if (auto* mesh = On<space::MeshRenderer>(parts.surface.get())) {
             mesh->rendererEnabled = true;
         }
-        if (GameObject* glow = ChildAt(teardrop, 1)) {
+        if (GameObject* glow = parts.sprite.get()) {
             glow->SetActive(false);
             if (auto* sprite = glow->GetComponent<space::SpriteRenderer>()) {
                 sprite->color = color;
@@ -255,8 +262,10 @@ private:
             ListGravity(pulsar);
         }
         Scale(pulsar, kPulsarScale);
-        for (int index : kPulsarJets) {
-            auto* jet = jets ? ComponentAt<space::ParticleSystem>(pulsar, index) : nullptr;
+        // The light and the wind nebula each stream the particles of one jet.
+        const PulsarParts parts = engine::CopyOfParts<PulsarParts>(pulsar);
+        for (GameObject* streamer : {parts.light.get(), parts.wind.get()}) {
+            auto* jet = jets ? On<space::ParticleSystem>(streamer) : nullptr;
             if (jet != nullptr) {
                 jet->startSpeed = kPulsarJetSpeed;
                 jet->maxParticles = kPulsarJetParticles;
@@ -267,7 +276,7 @@ private:
 
     GameObject* NewBlackHole() {
         GameObject* hole = Copy(Scene3Globals::BlackHolePrefab, Root());
-        ListGravity(ChildAt(hole, 1));
+        ListGravity(engine::CopyOfParts<BlackHoleParts>(hole).hole.get());
         return hole;
     }
 
@@ -318,7 +327,7 @@ private:
         GameObject* second = NewStar();
         StopSpin(first);
         StopSpin(second);
-        GameObject* surface = ChildAt(first, 0);
+        GameObject* surface = SurfaceOf(first);
         ListPairSpin(AddSpin(surface, 0.0f, 500.0f, 50.0f));
         Place(first, Vector3(3.0f, 0.0f, 0.0f));
         Scale(first, 1.0f);
@@ -409,7 +418,7 @@ private:
             accretor_ = NewPulsar(true, true);
         } else if (IsBlackHole(sc1_.TYPE)) {
             accretor_ = NewBlackHole();
-            if (auto* ring = ComponentAt<space::Ring>(accretor_, 0)) {
+            if (auto* ring = RingOf(accretor_)) {
                 ring->radiusOuter = 6.0f;
             }
             Scale(accretor_, 0.75f);
@@ -483,7 +492,7 @@ private:
 
     void AddFunnel() {
         const bool fromAfar = SingleStar() || giantDonor_;
-        GameObject* donorSurface = ChildAt(donor_, 0);
+        GameObject* donorSurface = SurfaceOf(donor_);
         engine::Transform* parent =
             fromAfar ? Root() : (donorSurface ? donorSurface->transform() : nullptr);
         if (parent == nullptr) {
@@ -530,7 +539,7 @@ private:
         StopSpin(dwarf);
         const Color color = CommonGlobals::GetColor(sc1_.BASE1);
         TeardropStyle(donor, color, "Teardrop");
-        GameObject* surface = ChildAt(donor, 0);
+        GameObject* surface = SurfaceOf(donor);
         GameObject* arc =
             Copy(Scene3Globals::FunnelPrefab, surface ? surface->transform() : nullptr);
         Place(arc, Vector3(-0.38f, 0.0f, 0.0f));

@@ -7,9 +7,11 @@
 
 #include "builder/Create3DSystemComponent.h"
 #include "builder/RockyLooks.h"
+#include "builder/VisitTemplateParts.h"
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Destroy.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/maths/ColorUtility.h"
 #include "platform/maths/Quaternion.h"
@@ -27,13 +29,6 @@ using engine::Random;
 using engine::Vector3;
 
 namespace {
-
-GameObject* ChildAt(GameObject* parent, int index) {
-    if (parent == nullptr || index >= parent->transform()->childCount()) {
-        return nullptr;
-    }
-    return parent->transform()->GetChild(index)->gameObject();
-}
 
 template <class T>
 T* ComponentOf(GameObject* object) {
@@ -237,15 +232,16 @@ VisualParts VisualParts::Of(GameObject* visual) {
     parts.planet = ComponentOf<space::Planet>(visual);
     parts.water = ComponentOf<space::PlanetWaterGradient>(visual);
     parts.collider = ComponentOf<space::Collider>(visual);
-    parts.atmosphereObject = ChildAt(visual, 0);
+    const RockyVisualParts children = engine::CopyOfParts<RockyVisualParts>(visual);
+    parts.atmosphereObject = children.atmosphere.get();
     parts.atmosphere = ComponentOf<space::Atmosphere>(parts.atmosphereObject);
     parts.depth = ComponentOf<space::AtmosphereDepthTex>(parts.atmosphereObject);
     parts.lighting = ComponentOf<space::AtmosphereLightingTex>(parts.atmosphereObject);
     parts.scattering = ComponentOf<space::AtmosphereScatteringTex>(parts.atmosphereObject);
-    parts.cloudObject = ChildAt(visual, 1);
+    parts.cloudObject = children.clouds.get();
     parts.clouds = ComponentOf<space::CloudSphere>(parts.cloudObject);
     parts.cloudDepth = ComponentOf<space::CloudSphereDepthTex>(parts.cloudObject);
-    parts.extraLayer = ChildAt(visual, 2);
+    parts.extraLayer = children.extraLayer.get();
     return parts;
 }
 

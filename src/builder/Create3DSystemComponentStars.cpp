@@ -8,9 +8,11 @@
 #include "builder/BodyKinds.h"
 #include "builder/CopyMaterial.h"
 #include "builder/Create3DSystemComponent.h"
+#include "builder/VisitTemplateParts.h"
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Destroy.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/ColorUtility.h"
@@ -23,6 +25,7 @@
 #include "sector/RotateAxisTilt.h"
 #include "sector/Scene3Globals.h"
 #include "sector/StarPulseAnimation.h"
+#include "sector/SystemViewParts.h"
 
 namespace Orvenna::SectorScene {
 
@@ -56,17 +59,10 @@ Color Html(const char* text) {
     return color;
 }
 
-GameObject* ChildAt(GameObject* parent, int index) {
-    if (parent == nullptr || index < 0 || index >= parent->transform()->childCount()) {
-        return nullptr;
-    }
-    return parent->transform()->GetChild(index)->gameObject();
-}
-
 template <class T>
-T* ComponentAt(GameObject* parent, int index) {
-    GameObject* child = ChildAt(parent, index);
-    return child ? child->GetComponent<T>() : nullptr;
+T* On(const engine::Ref<GameObject>& part) {
+    GameObject* object = part.get();
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
 bool IsYoungStar(const NullableString& type) {
@@ -240,13 +236,14 @@ GameObject* Create3DSystemComponent::CreateStar(SystemComponent& sc, Color color
         return nullptr;
     }
     const bool young = IsYoungStar(sc.TYPE);
-    if (GameObject* nebula = ChildAt(star, 1); young && nebula != nullptr) {
+    const StarBodyParts parts = engine::CopyOfParts<StarBodyParts>(star);
+    if (GameObject* nebula = parts.nebula.get(); young && nebula != nullptr) {
         nebula->SetActive(true);
         if (auto* field = nebula->GetComponent<space::StarfieldNebula>()) {
             field->starColors = MakeGradient(color, color);
         }
     }
-    GameObject* surface = ChildAt(star, 0);
+    GameObject* surface = parts.surface.get();
     auto* look = surface ? surface->GetComponent<CopyMaterial>() : nullptr;
     auto* pulse = surface ? surface->GetComponent<StarPulseAnimation>() : nullptr;
     if (look != nullptr && pulse != nullptr) {
@@ -276,18 +273,19 @@ GameObject* Create3DSystemComponent::CreateStar(SystemComponent& sc, Color color
     }
     if (Is(sc.BASE1, "L") && surface != nullptr) {
         // An L dwarf shows no prominences; its corona is thin.
-        for (int removed = 0; removed < 2; ++removed) {
-            if (GameObject* first = ChildAt(surface, 0)) {
-                engine::DestroyImmediate(first);
+        for (GameObject* prominence : {parts.prominence1.get(), parts.prominence2.get()}) {
+            if (prominence != nullptr) {
+                engine::DestroyImmediate(prominence);
             }
         }
-        if (auto* corona = ComponentAt<space::Atmosphere>(surface, 0)) {
+        if (auto* corona = On<space::Atmosphere>(parts.corona)) {
             corona->height = kLDwarfCorona;
         }
     }
 
     GameObject* object = star;
-    if (IsCoolDwarf(sc.BASE1) || Is(sc.TYPE, kPlanet)) {
+    const bool giant = IsCoolDwarf(sc.BASE1) || Is(sc.TYPE, kPlanet);
+    if (giant) {
         object = ReplaceByGasGiant(sc, star);
     }
     if (object == nullptr) {
@@ -295,7 +293,11 @@ GameObject* Create3DSystemComponent::CreateStar(SystemComponent& sc, Color color
     }
     object->SetActive(false);
     if (!young && !IsCoolDwarf(sc.BASE1)) {
-        if (GameObject* second = ChildAt(object, 1)) {
+        // A star without an envelope loses its nebula; a rogue giant, in the same place, its
+        // haze.
+        GameObject* second =
+            giant ? engine::CopyOfParts<JovianParts>(object).haze.get() : parts.nebula.get();
+        if (second != nullptr) {
             engine::Destroy(second);
         }
     }
@@ -345,13 +347,14 @@ GameObject* Create3DSystemComponent::CreateStellarBlackHole(SystemComponent& sc,
         return nullptr;
     }
     hole->name = sc.NAME.value_or("");
+    const BlackHoleParts parts = engine::CopyOfParts<BlackHoleParts>(hole);
     // A stellar black hole shows no jets.
-    for (int removed = 0; removed < 2; ++removed) {
-        if (GameObject* jet = ChildAt(hole, 2)) {
+    for (GameObject* jet : {parts.jetNorth.get(), parts.jetSouth.get()}) {
+        if (jet != nullptr) {
             engine::DestroyImmediate(jet);
         }
     }
-    auto* ring = ComponentAt<space::Ring>(hole, 0);
+    auto* ring = On<space::Ring>(parts.ring);
     const AccretionLook look = AccretionLookOf(code);
     if (look.entry >= 0) {
         SetRingTexture(ring, static_cast<std::size_t>(look.entry));
@@ -359,8 +362,7 @@ GameObject* Create3DSystemComponent::CreateStellarBlackHole(SystemComponent& sc,
     SetBackgroundGradient(look.first, look.second);
     TwistRing(ring);
     hole->SetActive(false);
-    if (auto* lensing = ComponentAt<space::BlackHole>(hole, 1);
-        lensing && DiffersFromGreen(companion)) {
+    if (auto* lensing = On<space::BlackHole>(parts.hole); lensing && DiffersFromGreen(companion)) {
         lensing->tintColor = companion;
     }
     return hole;
@@ -375,10 +377,11 @@ GameObject* Create3DSystemComponent::CreateNucleus(SystemComponent& sc, Color co
     hole->name = sc.NAME.value_or("");
     const Color a = Html("#3E5D8A");
     const Color b = Html("#2F4663");
-    if (auto* lensing = ComponentAt<space::BlackHole>(hole, 1)) {
+    const BlackHoleParts parts = engine::CopyOfParts<BlackHoleParts>(hole);
+    if (auto* lensing = On<space::BlackHole>(parts.hole)) {
         lensing->tintColor = b;
     }
-    GameObject* jets[2] = {ChildAt(hole, 2), ChildAt(hole, 3)};
+    GameObject* jets[2] = {parts.jetNorth.get(), parts.jetSouth.get()};
     const Vector3 jetPositions[2] = {Vector3(0, 5, 0), Vector3(0, -5, 0)};
     for (int index = 0; index < 2; ++index) {
         if (jets[index] != nullptr) {
@@ -394,7 +397,7 @@ GameObject* Create3DSystemComponent::CreateNucleus(SystemComponent& sc, Color co
         }
     };
 
-    auto* ring = ComponentAt<space::Ring>(hole, 0);
+    auto* ring = On<space::Ring>(parts.ring);
     const NullableString& type = sc.TYPE;
     if (Is(type, kIntermediateMassBlackHole) || Contains(type, kLINER)) {
         for (GameObject* jet : jets) {
@@ -435,7 +438,7 @@ GameObject* Create3DSystemComponent::CreateNucleus(SystemComponent& sc, Color co
     }
     const ObjectInfo* system = Scene3Globals::objInfo.get();
     if (system != nullptr && Is(system->AGNTYPE, "Dustless")) {
-        if (GameObject* ringObject = ChildAt(hole, 0)) {
+        if (GameObject* ringObject = parts.ring.get()) {
             ringObject->SetActive(false);
         }
     }

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "builder/CopyMaterial.h"
+#include "builder/VisitTemplateParts.h"
 #include "menus/MainMenuChecks.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/maths/ClockRandom.h"
 #include "platform/maths/ColorUtility.h"
 #include "platform/maths/Random.h"
@@ -217,17 +219,14 @@ struct DemoPlanet {
 
 DemoPlanet PartsOf(engine::GameObject* root) {
     DemoPlanet parts{root, root->GetComponent<space::Planet>()};
-    engine::Transform* transform = root->transform();
-    const auto child = [transform](int index) {
-        return index < transform->childCount() ? transform->GetChild(index)->gameObject() : nullptr;
-    };
-    if (engine::GameObject* shell = child(0)) {
+    const RockyVisualParts children = engine::CopyOfParts<RockyVisualParts>(root);
+    if (engine::GameObject* shell = children.atmosphere.get()) {
         parts.atmosphere = shell->GetComponent<space::Atmosphere>();
     }
-    if (engine::GameObject* layer = child(1)) {
+    if (engine::GameObject* layer = children.clouds.get()) {
         parts.clouds = layer->GetComponent<space::CloudSphere>();
     }
-    parts.extraLayer = child(2);
+    parts.extraLayer = children.extraLayer.get();
     return parts;
 }
 

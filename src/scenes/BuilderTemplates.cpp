@@ -1,11 +1,14 @@
 #include "scenes/BuilderTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "builder/CopyMaterial.h"
+#include "builder/VisitTemplateParts.h"
 #include "extras/ScalableText.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/space/Atmosphere.h"
@@ -24,6 +27,7 @@
 #include "scenes/UiObject.h"
 #include "sector/FloatingSpawnerSystem.h"
 #include "sector/StarPulseAnimation.h"
+#include "sector/SystemViewParts.h"
 
 namespace scenes {
 
@@ -48,18 +52,19 @@ void AddAutoRotation(engine::GameObject* object, float speed) {
     rotate->speed = speed;
 }
 
-void AddJet(engine::GameObject* root, const std::string& name) {
+engine::GameObject* AddJet(engine::GameObject* root, const std::string& name) {
     engine::GameObject* jet = Child(root, name);
     jet->AddComponent<space::ParticleSystem>();
     jet->AddComponent<space::ParticleSystemRenderer>()->SetMaterial(
         NamedMaterial(name, "Particles/Additive"));
+    return jet;
 }
 
 template <class T>
-T* AddStarfield(engine::GameObject* parent, const std::string& name) {
-    auto* field = Child(parent, name)->AddComponent<T>();
-    field->sourceMaterial = NamedMaterial(name, "SpaceGraphics/Starfield");
-    return field;
+engine::GameObject* AddStarfield(engine::GameObject* parent, const std::string& name) {
+    engine::GameObject* object = Child(parent, name);
+    object->AddComponent<T>()->sourceMaterial = NamedMaterial(name, "SpaceGraphics/Starfield");
+    return object;
 }
 
 // The materials the moons and terrains of later looks take, named after their fields.
@@ -162,17 +167,26 @@ void BuildMoonTemplates(HalcyraGlobals& edition, Scene3Globals& globals) {
 engine::GameObject* BuildVisitedBlackHoleTemplate() {
     engine::GameObject* root = BuildBlackHoleTemplate();
     root->name = "VisitedBlackHole";
-    AddJet(root, "JetNorth");
-    AddJet(root, "JetSouth");
+    engine::GameObject* north = AddJet(root, "JetNorth");
+    engine::GameObject* south = AddJet(root, "JetSouth");
+    if (BlackHoleParts* parts = engine::PartsOf<BlackHoleParts>(root)) {
+        parts->jetNorth = north;
+        parts->jetSouth = south;
+    }
     return root;
 }
 
 engine::GameObject* BuildVisitedStarTemplate() {
     engine::GameObject* root = BuildStarTemplate();
     root->name = "VisitedStar";
-    engine::GameObject* surface = root->transform()->GetChild(0)->gameObject();
-    surface->AddComponent<StarPulseAnimation>();
+    StarBodyParts* parts = engine::PartsOf<StarBodyParts>(root);
+    if (parts != nullptr && parts->surface) {
+        parts->surface->AddComponent<StarPulseAnimation>();
+    }
     engine::GameObject* nebula = Child(root, "YoungStarNebula");
+    if (parts != nullptr) {
+        parts->nebula = nebula;
+    }
     auto* field = nebula->AddComponent<space::StarfieldNebula>();
     field->sourceMaterial = NamedMaterial("YoungStarNebula", "SpaceGraphics/Starfield");
     field->sourceTexture = engine::MakeTexture("YoungStarNebulaShape");
@@ -185,11 +199,17 @@ engine::GameObject* BuildJovianTemplate(const engine::MaterialPtr& material) {
     auto* giant = root->AddComponent<space::GasGiant>();
     giant->sourceMaterial = material;
     giant->mainTex = engine::MakeTexture("JovianTemplate", 2048, 1024);
-    for (const char* layer : {"SurfaceLayer", "Haze", "CloudLayer"}) {
-        Child(root, layer)
-            ->AddComponent<space::MeshRenderer>()
-            ->SetMaterial(NamedMaterial(layer, "SpaceGraphics/GasGiant"));
-    }
+    auto layer = [root](const char* name) {
+        engine::GameObject* object = Child(root, name);
+        object->AddComponent<space::MeshRenderer>()->SetMaterial(
+            NamedMaterial(name, "SpaceGraphics/GasGiant"));
+        return object;
+    };
+    JovianParts parts;
+    parts.surfaceLayer = layer("SurfaceLayer");
+    parts.haze = layer("Haze");
+    parts.cloudLayer = layer("CloudLayer");
+    root->AddComponent<engine::TemplateParts<JovianParts>>(std::move(parts));
     return root;
 }
 
@@ -212,7 +232,8 @@ engine::GameObject* BuildJovianTailTemplate(const char* name) {
     glow->AddComponent<space::AtmosphereDepthTex>();
     glow->AddComponent<space::Atmosphere>()->sourceMaterial =
         NamedMaterial(std::string(name) + "Glow", "SpaceGraphics/Atmosphere");
-    AddStarfield<space::StarfieldNebula>(root, "Dust");
+    engine::GameObject* dust = AddStarfield<space::StarfieldNebula>(root, "Dust");
+    root->AddComponent<engine::TemplateParts<JovianTailParts>>(JovianTailParts{glow, dust});
     return root;
 }
 
@@ -225,9 +246,11 @@ engine::GameObject* BuildMoonLabelTemplate() {
 
 engine::GameObject* BuildJovianStarfieldTemplate() {
     engine::GameObject* root = engine::GameObject::CreateTemplate("JovianStarfield");
-    for (const char* layer : {"Dust", "Outer", "Inner"}) {
-        AddStarfield<space::StarfieldInfinite>(root, layer);
-    }
+    JovianStarfieldParts parts;
+    parts.dust = AddStarfield<space::StarfieldInfinite>(root, "Dust");
+    parts.outer = AddStarfield<space::StarfieldInfinite>(root, "Outer");
+    parts.inner = AddStarfield<space::StarfieldInfinite>(root, "Inner");
+    root->AddComponent<engine::TemplateParts<JovianStarfieldParts>>(std::move(parts));
     return root;
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "builder/VisitTemplateParts.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/space/Atmosphere.h"
 #include "platform/space/CloudSphere.h"
 #include "platform/space/Planet.h"
@@ -24,7 +26,10 @@ engine::GameObject* BuildMenuPlanetTemplate() {
     sphere->sourceMaterial = engine::MakeMaterial("SpaceGraphics/CloudSphere");
     clouds->AddComponent<space::CloudSphereDepthTex>();
     // A layer that only some looks switch on.
-    engine::GameObject::Create("ExtraLayer", root->transform())->SetActive(false);
+    engine::GameObject* extra = engine::GameObject::Create("ExtraLayer", root->transform());
+    extra->SetActive(false);
+    root->AddComponent<engine::TemplateParts<RockyVisualParts>>(
+        RockyVisualParts{atmosphere, clouds, extra});
     return root;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "builder/VisitTemplateParts.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/space/Atmosphere.h"
@@ -54,6 +56,8 @@ engine::GameObject* BuildRockyVisualTemplate() {
     engine::GameObject* extra = Child(root, "ExtraLayer");
     extra->AddComponent<space::MeshRenderer>()->SetMaterial(Named("ExtraLayer", kPlanetShader));
     extra->SetActive(false);
+    root->AddComponent<engine::TemplateParts<RockyVisualParts>>(
+        RockyVisualParts{air, clouds, extra});
     return root;
 }
 

@@ -1,9 +1,11 @@
 #include "scenes/SystemViewTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "builder/CopyMaterial.h"
 #include "model/AppSignals.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/Color.h"
@@ -24,6 +26,7 @@
 #include "scenes/MagnetarPulseTemplate.h"
 #include "sector/LookAtCamera.h"
 #include "sector/RotateAxisTilt.h"
+#include "sector/SystemViewParts.h"
 
 namespace scenes {
 namespace {
@@ -74,7 +77,7 @@ engine::Color White(float alpha) {
     return engine::Color(1, 1, 1, alpha);
 }
 
-void BuildStarLight(engine::GameObject* root) {
+engine::GameObject* BuildStarLight(engine::GameObject* root) {
     engine::GameObject* light = Child(root, "Light");
     auto* lamp = light->AddComponent<space::Light>();
     lamp->type = space::LightType::Point;
@@ -88,35 +91,42 @@ void BuildStarLight(engine::GameObject* root) {
                 own->SetEnabled(true);
             }
         });
+    return light;
 }
 
-void BuildBillboard(engine::GameObject* root) {
+void BuildBillboard(engine::GameObject* root, SystemBodyParts& parts) {
     engine::GameObject* billboard = Child(root, "Billboard");
     auto* sprite = billboard->AddComponent<space::SpriteRenderer>();
     sprite->sprite = NamedSprite("DefaultStar");
     sprite->SetMaterial(NamedMaterial("Billboard", "Sprites/Default", kSurfaceQueue));
     billboard->AddComponent<LookAtCamera>();
+    parts.billboard = billboard;
 
     engine::GameObject* flare = Child(billboard, "Flare");
     flare->AddComponent<space::LensFlare>()->material =
         NamedMaterial("Flare", "SpaceGraphics/Flare");
+    parts.flare = flare;
     engine::GameObject* marker = Child(billboard, "Marker");
     auto* markerSprite = marker->AddComponent<space::SpriteRenderer>();
     markerSprite->sprite = NamedSprite("Marker");
     markerSprite->SetMaterial(NamedMaterial("Marker", "Sprites/Default"));
+    parts.marker = marker;
 }
 
-void BuildOrbitVisual(engine::GameObject* root) {
+engine::GameObject* BuildOrbitVisual(engine::GameObject* root) {
     engine::GameObject* orbit = Child(root, "OrbitVisual");
     auto* visual = orbit->AddComponent<space::FloatingOrbitVisual>();
     visual->material = NamedMaterial("OrbitVisual", "SpaceGraphics/OrbitVisual");
     visual->points = 120;
+    return orbit;
 }
 
 // The sphere of a star with its surface look: prominences and corona as its children.
-engine::GameObject* BuildStarSurface(engine::GameObject* parent, const std::string& name,
-                                     bool secondProminence, int coronaQueue) {
+StarBodyParts BuildStarSurface(engine::GameObject* parent, const std::string& name,
+                               bool secondProminence, int coronaQueue) {
+    StarBodyParts parts;
     engine::GameObject* surface = Child(parent, name);
+    parts.surface = surface;
     auto* renderer = surface->AddComponent<space::MeshRenderer>();
     renderer->SetMaterial(NamedMaterial("StarSurface", kStarShader, kSurfaceQueue));
     auto* look = surface->AddComponent<CopyMaterial>();
@@ -127,12 +137,16 @@ engine::GameObject* BuildStarSurface(engine::GameObject* parent, const std::stri
     look->InverseTextures = {engine::MakeTexture("Inverse 1"), engine::MakeTexture("Inverse 2"),
                              engine::MakeTexture("Inverse 3")};
 
-    auto* first = Child(surface, "Prominence1")->AddComponent<space::Prominence>();
+    engine::GameObject* firstObject = Child(surface, "Prominence1");
+    parts.prominence1 = firstObject;
+    auto* first = firstObject->AddComponent<space::Prominence>();
     first->sourceMaterial = NamedMaterial("Prominence", look->ProminenceShader);
     first->radiusMin = 1.0f;
     first->radiusMax = 1.6f;
     if (secondProminence) {
-        auto* second = Child(surface, "Prominence2")->AddComponent<space::Prominence>();
+        engine::GameObject* secondObject = Child(surface, "Prominence2");
+        parts.prominence2 = secondObject;
+        auto* second = secondObject->AddComponent<space::Prominence>();
         second->sourceMaterial = first->sourceMaterial;
         second->radiusMin = 1.0f;
         second->radiusMax = 1.25f;
@@ -141,7 +155,8 @@ engine::GameObject* BuildStarSurface(engine::GameObject* parent, const std::stri
     corona->AddComponent<space::AtmosphereDepthTex>();
     corona->AddComponent<space::Atmosphere>()->sourceMaterial =
         NamedMaterial("Corona", "SpaceGraphics/Atmosphere", coronaQueue);
-    return surface;
+    parts.corona = corona;
+    return parts;
 }
 
 engine::GameObject* BuildNebula(const std::string& name, float speed) {
@@ -168,9 +183,10 @@ engine::GameObject* BuildSystemBodyTemplate() {
                                            [](ui::SignalListener& listener, const std::string&) {
                                                SetChildActive(listener, "Billboard", false);
                                            });
-    BuildStarLight(root);
-    BuildBillboard(root);
-    BuildOrbitVisual(root);
+    SystemBodyParts parts;
+    parts.light = BuildStarLight(root);
+    BuildBillboard(root, parts);
+    parts.orbitVisual = BuildOrbitVisual(root);
     engine::GameObject* systemLight = Child(root, "SystemLight");
     auto* lamp = systemLight->AddComponent<space::Light>();
     lamp->type = space::LightType::Point;
@@ -179,6 +195,9 @@ engine::GameObject* BuildSystemBodyTemplate() {
     auto* haloSprite = halo->AddComponent<space::SpriteRenderer>();
     haloSprite->sprite = NamedSprite("Halo");
     haloSprite->SetMaterial(NamedMaterial("Halo", "Sprites/Default"));
+    parts.systemLight = systemLight;
+    parts.halo = halo;
+    root->AddComponent<engine::TemplateParts<SystemBodyParts>>(std::move(parts));
     return root;
 }
 
@@ -191,6 +210,7 @@ engine::GameObject* BuildTerrestrialTemplate() {
     auto* shell = atmosphere->AddComponent<space::Atmosphere>();
     shell->height = 0.03f;
     shell->sourceMaterial = NamedMaterial("PlanetAtmosphere", "SpaceGraphics/Atmosphere");
+    root->AddComponent<engine::TemplateParts<TerrestrialParts>>(TerrestrialParts{atmosphere});
     return root;
 }
 
@@ -223,7 +243,8 @@ engine::GameObject* BuildPlanetGlowTemplate() {
 engine::GameObject* BuildStarTemplate() {
     engine::GameObject* root = engine::GameObject::CreateTemplate("Star");
     AddAutoRotation(root, 2.0f);
-    BuildStarSurface(root, "Surface", true, kSurfaceQueue);
+    root->AddComponent<engine::TemplateParts<StarBodyParts>>(
+        BuildStarSurface(root, "Surface", true, kSurfaceQueue));
     return root;
 }
 
@@ -249,13 +270,15 @@ engine::GameObject* BuildBeltTemplate() {
 engine::GameObject* BuildTeardropTemplate() {
     engine::GameObject* root = engine::GameObject::CreateTemplate("Teardrop");
     AddAutoRotation(root, 2.0f);
-    engine::GameObject* surface = BuildStarSurface(root, "Surface", false, kTeardropQueue);
+    StarBodyParts parts = BuildStarSurface(root, "Surface", false, kTeardropQueue);
     // Seen from afar the pair is its sprite; a pair opened on its own shows the mesh.
-    surface->GetComponent<space::MeshRenderer>()->rendererEnabled = false;
+    parts.surface->GetComponent<space::MeshRenderer>()->rendererEnabled = false;
     engine::GameObject* sprite = Child(root, "Sprite");
     auto* spriteRenderer = sprite->AddComponent<space::SpriteRenderer>();
     spriteRenderer->sprite = NamedSprite("Teardrop");
     spriteRenderer->SetMaterial(NamedMaterial("Teardrop", "Sprites/Default", kTeardropQueue));
+    parts.sprite = sprite;
+    root->AddComponent<engine::TemplateParts<StarBodyParts>>(std::move(parts));
     AddGravitySource(root);
     return root;
 }
@@ -273,26 +296,29 @@ engine::GameObject* BuildPulsarTemplate() {
     AddAutoRotation(root, 90.0f);
     // A visited pulsar wobbles about its tilted axis.
     root->AddComponent<RotateAxisTilt>();
-    Child(root, "Core")
-        ->AddComponent<space::MeshRenderer>()
-        ->SetMaterial(NamedMaterial("PulsarCore", "Standard"));
-    for (const char* beam : {"BeamNorth", "BeamSouth"}) {
-        Child(root, beam)
-            ->AddComponent<space::MeshRenderer>()
-            ->SetMaterial(NamedMaterial(beam, "SpaceGraphics/Beam"));
+    PulsarParts parts;
+    parts.core = Child(root, "Core");
+    parts.core->AddComponent<space::MeshRenderer>()->SetMaterial(
+        NamedMaterial("PulsarCore", "Standard"));
+    parts.beamNorth = Child(root, "BeamNorth");
+    parts.beamSouth = Child(root, "BeamSouth");
+    for (engine::GameObject* beam : {parts.beamNorth.get(), parts.beamSouth.get()}) {
+        beam->AddComponent<space::MeshRenderer>()->SetMaterial(
+            NamedMaterial(beam->name, "SpaceGraphics/Beam"));
     }
-    auto* glow = Child(root, "Glow")->AddComponent<space::SpriteRenderer>();
-    glow->sprite = NamedSprite("PulsarGlow");
-    // Children 4 and 5 belong to the pulsar seen up close.
-    // Each also streams the particles of one jet.
-    engine::GameObject* lightObject = Child(root, "PulsarLight");
-    auto* light = lightObject->AddComponent<space::Light>();
+    parts.glow = Child(root, "Glow");
+    parts.glow->AddComponent<space::SpriteRenderer>()->sprite = NamedSprite("PulsarGlow");
+    // The light and the wind belong to the pulsar seen up close; each also streams the
+    // particles of one jet.
+    parts.light = Child(root, "PulsarLight");
+    auto* light = parts.light->AddComponent<space::Light>();
     light->type = space::LightType::Point;
-    lightObject->AddComponent<space::ParticleSystem>();
-    engine::GameObject* windObject = Child(root, "WindNebula");
-    auto* wind = windObject->AddComponent<space::StarfieldNebula>();
+    parts.light->AddComponent<space::ParticleSystem>();
+    parts.wind = Child(root, "WindNebula");
+    auto* wind = parts.wind->AddComponent<space::StarfieldNebula>();
     wind->sourceMaterial = NamedMaterial("PulsarWind", "SpaceGraphics/Starfield");
-    windObject->AddComponent<space::ParticleSystem>();
+    parts.wind->AddComponent<space::ParticleSystem>();
+    root->AddComponent<engine::TemplateParts<PulsarParts>>(std::move(parts));
     AddGravitySource(root);
     return root;
 }
@@ -309,15 +335,19 @@ engine::GameObject* BuildPulsarJetTemplate() {
 
 engine::GameObject* BuildBlackHoleTemplate() {
     engine::GameObject* root = engine::GameObject::CreateTemplate("BlackHole");
-    auto* ring = Child(root, "AccretionRing")->AddComponent<space::Ring>();
+    BlackHoleParts parts;
+    parts.ring = Child(root, "AccretionRing");
+    auto* ring = parts.ring->AddComponent<space::Ring>();
     ring->radiusInner = 1.2f;
     ring->radiusOuter = 4.0f;
     ring->mainTex = engine::MakeTexture("AccretionColors 0");
     ring->sourceMaterial = NamedMaterial("AccretionRing", "SpaceGraphics/Ring");
     engine::GameObject* holeObject = Child(root, "Hole");
+    parts.hole = holeObject;
     auto* hole = holeObject->AddComponent<space::BlackHole>();
     hole->sourceMaterial = NamedMaterial("BlackHole", "SpaceGraphics/BlackHole");
     AddGravitySource(holeObject);
+    root->AddComponent<engine::TemplateParts<BlackHoleParts>>(std::move(parts));
     return root;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/Random.h"
 #include "platform/space/AutoRotate.h"
@@ -206,7 +207,8 @@ engine::GameObject* FloatingSpawnerSystem::CreatePairRoot(const std::string& sys
 
 void FloatingSpawnerSystem::StyleModel(engine::GameObject* model, engine::Color color,
                                        const std::string& style, const NullableString& pairtype) {
-    engine::GameObject* surface = model ? ChildAt(model, 0) : nullptr;
+    engine::GameObject* surface =
+        model ? engine::CopyOfParts<StarBodyParts>(model).surface.get() : nullptr;
     if (surface == nullptr) {
         return;
     }
@@ -236,8 +238,9 @@ void FloatingSpawnerSystem::ColourTeardrop(PairBodies& pairBodies, engine::GameO
         return;
     }
     StyleModel(teardrop, color, style, pairBodies.pairtype);
-    engine::GameObject* mesh = ChildAt(teardrop, 0);
-    engine::GameObject* sprite = ChildAt(teardrop, 1);
+    const StarBodyParts parts = engine::CopyOfParts<StarBodyParts>(teardrop);
+    engine::GameObject* mesh = parts.surface.get();
+    engine::GameObject* sprite = parts.sprite.get();
     // A pair seen on its own shows its meshes; inside a system it stays a sprite.
     if (!pairBodies.hasParent) {
         if (auto* renderer = mesh ? mesh->GetComponent<space::MeshRenderer>() : nullptr) {
@@ -281,7 +284,8 @@ void FloatingSpawnerSystem::CreateIntermediatePolar(PairBodies& p) {
     engine::GameObject* b = CopyTemplate(StarPrefab, root, "star");
     StopSpinning(a);
     StopSpinning(b);
-    engine::GameObject* aSurface = a ? ChildAt(a, 0) : nullptr;
+    engine::GameObject* aSurface =
+        a ? engine::CopyOfParts<StarBodyParts>(a).surface.get() : nullptr;
     ListPairRotation(AddAutoRotation(aSurface, 500.0f, 50.0f));
     Place(a, Vector3(3.0f, 0.0f, 0.0f));
     Scale(a, Vector3::one());
@@ -333,7 +337,8 @@ void FloatingSpawnerSystem::CreateSemiDetachedArc(PairBodies& p) {
 
     engine::Color l = CommonGlobals::GetColor(p.sc1->BASE1);
     ColourTeardrop(p, k, l, "Teardrop");
-    engine::GameObject* kSurface = k ? ChildAt(k, 0) : nullptr;
+    engine::GameObject* kSurface =
+        k ? engine::CopyOfParts<StarBodyParts>(k).surface.get() : nullptr;
     engine::GameObject* arc = CopyTemplate(Scene3Globals::FunnelPrefab,
                                            kSurface ? kSurface->transform() : nullptr, "funnel");
     Place(arc, Vector3(-0.38f, 0.0f, 0.0f));
@@ -351,8 +356,9 @@ engine::GameObject* FloatingSpawnerSystem::CreatePairPulsar(engine::Transform* p
     if (pulsar == nullptr) {
         return nullptr;
     }
-    SetShown(ChildAt(pulsar, 4), false);
-    SetShown(ChildAt(pulsar, 5), false);
+    const PulsarParts parts = engine::CopyOfParts<PulsarParts>(pulsar);
+    SetShown(parts.light.get(), false);
+    SetShown(parts.wind.get(), false);
     Scale(pulsar, Vector3::one() * kPulsarScale);
     if (engine::GameObject* jet =
             CopyTemplate(Scene3Globals::PulsarJetPrefab, pulsar->transform(), "pulsar jet")) {
@@ -429,7 +435,8 @@ void FloatingSpawnerSystem::ChooseSemiDetachedBodies(PairBodies& p) {
         p.firstIsPulsar = true;
     } else if (Contains(p.lowerType1, "black hole")) {
         p.first = CopyTemplate(Scene3Globals::BlackHolePrefab, root, "black hole");
-        engine::GameObject* ringObject = p.first ? ChildAt(p.first, 0) : nullptr;
+        engine::GameObject* ringObject =
+            p.first ? engine::CopyOfParts<BlackHoleParts>(p.first).ring.get() : nullptr;
         if (auto* ring = ringObject ? ringObject->GetComponent<space::Ring>() : nullptr) {
             ring->radiusOuter = 6.0f;
         }
@@ -444,7 +451,8 @@ void FloatingSpawnerSystem::ChooseSemiDetachedBodies(PairBodies& p) {
 
 void FloatingSpawnerSystem::SetAccretionColour(engine::GameObject* hole,
                                                const NullableString& base1) {
-    engine::GameObject* ringObject = hole ? ChildAt(hole, 0) : nullptr;
+    engine::GameObject* ringObject =
+        hole ? engine::CopyOfParts<BlackHoleParts>(hole).ring.get() : nullptr;
     auto* ring = ringObject ? ringObject->GetComponent<space::Ring>() : nullptr;
     if (ring == nullptr) {
         return;
@@ -534,9 +542,11 @@ void FloatingSpawnerSystem::AddAccretionDisk(PairBodies& p) {
     }
 
     bool singleStar = p.systemtype == "Single Star";
-    engine::GameObject* secondSurface = p.second ? ChildAt(p.second, 0) : nullptr;
     engine::GameObject* funnel = nullptr;
     if (!singleStar && !p.planetCompanion) {
+        // The second member of a semi-detached pair is its teardrop.
+        engine::GameObject* secondSurface =
+            p.second ? engine::CopyOfParts<StarBodyParts>(p.second).surface.get() : nullptr;
         funnel = CopyTemplate(Scene3Globals::FunnelPrefab,
                               secondSurface ? secondSurface->transform() : nullptr, "funnel");
         Place(funnel, Vector3(-0.23f, 0.0f, 0.0f));

@@ -3,6 +3,7 @@
 
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/Random.h"
 #include "platform/space/FloatingOrbitVisual.h"
@@ -129,7 +130,8 @@ void FloatingSpawnerSystem::CreateSatelliteObject(const std::vector<ComponentPtr
         orbit->degreesPerSecond = 0.0;
         addRV(instance, *moon);
 
-        engine::GameObject* orbitVisual = ChildAt(object, 1);
+        const SystemBodyParts parts = engine::CopyOfParts<SystemBodyParts>(object);
+        engine::GameObject* orbitVisual = parts.orbitVisual.get();
         if (auto* visual =
                 orbitVisual ? orbitVisual->GetComponent<space::FloatingOrbitVisual>() : nullptr) {
             float thickness =
@@ -138,7 +140,7 @@ void FloatingSpawnerSystem::CreateSatelliteObject(const std::vector<ComponentPtr
         }
         SetOrbitColor(orbitVisual, engine::Color::white());
 
-        engine::GameObject* holder = ChildAt(object, 0);
+        engine::GameObject* holder = parts.model.get();
         if (holder != nullptr) {
             if (engine::GameObject* custom = CustomMoon(name)) {
                 engine::GameObject* model =

@@ -8,6 +8,7 @@
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/maths/Random.h"
 #include "platform/space/Effects.h"
 #include "platform/space/FloatingOrbitVisual.h"
@@ -111,6 +112,7 @@ struct FloatingSpawnerSystem::StellarBody {
     bool labelAsObject = false;
 
     space::FloatingObject* instance = nullptr;
+    SystemBodyParts parts;
     space::FloatingScaler* scaler = nullptr;
     space::FloatingOrbit* orbit = nullptr;
     engine::GameObject* billboard = nullptr;
@@ -237,8 +239,9 @@ bool FloatingSpawnerSystem::SpawnStellarInstance(StellarBody& body) {
     }
 
     body.color = CommonGlobals::GetColor(sc.BASE1);
+    body.parts = engine::CopyOfParts<SystemBodyParts>(object);
     if (body.instanceType == "Star") {
-        if (engine::GameObject* lightObject = ChildAt(object, 0)) {
+        if (engine::GameObject* lightObject = body.parts.light.get()) {
             if (auto* light = lightObject->GetComponent<space::Light>()) {
                 Append(Scene3Globals::Lights, light);
                 light->color = CommonGlobals::GetLightColor(sc.BASE1);
@@ -249,13 +252,12 @@ bool FloatingSpawnerSystem::SpawnStellarInstance(StellarBody& body) {
 }
 
 void FloatingSpawnerSystem::BuildStellarModel(StellarBody& body) {
-    engine::GameObject* object = body.instance->gameObject();
     if (body.galacticNucleus) {
         BuildGalacticNucleus(body);
         return;
     }
     if (body.drawnAsStar) {
-        body.billboard = ChildAt(object, 1);
+        body.billboard = body.parts.billboard.get();
         if (body.billboard == nullptr) {
             return;
         }
@@ -268,32 +270,31 @@ void FloatingSpawnerSystem::BuildStellarModel(StellarBody& body) {
         if (body.sc->TYPE == "White Dwarf") {
             body.color = engine::Color::white();
         }
-        TintFlare(body.billboard, body.color);
+        TintFlare(body.parts.flare.get(), body.color);
         if (engine::MaterialPtr material = OwnMaterial(sprite)) {
             material->renderQueue = kBillboardQueue;
         }
         return;
     }
     if (!body.remnant && !body.xray) {
-        if (engine::GameObject* holder = ChildAt(object, 0)) {
+        if (engine::GameObject* holder = body.parts.model.get()) {
             body.model = CopyTemplate(TerrestrialPrefab, holder->transform(), "terrestrial");
         }
     }
 }
 
 void FloatingSpawnerSystem::BuildGalacticNucleus(StellarBody& body) {
-    engine::GameObject* object = body.instance->gameObject();
     if (body.scaler != nullptr) {
         body.scaler->multiplier = kNucleusScalerMultiplier;
     }
-    // The star light goes; what was the billboard is child 0 from here on.
-    if (engine::GameObject* light = ChildAt(object, 0)) {
+    // The star light goes; the billboard carries the hole.
+    if (engine::GameObject* light = body.parts.light.get()) {
         engine::DestroyImmediate(light);
     }
-    engine::GameObject* billboard = ChildAt(object, 0);
+    engine::GameObject* billboard = body.parts.billboard.get();
     if (billboard != nullptr) {
         RemoveComponents<space::SpriteRenderer>(billboard);
-        if (engine::GameObject* marker = ChildAt(billboard, 1)) {
+        if (engine::GameObject* marker = body.parts.marker.get()) {
             engine::DestroyImmediate(marker);
         }
         engine::GameObject* hole =
@@ -305,7 +306,7 @@ void FloatingSpawnerSystem::BuildGalacticNucleus(StellarBody& body) {
         if (hole != nullptr && body.isSingle) {
             hole->transform()->localScale = engine::Vector3::one() * kSingleNucleusScale;
         } else if (hole != nullptr) {
-            if (engine::GameObject* core = ChildAt(hole, 1)) {
+            if (engine::GameObject* core = engine::CopyOfParts<BlackHoleParts>(hole).hole.get()) {
                 core->transform()->localScale = engine::Vector3::one() * kSmallNucleusScale;
                 if (auto* blackHole = core->GetComponent<space::BlackHole>()) {
                     blackHole->sourceMaterial = FakeBH;
@@ -377,7 +378,7 @@ void FloatingSpawnerSystem::ApplyHolderSurface(StellarBody& body) {
 
 void FloatingSpawnerSystem::BuildRemnant(StellarBody& body) {
     const SystemComponent& sc = *body.sc;
-    engine::GameObject* holder = ChildAt(body.instance->gameObject(), 0);
+    engine::GameObject* holder = body.parts.model.get();
     if (holder == nullptr) {
         return;
     }
@@ -393,8 +394,9 @@ void FloatingSpawnerSystem::BuildRemnant(StellarBody& body) {
     } else {
         if (engine::GameObject* pulsar =
                 CopyTemplate(Scene3Globals::PulsarPrefab, holderTransform, "pulsar")) {
-            SetShown(ChildAt(pulsar, 4), false);
-            SetShown(ChildAt(pulsar, 5), false);
+            const PulsarParts parts = engine::CopyOfParts<PulsarParts>(pulsar);
+            SetShown(parts.light.get(), false);
+            SetShown(parts.wind.get(), false);
             CopyTemplate(Scene3Globals::PulsarJetPrefab, pulsar->transform(), "pulsar jet");
         }
         holderTransform->localScale = engine::Vector3::one() * kCompactHolderScale;
@@ -422,16 +424,16 @@ void FloatingSpawnerSystem::PlaceStellarOrbit(StellarBody& body) {
                 sprite->color = body.color;
             }
         }
-        body.orbitVisual = ChildAt(object, 2);
-        Append(Scene3Globals::SystemLights, ChildAt(object, 3));
+        body.orbitVisual = body.parts.orbitVisual.get();
+        Append(Scene3Globals::SystemLights, body.parts.systemLight.get());
         if (body.parent != nullptr && body.parent->gameObject()->name == "Sagittarius A*") {
             SetOrbitColor(body.orbitVisual, engine::Color::yellow());
         }
     } else {
-        body.orbitVisual = ChildAt(object, 1);
-        if (object->transform()->childCount() > 2) {
-            Append(Scene3Globals::SystemLights, ChildAt(object, 2));
-        }
+        // Only the layouts that keep a system light add one: a remnant's or a planet's halo
+        // is no light.
+        body.orbitVisual = body.parts.orbitVisual.get();
+        Append(Scene3Globals::SystemLights, body.parts.systemLight.get());
     }
 
     StyleStarModel(body);
@@ -458,7 +460,12 @@ void FloatingSpawnerSystem::StyleStarModel(StellarBody& body) {
     if (body.model == nullptr) {
         return;
     }
-    engine::GameObject* surface = ChildAt(body.model, 0);
+    // Only a star drawn on its billboard has a star model; a holder's model is a planet.
+    if (body.billboard == nullptr) {
+        return;
+    }
+    const StarBodyParts parts = engine::CopyOfParts<StarBodyParts>(body.model);
+    engine::GameObject* surface = parts.surface.get();
     if (surface == nullptr) {
         return;
     }
@@ -475,8 +482,8 @@ void FloatingSpawnerSystem::StyleStarModel(StellarBody& body) {
     if (auto* look = surface->GetComponent<StellarLook>()) {
         look->StellarObject(body.color, style, pairtype);
     }
-    if (body.pairtype.empty() && sc.BASE1 != "UKN" && surface->transform()->childCount() > 1) {
-        SetShown(ChildAt(surface, 1), false);
+    if (body.pairtype.empty() && sc.BASE1 != "UKN") {
+        SetShown(parts.prominence2.get(), false);
     }
 }
 
@@ -654,7 +661,7 @@ void FloatingSpawnerSystem::CreateStellarChildren(StellarBody& body) {
 void FloatingSpawnerSystem::HideMassCenter(StellarBody& body) {
     engine::GameObject* object = body.instance->gameObject();
     object->name = body.sc->NAME.value_or("") + " MC";
-    if (engine::GameObject* light = ChildAt(object, 0)) {
+    if (engine::GameObject* light = body.parts.light.get()) {
         light->SetActive(false);
         RemoveComponents<space::LightIntensity>(light);
         RemoveComponents<ui::SignalListener>(light);
@@ -662,7 +669,7 @@ void FloatingSpawnerSystem::HideMassCenter(StellarBody& body) {
         RemoveComponents<space::LightPointer>(light);
         RemoveComponents<space::Light>(light);
     }
-    SetShown(ChildAt(object, 1), false);
+    SetShown(body.parts.billboard.get(), false);
     if (body.scaler != nullptr) {
         engine::DestroyImmediate(body.scaler);
         body.scaler = nullptr;
@@ -680,7 +687,7 @@ void FloatingSpawnerSystem::AddStellarLabel(StellarBody& body) {
         if (body.labelAsObject) {
             Scene3Globals::addSystemPinText(name, own, 14.0f, 0.0f, ui::TextAlignment::Top, 1.0f);
             if (body.galacticNucleus) {
-                if (engine::GameObject* element = ChildAt(body.instance->gameObject(), 3)) {
+                if (engine::GameObject* element = body.parts.halo.get()) {
                     element->transform()->localScale = engine::Vector3::one() * kNucleusLabelScale;
                 }
             }

@@ -10,6 +10,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/ColorUtility.h"
 #include "platform/maths/Quaternion.h"
@@ -254,7 +255,11 @@ void FloatingSpawnerSystem::CreateSubStellarObject(ComponentPtr sc,
     }
 
     // --- Distance scaler and model
-    engine::GameObject* holder = ChildAt(object, 0);
+    // What the layout puts first: a disk's billboard, a star's light, else the model holder.
+    const SystemBodyParts parts = engine::CopyOfParts<SystemBodyParts>(object);
+    engine::GameObject* holder = belt              ? parts.billboard.get()
+                                 : aroundBlackHole ? parts.light.get()
+                                                   : parts.model.get();
     engine::GameObject* model = nullptr;
     double range = 0.0;
     if (belt) {
@@ -360,17 +365,17 @@ void FloatingSpawnerSystem::CreateSubStellarObject(ComponentPtr sc,
     // --- Orbit visual and billboard
     engine::GameObject* orbitVisual = nullptr;
     if (aroundBlackHole || name == "Sagittarius A*") {
-        orbitVisual = ChildAt(object, 2);
+        orbitVisual = parts.orbitVisual.get();
         if (auto* visual =
                 orbitVisual ? orbitVisual->GetComponent<space::FloatingOrbitVisual>() : nullptr) {
             visual->SetEnabled(false);
         }
-        if (engine::GameObject* billboard = ChildAt(object, 1)) {
+        if (engine::GameObject* billboard = parts.billboard.get()) {
             Append(Scene3Globals::Billboards, billboard);
         }
         scaler->range = space::FloatingLength(1000000.0, space::LengthUnit::AU);
     } else {
-        orbitVisual = ChildAt(object, 1);
+        orbitVisual = parts.orbitVisual.get();
         if (holder != nullptr) {
             Append(Scene3Globals::Billboards, holder);
         }
@@ -387,7 +392,7 @@ void FloatingSpawnerSystem::CreateSubStellarObject(ComponentPtr sc,
             visual->material = OrbitVisualForBelts;
         }
         if (holder != nullptr) {
-            SetShown(ChildAt(holder, 1), false);
+            SetShown(parts.marker.get(), false);
             if (auto* sprite = holder->GetComponent<space::SpriteRenderer>()) {
                 sprite->sprite = DefaultDiskSprite;
             }
@@ -484,9 +489,9 @@ void FloatingSpawnerSystem::AddRings(const SystemComponent& sc, engine::GameObje
 
 void FloatingSpawnerSystem::ApplyOrbitingStarLook(const SystemComponent& sc,
                                                   space::FloatingObject* instance) {
-    engine::GameObject* object = instance->gameObject();
+    const SystemBodyParts parts = engine::CopyOfParts<SystemBodyParts>(instance->gameObject());
     engine::Color color = CommonGlobals::GetColor(sc.BASE1);
-    engine::GameObject* billboard = ChildAt(object, 1);
+    engine::GameObject* billboard = parts.billboard.get();
     if (billboard != nullptr) {
         Append(Scene3Globals::Billboards, billboard);
         if (StarPrefab) {
@@ -495,7 +500,7 @@ void FloatingSpawnerSystem::ApplyOrbitingStarLook(const SystemComponent& sc,
             bool variable = sc.PULSE == "Spots" || sc.PULSE == "Rotate";
             StyleModel(star, color, variable ? "Variable" : "Other", std::nullopt);
             if (sc.BASE1 == "UKN") {
-                SetShown(ChildAt(billboard, 1), false);
+                SetShown(parts.marker.get(), false);
                 AddGlow(star->transform(), engine::Color(1.0f, 1.0f, 1.0f, 0.7f), UnknownPlanet,
                         BillboardOverlay);
             }
@@ -504,9 +509,9 @@ void FloatingSpawnerSystem::ApplyOrbitingStarLook(const SystemComponent& sc,
             sprite->sprite = Scene3Globals::DefaultStarSprite;
             sprite->color = color;
         }
-        TintFlare(billboard, color);
+        TintFlare(parts.flare.get(), color);
     }
-    if (engine::GameObject* light = ChildAt(object, 3)) {
+    if (engine::GameObject* light = parts.systemLight.get()) {
         Append(Scene3Globals::SystemLights, light);
     }
     addRV(instance, sc);

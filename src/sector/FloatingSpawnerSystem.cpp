@@ -13,6 +13,7 @@
 #include "model/SaveTypes.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/ColorUtility.h"
 #include "platform/maths/Quaternion.h"
@@ -162,27 +163,13 @@ bool FloatingSpawnerSystem::IsGalacticNucleus(const SystemComponent& sc) {
            Contains(type, "gala") || Contains(type, "LINER");
 }
 
-engine::GameObject* FloatingSpawnerSystem::ChildAt(engine::GameObject* object, int index) {
-    if (object == nullptr) {
-        return nullptr;
-    }
-    engine::Transform* transform = object->transform();
-    if (index < 0 || index >= transform->childCount()) {
-        engine::Log::Line("FloatingSpawnerSystem: " + object->name + " has no child " +
-                          std::to_string(index));
-        return nullptr;
-    }
-    return transform->GetChild(index)->gameObject();
-}
-
 void FloatingSpawnerSystem::SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) {
         object->SetActive(shown);
     }
 }
 
-void FloatingSpawnerSystem::TintFlare(engine::GameObject* billboard, engine::Color color) {
-    engine::GameObject* flareObject = ChildAt(billboard, 0);
+void FloatingSpawnerSystem::TintFlare(engine::GameObject* flareObject, engine::Color color) {
     auto* flare = flareObject ? flareObject->GetComponent<space::LensFlare>() : nullptr;
     if (flare == nullptr) {
         return;
@@ -225,7 +212,8 @@ engine::GameObject* FloatingSpawnerSystem::AddGlow(engine::Transform* parent,
 
 void FloatingSpawnerSystem::SetAtmosphere(engine::GameObject* model, engine::Color color,
                                           float height) {
-    engine::GameObject* shell = ChildAt(model, 0);
+    engine::GameObject* shell =
+        model ? engine::CopyOfParts<TerrestrialParts>(model).atmosphere.get() : nullptr;
     auto* atmosphere = shell ? shell->GetComponent<space::Atmosphere>() : nullptr;
     if (atmosphere == nullptr) {
         return;
@@ -644,25 +632,29 @@ space::FloatingObject* FloatingSpawnerSystem::createInstance(
         return nullptr;
     }
     engine::GameObject* object = instance->gameObject();
-    auto removeChild = [object](int index) {
-        if (engine::GameObject* child = ChildAt(object, index)) {
+    SystemBodyParts* parts = engine::PartsOf<SystemBodyParts>(object);
+    auto remove = [](engine::Ref<engine::GameObject>& part) {
+        if (engine::GameObject* child = part.get()) {
             engine::DestroyImmediate(child);
         }
     };
-    if (type != "Star") {
+    // Every layout but the star's keeps only the parts it draws: a disk its billboard and orbit,
+    // a brown dwarf its orbit and system light, any other body its orbit; all keep the halo.
+    if (type != "Star" && parts != nullptr) {
         for (ui::SignalListener* listener : object->GetComponents<ui::SignalListener>()) {
             engine::DestroyImmediate(listener);
         }
-        removeChild(0);
+        remove(parts->light);
         if (type == "Disk") {
-            removeChild(2);
+            remove(parts->systemLight);
         } else {
-            removeChild(0);
+            remove(parts->billboard);
             if (type != "Brown dwarf") {
-                removeChild(1);
+                remove(parts->systemLight);
             }
             engine::GameObject* model =
                 engine::GameObject::Instantiate(holder, object->transform());
+            parts->model = model;
             model->transform()->SetAsFirstSibling();
             model->transform()->localRotation = engine::Quaternion::Euler(180.0f, 0.0f, 0.0f);
             if (type == "Brown dwarf") {

@@ -25,6 +25,7 @@
 #include "platform/space/FloatingPosition.h"
 #include "platform/space/FloatingScaler.h"
 #include "platform/space/FloatingSpawner.h"
+#include "sector/SystemViewParts.h"
 
 // Lays out one visited star system round the mass-centre point: stars, planets, dwarf planets,
 // belts, disks, moons and close stellar pairs, each a floating object on its own orbit. Every
@@ -175,19 +176,17 @@ private:
     // A copy of the template under parent; null, with a log line, without a template.
     static engine::GameObject* CopyTemplate(const engine::Ref<engine::GameObject>& prefab,
                                             engine::Transform* parent, const char* what);
-    // Child index of object; null, with a log line, when the template has fewer children.
-    static engine::GameObject* ChildAt(engine::GameObject* object, int index);
     static void SetShown(engine::GameObject* object, bool shown);
-    // The flare on the billboard's child 0 in the star's colour, on a material of its own: the
-    // template's material is shared by every star.
-    static void TintFlare(engine::GameObject* billboard, engine::Color color);
+    // The billboard's flare in the star's colour, on a material of its own: the template's
+    // material is shared by every star.
+    static void TintFlare(engine::GameObject* flare, engine::Color color);
     // A body's orbit drawn in one colour at 30% opacity.
     static void SetOrbitColor(engine::GameObject* orbitVisual, engine::Color color);
     // A glow sprite under parent; a colour, sprite or material left out keeps the template's.
     engine::GameObject* AddGlow(engine::Transform* parent, std::optional<engine::Color> color,
                                 engine::SpritePtr sprite = nullptr,
                                 engine::MaterialPtr material = nullptr);
-    // Atmosphere of a planet model (child 0); a height below 0 keeps the current one.
+    // Atmosphere of a planet model; a height below 0 keeps the current one.
     static void SetAtmosphere(engine::GameObject* model, engine::Color color, float height = -1.0f);
     static void SetSurface(engine::GameObject* model, engine::MaterialPtr material);
     static void SetExitButton();
@@ -226,7 +225,7 @@ private:
     void CreateStellarChildren(StellarBody& body);
     void HideMassCenter(StellarBody& body);
     void AddStellarLabel(StellarBody& body);
-    // CopyMaterial.StellarObject on the model's child 0, when it has one.
+    // CopyMaterial.StellarObject on the surface of a star or teardrop model.
     static void StyleModel(engine::GameObject* model, engine::Color color, const std::string& style,
                            const NullableString& pairtype);
     // The model stops turning by itself: its auto-rotation and pitch-yaw go.

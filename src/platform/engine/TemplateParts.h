@@ -28,6 +28,19 @@ public:
     }
 };
 
+// The parts kept on object, or null without a word: for code that is handed one of several
+// templates and asks which it is.
+template <class Parts>
+Parts* FindParts(const GameObject* object) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    if (auto* kept = object->GetComponent<TemplateParts<Parts>>()) {
+        return &kept->parts;
+    }
+    return nullptr;
+}
+
 // The parts kept on object; null, with a log line naming the object, when it has none (it was
 // not made from a template that registers them).
 template <class Parts>
@@ -35,11 +48,19 @@ Parts* PartsOf(const GameObject* object) {
     if (object == nullptr) {
         return nullptr;
     }
-    if (auto* kept = object->GetComponent<TemplateParts<Parts>>()) {
-        return &kept->parts;
+    if (Parts* kept = FindParts<Parts>(object)) {
+        return kept;
     }
     Log::Line(object->name + " has no template parts");
     return nullptr;
+}
+
+// A copy of the parts kept on object: weak handles, so a part destroyed later reads as null.
+// Empty parts (logged as PartsOf does) when it has none.
+template <class Parts>
+Parts CopyOfParts(const GameObject* object) {
+    const Parts* kept = PartsOf<Parts>(object);
+    return kept != nullptr ? *kept : Parts{};
 }
 
 }  // namespace engine

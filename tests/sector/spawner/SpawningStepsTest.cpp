@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "SpawnerTest.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Texture.h"
 #include "platform/maths/Quaternion.h"
 #include "platform/space/FloatingTarget.h"
 #include "platform/ui/SignalListener.h"
+#include "sector/SystemViewParts.h"
 
 namespace {
 
@@ -111,6 +113,57 @@ TEST_F(SpawningStepsTest, SurfaceMaterialTakesTheFirstTextureThatNamesTheBody) {
     // A list without its fallback gives a material without a texture, and says so.
     EXPECT_EQ(spawner->FindTextureAndSetMaterial({}, "Vulcan")->mainTexture(), nullptr);
     EXPECT_TRUE(log.Contains("no texture for Vulcan"));
+}
+
+// A spawned body's parts are its own children, not the template's, and follow the removals of
+// its layout: what a layout drops reads as null, and the model holder it adds is registered.
+TEST_F(SpawningStepsTest, ABodysPartsAreTheChildrenItsLayoutKeeps) {
+    engine::GameObject* body = spawner->prefabs.front().get();
+    struct Case {
+        const char* type;
+        bool light, billboard, systemLight, model;
+    };
+    const Case cases[] = {
+        {"Star", true, true, true, false},
+        {"Disk", false, true, false, false},
+        {"Brown dwarf", false, false, true, true},
+        {"Planet", false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        space::FloatingObject* instance =
+            spawner->createInstance(space::FloatingPosition(), "Kelo b", c.type);
+        ASSERT_NE(instance, nullptr);
+        engine::GameObject* object = instance->gameObject();
+        const SystemBodyParts* parts = engine::PartsOf<SystemBodyParts>(object);
+        ASSERT_NE(parts, nullptr);
+        const auto ownChild = [object](const engine::Ref<engine::GameObject>& part) {
+            return part && part->transform()->parent() == object->transform();
+        };
+        EXPECT_EQ(ownChild(parts->light), c.light);
+        EXPECT_EQ(ownChild(parts->billboard), c.billboard);
+        EXPECT_EQ(ownChild(parts->systemLight), c.systemLight);
+        EXPECT_EQ(ownChild(parts->model), c.model);
+        EXPECT_TRUE(ownChild(parts->orbitVisual));
+        EXPECT_TRUE(ownChild(parts->halo));
+        EXPECT_EQ(parts->light.get() != nullptr, c.light);
+        EXPECT_EQ(parts->systemLight.get() != nullptr, c.systemLight);
+        if (c.billboard) {
+            EXPECT_EQ(parts->flare->transform()->parent(), parts->billboard->transform());
+            EXPECT_EQ(parts->marker->transform()->parent(), parts->billboard->transform());
+        } else {
+            EXPECT_EQ(parts->flare.get(), nullptr);
+        }
+        if (c.model) {
+            EXPECT_EQ(object->transform()->GetChild(0)->gameObject(), parts->model.get());
+        }
+    }
+    // The template keeps its own parts, all of them.
+    const SystemBodyParts* original = engine::PartsOf<SystemBodyParts>(body);
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(original->light->transform()->parent(), body->transform());
+    EXPECT_EQ(original->systemLight->transform()->parent(), body->transform());
+    EXPECT_EQ(original->model.get(), nullptr);
 }
 
 }  // namespace

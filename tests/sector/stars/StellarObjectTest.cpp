@@ -385,3 +385,35 @@ TEST_F(StarsTest, AMassCentreIsInvisibleAndUnlabelled) {
 }
 
 }  // namespace
+
+// Only the layouts that keep a system light hand one on; a remnant's halo sits where a brown
+// dwarf's light would, and stays out of the list the billboard toggle shows and hides.
+TEST_F(StarsTest, OnlyABodyWithASystemLightAddsOneToTheSystemLights) {
+    struct LightCase {
+        const char* name;
+        const char* type;
+        NullableString base1;
+        bool addsLight;
+    };
+    const std::vector<LightCase> cases = {
+        {"Luhman 16 A", "Brown Dwarf", std::string("T"), true},
+        {"PSR B1913", "Pulsar", std::nullopt, false},
+        {"Cyg X-1", "Stellar black hole", std::nullopt, false},
+        {"SGR 1806", "Magnetar", std::nullopt, false},
+    };
+    OpenSystem("Binary system", 10.0f);
+    for (const LightCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        Scene3Globals::SystemLights.emplace();
+        BuildMember(Body(c.name, c.type, c.base1), 10.0f, 50.0f, 1);
+        GameObject* body = GameObject::Find(c.name);
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(ChildNamed(body, "Halo"), nullptr);
+        if (c.addsLight) {
+            ASSERT_EQ(Scene3Globals::SystemLights->size(), 1u);
+            EXPECT_EQ(Scene3Globals::SystemLights->front().get(), ChildNamed(body, "SystemLight"));
+        } else {
+            EXPECT_TRUE(Scene3Globals::SystemLights->empty());
+        }
+    }
+}
