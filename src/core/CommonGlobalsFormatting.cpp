@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "core/CommonGlobals.h"
+#include "core/PopupLabels.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
 #include "platform/text/CompositeFormat.h"
@@ -167,12 +169,6 @@ std::string TipText(int entry) {
     return index < tips.size() ? tips[index] : std::string();
 }
 
-template <class T>
-T* LabelAt(ui::Popup* popup, std::initializer_list<int> path) {
-    engine::GameObject* object = popup->ChildAt(path);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 void SetPair(ui::Text* plain, ui::RichText* rich, const std::string& value) {
     if (plain == nullptr) {
         return;
@@ -290,13 +286,12 @@ engine::Routine CommonGlobals::CheckTipExists(std::string name) {
     if (popup == nullptr) {
         co_return;
     }
-    SetPair(LabelAt<ui::Text>(popup, {1, 0}), LabelAt<ui::RichText>(popup, {1, 1}),
-            CommonStringAt(162));
-    SetPair(LabelAt<ui::Text>(popup, {1, 4, 0, 1}), LabelAt<ui::RichText>(popup, {1, 4, 0, 2}),
-            CommonStringAt(49));
+    const PopupLabels labels = engine::CopyOfParts<PopupLabels>(popup->gameObject());
+    SetPair(labels.title.get(), labels.titleRich.get(), CommonStringAt(162));
+    SetPair(labels.buttonLabel.get(), labels.buttonLabelRich.get(), CommonStringAt(49));
 
-    auto* body = LabelAt<ui::Text>(popup, {1, 3});
-    auto* richBody = LabelAt<ui::RichText>(popup, {1, 2});
+    auto* body = labels.body.get();
+    auto* richBody = labels.bodyRich.get();
     if (body == nullptr) {
         popup->HideAndDestroy();
         co_return;

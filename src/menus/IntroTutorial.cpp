@@ -3,11 +3,13 @@
 #include <exception>
 
 #include "core/CommonGlobals.h"
+#include "core/PopupLabels.h"
 #include "menus/MenuNames.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/FloatingTarget.h"
@@ -20,12 +22,6 @@
 
 namespace Orvenna {
 namespace {
-
-template <class T>
-T* LabelAt(const ui::Popup& shown, std::initializer_list<int> path) {
-    engine::GameObject* object = shown.ChildAt(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
 
 void SetPlain(ui::Text* label, const std::string& text) {
     if (label != nullptr) {
@@ -87,15 +83,16 @@ engine::Routine IntroTutorial::DelayedPopup(float value, std::string text) {
     if (fetched == nullptr) {
         co_return;
     }
-    ui::Text* title = LabelAt<ui::Text>(*fetched, {1, 0});
-    ui::Text* body = LabelAt<ui::Text>(*fetched, {1, 3});
-    ui::Text* button = LabelAt<ui::Text>(*fetched, {1, 4, 0, 1});
+    const PopupLabels labels = engine::CopyOfParts<PopupLabels>(fetched->gameObject());
+    ui::Text* title = labels.title.get();
+    ui::Text* body = labels.body.get();
+    ui::Text* button = labels.buttonLabel.get();
     SetPlain(title, CommonGlobals::CommonStringAt(PopupTitle));
     SetPlain(button, CommonGlobals::CommonStringAt(PopupButton));
     SetPlain(body, text);
-    CommonGlobals::SyncTexts(button, LabelAt<ui::RichText>(*fetched, {1, 4, 0, 2}));
-    CommonGlobals::SyncTexts(title, LabelAt<ui::RichText>(*fetched, {1, 1}));
-    CommonGlobals::SyncTexts(body, LabelAt<ui::RichText>(*fetched, {1, 2}));
+    CommonGlobals::SyncTexts(button, labels.buttonLabelRich.get());
+    CommonGlobals::SyncTexts(title, labels.titleRich.get());
+    CommonGlobals::SyncTexts(body, labels.bodyRich.get());
     engine::Ref<ui::Popup> shown(fetched);
     co_await engine::WaitForSeconds{value};
     if (ui::Popup* live = shown.get()) {
@@ -120,7 +117,7 @@ void IntroTutorial::FinishTutorial(const char* tutorialScene) {
 }
 
 engine::GameObject* IntroTutorial::PopupButtonOf(const ui::Popup* shown) {
-    return shown ? shown->ChildAt({1, 4, 0}) : nullptr;
+    return shown ? engine::CopyOfParts<PopupLabels>(shown->gameObject()).button.get() : nullptr;
 }
 
 }  // namespace Orvenna

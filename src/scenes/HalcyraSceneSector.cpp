@@ -1,7 +1,10 @@
 #include <array>
 #include <string>
+#include <utility>
 
+#include "core/PopupLabels.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/TouchSelectable.h"
 #include "platform/space/FloatingObject.h"
@@ -112,17 +115,20 @@ engine::GameObject* BuildGeneric1ButtonPopupTemplate() {
     root->AddComponent<ui::Popup>()->closeButtons = {"1/4"};
     MakeUi("Background", root->transform())->AddComponent<ui::Image>();
     engine::Transform* content = MakeUi("Content", root->transform())->transform();
-    MakeUiWith<ui::Text>("Title", content);
-    MakeUiWith<ui::RichText>("TitleRich", content);
-    MakeUiWith<ui::Text>("Description", content);
-    MakeUiWith<ui::RichText>("DescriptionRich", content);
+    PopupLabels parts;
+    parts.title = MakeUiWith<ui::Text>("Title", content);
+    parts.titleRich = MakeUiWith<ui::RichText>("TitleRich", content);
+    parts.body = MakeUiWith<ui::Text>("Description", content);
+    parts.bodyRich = MakeUiWith<ui::RichText>("DescriptionRich", content);
     engine::GameObject* button = MakeUi("Button", content);
     button->AddComponent<ui::Image>();
     button->AddComponent<ui::Button>();
+    parts.button = button;
     engine::Transform* labels = MakeUi("Labels", button->transform())->transform();
     MakeUiWith<ui::Image>("Icon", labels);
-    MakeUiWith<ui::RichText>("LabelRich", labels);
-    MakeUiWith<ui::Text>("Label", labels);
+    parts.buttonLabelRich = MakeUiWith<ui::RichText>("LabelRich", labels);
+    parts.buttonLabel = MakeUiWith<ui::Text>("Label", labels);
+    root->AddComponent<engine::TemplateParts<PopupLabels>>(std::move(parts));
     return root;
 }
 

@@ -1,7 +1,10 @@
 #include "scenes/TipWindowPopupTemplate.h"
 
 #include <string>
+#include <utility>
 
+#include "core/PopupLabels.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Popup.h"
@@ -18,17 +21,20 @@ engine::GameObject* BuildTipWindowPopupTemplate() {
     root->AddComponent<ui::Popup>()->closeButtons = {"1/4/0"};
     AddUi<ui::Image>("Background", root->transform());
     engine::Transform* content = MakeUi("Content", root->transform())->transform();
-    AddUi<ui::Text>("Title", content);
-    AddUi<ui::RichText>("TitleRich", content);
-    AddUi<ui::RichText>("BodyRich", content);
-    AddUi<ui::Text>("Body", content);
+    PopupLabels parts;
+    parts.title = AddUi<ui::Text>("Title", content);
+    parts.titleRich = AddUi<ui::RichText>("TitleRich", content);
+    parts.bodyRich = AddUi<ui::RichText>("BodyRich", content);
+    parts.body = AddUi<ui::Text>("Body", content);
     engine::Transform* row = MakeUi("Buttons", content)->transform();
     engine::GameObject* button = MakeUi("Ok", row);
     button->AddComponent<ui::Image>();
     button->AddComponent<ui::Button>();
+    parts.button = button;
     AddUi<ui::Image>("Icon", button->transform());
-    AddUi<ui::Text>("Label", button->transform());
-    AddUi<ui::RichText>("LabelRich", button->transform());
+    parts.buttonLabel = AddUi<ui::Text>("Label", button->transform());
+    parts.buttonLabelRich = AddUi<ui::RichText>("LabelRich", button->transform());
+    root->AddComponent<engine::TemplateParts<PopupLabels>>(std::move(parts));
     return root;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/AdPacing.h"
 #include "core/CommonGlobals.h"
+#include "core/PopupLabels.h"
 #include "core/SavedSetting.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
@@ -252,17 +254,10 @@ void Scene3::GeneratePopup(const std::string& titletext, const std::string& desc
     if (instance == nullptr) {
         return;
     }
-    const auto label = [instance](std::initializer_list<int> path) -> ui::Text* {
-        engine::GameObject* object = instance->ChildAt(path);
-        return object ? object->GetComponent<ui::Text>() : nullptr;
-    };
-    const auto rich = [instance](std::initializer_list<int> path) -> ui::RichText* {
-        engine::GameObject* object = instance->ChildAt(path);
-        return object ? object->GetComponent<ui::RichText>() : nullptr;
-    };
-    ui::Text* title = label({1, 0});
-    ui::Text* description = label({1, 2});
-    ui::Text* button = label({1, 4, 0, 2});
+    const PopupLabels labels = engine::CopyOfParts<PopupLabels>(instance->gameObject());
+    ui::Text* title = labels.title.get();
+    ui::Text* description = labels.body.get();
+    ui::Text* button = labels.buttonLabel.get();
     if (title != nullptr) {
         title->text = titletext;
     }
@@ -272,9 +267,9 @@ void Scene3::GeneratePopup(const std::string& titletext, const std::string& desc
     if (button != nullptr) {
         button->text = buttontext;
     }
-    CommonGlobals::SyncTexts(button, rich({1, 4, 0, 1}));
-    CommonGlobals::SyncTexts(title, rich({1, 1}));
-    CommonGlobals::SyncTexts(description, rich({1, 3}));
+    CommonGlobals::SyncTexts(button, labels.buttonLabelRich.get());
+    CommonGlobals::SyncTexts(title, labels.titleRich.get());
+    CommonGlobals::SyncTexts(description, labels.bodyRich.get());
 }
 
 void Scene3::LoadingFinished() {

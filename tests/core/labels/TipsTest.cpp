@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "LabelsTest.h"
+#include "core/PopupLabels.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Loop.h"
+#include "platform/engine/TemplateParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Popup.h"
@@ -50,16 +52,23 @@ protected:
         popup->AddComponent<ui::Popup>();
         GameObject::Create("Background", popup->transform());
         GameObject* content = GameObject::Create("Content", popup->transform());
-        GameObject::Create("Title", content->transform())->AddComponent<ui::Text>();
-        GameObject::Create("TitleRich", content->transform())->AddComponent<ui::RichText>();
-        GameObject::Create("BodyRich", content->transform())->AddComponent<ui::RichText>();
+        PopupLabels labels;
+        labels.title = GameObject::Create("Title", content->transform())->AddComponent<ui::Text>();
+        labels.titleRich =
+            GameObject::Create("TitleRich", content->transform())->AddComponent<ui::RichText>();
+        labels.bodyRich =
+            GameObject::Create("BodyRich", content->transform())->AddComponent<ui::RichText>();
         auto* body = GameObject::Create("Body", content->transform())->AddComponent<ui::Text>();
         body->text = "An earlier tip";
+        labels.body = body;
         GameObject* buttons = GameObject::Create("Buttons", content->transform());
         GameObject* ok = GameObject::Create("Ok", buttons->transform());
+        labels.button = ok;
         GameObject::Create("Icon", ok->transform());
-        GameObject::Create("Label", ok->transform())->AddComponent<ui::Text>();
-        GameObject::Create("LabelRich", ok->transform())->AddComponent<ui::RichText>();
+        labels.buttonLabel = GameObject::Create("Label", ok->transform())->AddComponent<ui::Text>();
+        labels.buttonLabelRich =
+            GameObject::Create("LabelRich", ok->transform())->AddComponent<ui::RichText>();
+        popup->AddComponent<engine::TemplateParts<PopupLabels>>(labels);
         ui::Popups::Register("TipWindowPopup", popup);
     }
 
