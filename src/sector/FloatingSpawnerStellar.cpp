@@ -523,7 +523,7 @@ void FloatingSpawnerSystem::SetStellarMotion(StellarBody& body) {
         }
         std::string name = sc.NAME.value_or("");
         if (name.size() >= 2 && name.compare(name.size() - 2, 2, " B") == 0) {
-            HideStarLight(object);
+            HideStarLight(body.parts.light.get());
         }
     }
     if (body.period != 0.0f) {
@@ -538,11 +538,8 @@ void FloatingSpawnerSystem::SetStellarMotion(StellarBody& body) {
     sc.CALC_SMAXIS_AU = body.childAxis;
 }
 
-void FloatingSpawnerSystem::HideStarLight(engine::GameObject* object) {
-    engine::GameObject* lightObject = object->transform()->childCount() > 0
-                                          ? object->transform()->GetChild(0)->gameObject()
-                                          : nullptr;
-    if (lightObject == nullptr || lightObject->name != "Light") {
+void FloatingSpawnerSystem::HideStarLight(engine::GameObject* lightObject) {
+    if (lightObject == nullptr) {
         return;
     }
     lightObject->SetActive(false);

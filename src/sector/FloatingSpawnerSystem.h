@@ -221,7 +221,8 @@ private:
     void PlaceStellarOrbit(StellarBody& body);
     void StyleStarModel(StellarBody& body);
     void SetStellarMotion(StellarBody& body);
-    static void HideStarLight(engine::GameObject* object);
+    // The star light of a body whose layout keeps one goes dark.
+    static void HideStarLight(engine::GameObject* lightObject);
     void CreateStellarChildren(StellarBody& body);
     void HideMassCenter(StellarBody& body);
     void AddStellarLabel(StellarBody& body);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input/PitchYaw.h"
@@ -415,5 +416,20 @@ TEST_F(StarsTest, OnlyABodyWithASystemLightAddsOneToTheSystemLights) {
         } else {
             EXPECT_TRUE(Scene3Globals::SystemLights->empty());
         }
+    }
+}
+
+// Of a post-common-envelope pair, only the member named as its second ("… B") goes dark.
+TEST_F(StarsTest, ThePostCommonEnvelopeSecondTurnsItsStarLightOff) {
+    OpenSystem("Binary system", 1.0f);
+    BuildMember(Body("V471 Tau A", "Star", std::string("K")), 1.0f, 50.0f, 0, "PCEB");
+    BuildMember(Body("V471 Tau B", "White Dwarf", std::string("DA")), 1.0f, 50.0f, 1, "PCEB");
+    for (const auto& [name, lit] :
+         {std::pair{"V471 Tau A", true}, std::pair{"V471 Tau B", false}}) {
+        SCOPED_TRACE(name);
+        GameObject* light = ChildNamed(GameObject::Find(name), "Light");
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light->activeSelf(), lit);
+        EXPECT_EQ(light->GetComponent<space::Light>()->enabled(), lit);
     }
 }
