@@ -51,15 +51,6 @@ T* On(GameObject* object) {
     return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
-// The sphere a funnel or a spin sits on: a star's or teardrop's surface, a pulsar's core.
-GameObject* SurfaceOf(GameObject* body) {
-    if (const PulsarParts* pulsar = engine::FindParts<PulsarParts>(body)) {
-        return pulsar->core.get();
-    }
-    const StarBodyParts* star = engine::FindParts<StarBodyParts>(body);
-    return star != nullptr ? star->surface.get() : nullptr;
-}
-
 space::Ring* RingOf(GameObject* hole) {
     return On<space::Ring>(engine::CopyOfParts<BlackHoleParts>(hole).ring.get());
 }

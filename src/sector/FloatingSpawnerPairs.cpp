@@ -207,8 +207,8 @@ engine::GameObject* FloatingSpawnerSystem::CreatePairRoot(const std::string& sys
 
 void FloatingSpawnerSystem::StyleModel(engine::GameObject* model, engine::Color color,
                                        const std::string& style, const NullableString& pairtype) {
-    engine::GameObject* surface =
-        model ? engine::CopyOfParts<StarBodyParts>(model).surface.get() : nullptr;
+    // A pair hands in whichever member it has; only a star or a teardrop has a surface look.
+    engine::GameObject* surface = SurfaceOf(model);
     if (surface == nullptr) {
         return;
     }
@@ -284,8 +284,7 @@ void FloatingSpawnerSystem::CreateIntermediatePolar(PairBodies& p) {
     engine::GameObject* b = CopyTemplate(StarPrefab, root, "star");
     StopSpinning(a);
     StopSpinning(b);
-    engine::GameObject* aSurface =
-        a ? engine::CopyOfParts<StarBodyParts>(a).surface.get() : nullptr;
+    engine::GameObject* aSurface = SurfaceOf(a);
     ListPairRotation(AddAutoRotation(aSurface, 500.0f, 50.0f));
     Place(a, Vector3(3.0f, 0.0f, 0.0f));
     Scale(a, Vector3::one());
@@ -337,8 +336,7 @@ void FloatingSpawnerSystem::CreateSemiDetachedArc(PairBodies& p) {
 
     engine::Color l = CommonGlobals::GetColor(p.sc1->BASE1);
     ColourTeardrop(p, k, l, "Teardrop");
-    engine::GameObject* kSurface =
-        k ? engine::CopyOfParts<StarBodyParts>(k).surface.get() : nullptr;
+    engine::GameObject* kSurface = SurfaceOf(k);
     engine::GameObject* arc = CopyTemplate(Scene3Globals::FunnelPrefab,
                                            kSurface ? kSurface->transform() : nullptr, "funnel");
     Place(arc, Vector3(-0.38f, 0.0f, 0.0f));
@@ -544,9 +542,8 @@ void FloatingSpawnerSystem::AddAccretionDisk(PairBodies& p) {
     bool singleStar = p.systemtype == "Single Star";
     engine::GameObject* funnel = nullptr;
     if (!singleStar && !p.planetCompanion) {
-        // The second member of a semi-detached pair is its teardrop.
-        engine::GameObject* secondSurface =
-            p.second ? engine::CopyOfParts<StarBodyParts>(p.second).surface.get() : nullptr;
+        // The funnel leaves the second member: its teardrop, or a pulsar fed by a black hole.
+        engine::GameObject* secondSurface = SurfaceOf(p.second);
         funnel = CopyTemplate(Scene3Globals::FunnelPrefab,
                               secondSurface ? secondSurface->transform() : nullptr, "funnel");
         Place(funnel, Vector3(-0.23f, 0.0f, 0.0f));

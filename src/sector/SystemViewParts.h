@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/TemplateParts.h"
 
 // The parts of the system view's templates. Each template's builder registers them on the
 // template's root (engine::TemplateParts), so a copy holds handles to its own parts and the
@@ -69,3 +70,13 @@ struct BlackHoleParts {
 
     auto Refs() { return std::tie(ring, hole, jetNorth, jetSouth); }
 };
+
+// The sphere a funnel, a spin or a surface look sits on: a star's or a teardrop's surface, a
+// pulsar's core; null for any other body.
+inline engine::GameObject* SurfaceOf(const engine::GameObject* body) {
+    if (const PulsarParts* pulsar = engine::FindParts<PulsarParts>(body)) {
+        return pulsar->core.get();
+    }
+    const StarBodyParts* star = engine::FindParts<StarBodyParts>(body);
+    return star != nullptr ? star->surface.get() : nullptr;
+}
