@@ -6,13 +6,17 @@
 #include "galaxy/TouchObjectCommon.h"
 #include "galaxy/TouchSpiralCommon.h"
 #include "galaxy/WarpPinS1Extra.h"
+#include "galaxy/changePOV.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/TouchSelectable.h"
+#include "platform/input/TouchTrigger.h"
+#include "platform/space/Collider.h"
 #include "platform/space/FloatingScaler.h"
 #include "platform/space/FloatingTarget.h"
 #include "platform/space/GravitySource.h"
+#include "platform/space/Physics.h"
 #include "platform/space/Renderer.h"
 #include "platform/space/Starfield.h"
 #include "scenes/BuilderTemplates.h"
@@ -54,8 +58,40 @@ constexpr RegionData kAndromedaRegions[] = {
 // Children a region holds up to the Orion Arm's tutorial marker.
 constexpr int kOrionArmChildren = 7;
 
+// Taps reach the galaxy view's objects through colliders on a layer of their own, which takes
+// part in no contact: a ship flying through a structure touches none of them.
+constexpr int kTouchLayer = 9;
+// Touch radii in the local units of each object: a satellite's starfields span a few thousand
+// units, markers and member stars a unit-wide sprite.
+constexpr float kSatelliteTouchRadius = 2000.0f;
+constexpr float kSpriteTouchRadius = 0.5f;
+
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
     return engine::GameObject::Create(name, parent->transform());
+}
+
+void KeepTouchLayerOutOfContacts() {
+    for (int layer = 0; layer < space::Physics::LayerCount; ++layer) {
+        space::Physics::IgnoreLayerCollision(kTouchLayer, layer);
+    }
+}
+
+// A tap on the collider's object recentres the view on the tapped copy with one of changePOV's
+// moves; the trigger and the move sit on root, the collider on shape.
+void BindRecentring(engine::GameObject* root, engine::GameObject* shape, float radius,
+                    void (changePOV::*move)()) {
+    KeepTouchLayerOutOfContacts();
+    auto* collider = shape->AddComponent<space::Collider>();
+    collider->radius = radius;
+    shape->layer = kTouchLayer;
+    root->AddComponent<changePOV>();
+    auto* trigger = root->AddComponent<input::TouchTrigger>();
+    trigger->layerMask = 1 << kTouchLayer;
+    trigger->onTap.AddListener([move](input::TouchTrigger& touched) {
+        if (auto* pov = touched.GetComponent<changePOV>()) {
+            (pov->*move)();
+        }
+    });
 }
 
 engine::MaterialPtr StarfieldMaterial(const std::string& name) {
@@ -131,6 +167,7 @@ engine::GameObject* BuildSatelliteGalaxyTemplate() {
     engine::GameObject* look = Child(root, "Starfield");
     look->AddComponent<space::StarfieldElliptical>()->sourceMaterial =
         StarfieldMaterial("SatelliteGalaxy");
+    BindRecentring(root, root, kSatelliteTouchRadius, &changePOV::moveScene1);
     return root;
 }
 
@@ -171,12 +208,16 @@ engine::GameObject* BuildArmMapMarkerTemplate() {
     root->AddComponent<space::FloatingScaler>();
     root->AddComponent<TouchObjectCommon>();
     Child(root, "Sprite")->AddComponent<space::SpriteRenderer>();
+    BindRecentring(root, root, kSpriteTouchRadius, &changePOV::move2DMap);
     return root;
 }
 
 engine::GameObject* BuildCustomSectorMapStarTemplate() {
     engine::GameObject* root = engine::GameObject::CreateTemplate("CustomSectorMapStar");
-    Child(root, "Sprite")->AddComponent<space::SpriteRenderer>();
+    engine::GameObject* sprite = Child(root, "Sprite");
+    sprite->AddComponent<space::SpriteRenderer>();
+    // On the sprite, which the star's scaler grows with distance.
+    BindRecentring(root, sprite, kSpriteTouchRadius, &changePOV::moveScene2);
     return root;
 }
 

@@ -15,8 +15,8 @@ engine::GameObject* BuildAndromedaTemplate();
 // The black hole of a galactic centre: child 0 the accretion ring, child 1 the lensing hole,
 // children 2 and 3 the jets.
 engine::GameObject* BuildSuperMassiveBlackHoleTemplate();
-// A satellite galaxy of the galaxy view: floating target and touch link on the root, child 0
-// its plain elliptical starfield.
+// A satellite galaxy of the galaxy view: floating target, touch link and a tap that recentres
+// the view (changePOV's galaxy move) on the root, child 0 its plain elliptical starfield.
 engine::GameObject* BuildSatelliteGalaxyTemplate();
 // Triangulum's own spiral, added to its satellite.
 engine::GameObject* BuildTriangulumGalaxyTemplate();
@@ -29,10 +29,10 @@ engine::GameObject* BuildStarfieldDomeTemplate();
 // A structure's own star: gravity source on the root; child 0 the surface with its star look,
 // whose child 1 the builder removes.
 engine::GameObject* BuildStructureStarTemplate();
-// A marker of the arm map: floating target, scaler and touch link on the root, child 0 its
-// sprite.
+// A marker of the arm map: floating target, scaler, touch link and a tap that recentres the map
+// on the root, child 0 its sprite.
 engine::GameObject* BuildArmMapMarkerTemplate();
-// A member star: child 0 its sprite.
+// A member star: a tap recentres the structure on it; child 0 its sprite, which the tap meets.
 engine::GameObject* BuildCustomSectorMapStarTemplate();
 
 }  // namespace scenes
