@@ -1,6 +1,7 @@
 #include "core/PrefabCheckLanguage.h"
 
 #include "core/CommonGlobals.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 
 void PrefabCheckLanguage::CheckLanguage() {
@@ -21,4 +22,9 @@ void PrefabCheckLanguage::CheckLanguage() {
     if (rich->forceFix) {
         rich->Refresh();
     }
+}
+
+void PrefabCheckLanguage::RemapReferences(const engine::CloneMap& copies) {
+    copies.Remap(richText);
+    copies.Remap(text);
 }

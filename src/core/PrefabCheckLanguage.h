@@ -13,4 +13,6 @@ public:
     engine::Ref<ui::Text> text;
 
     void CheckLanguage();
+    // A copy of a template fixes its own labels, not the template's.
+    void RemapReferences(const engine::CloneMap& copies) override;
 };

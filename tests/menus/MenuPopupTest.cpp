@@ -99,6 +99,39 @@ TEST_F(MenuPopupTest, TwoNoInternetSignalsShowOnePopupRebuiltTwentySecondsAfterE
     EXPECT_FALSE(menu->popup->isVisible());
 }
 
+// The popup is filled under the language of the menu's start and shown later: at the show its
+// label pairs follow the language of that moment.
+TEST_F(MenuPopupTest, TheShownPopupFixesItsLabelPairsForTheLanguageItIsShownIn) {
+    struct Case {
+        const char* language;
+        bool reshaped;   // the rich labels are shaped even without right-to-left letters
+        bool richShown;  // the plain-text languages show the plain label instead
+    };
+    const std::initializer_list<int> pairs[][2] = {{{1, 0}, {1, 1}},
+                                                   {{1, 2}, {1, 3}},
+                                                   {{1, 4, 0, 0}, {1, 4, 0, 1}},
+                                                   {{1, 4, 1, 0}, {1, 4, 1, 1}}};
+    for (const Case& c : {Case{"ar", true, true}, Case{"he", true, true}, Case{"ja", false, false},
+                          Case{"en", false, true}}) {
+        SCOPED_TRACE(c.language);
+        Restart();
+        MainMenuChecks* menu = OpenMenu();
+        CommonGlobals::language = c.language;
+        ui::Signals::Send(appsignals::NoInternet);
+        ASSERT_TRUE(menu->popup && menu->popup->isVisible());
+        for (const auto& pair : pairs) {
+            engine::GameObject* plain = menu->popup->ChildAt(pair[0]);
+            engine::GameObject* rich = menu->popup->ChildAt(pair[1]);
+            ASSERT_TRUE(plain && rich);
+            EXPECT_EQ(rich->GetComponent<ui::RichText>()->forceFix, c.reshaped);
+            EXPECT_EQ(rich->activeSelf(), c.richShown);
+            EXPECT_TRUE(plain->activeSelf());
+            EXPECT_FALSE(PlainAt(*menu->popup, pair[0]).empty());
+            EXPECT_EQ(PlainAt(*menu->popup, pair[0]), RichAt(*menu->popup, pair[1]));
+        }
+    }
+}
+
 TEST_F(MenuPopupTest, ATranslationRefreshesTheCaptionAndThePopup) {
     MainMenuChecks* menu = OpenMenu();
     engine::Ref<ui::Popup> before = menu->popup;

@@ -7,6 +7,7 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/Loop.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EnableTrigger.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/Popups.h"
 #include "platform/ui/Signals.h"
@@ -49,6 +50,31 @@ TEST_F(ViewsAndPopupsTest, EachPopupIsAFreshHiddenInstanceOfItsTemplate) {
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(TitleOf(second)->text, "");
+}
+
+// A listener bound on the template hears each copy as it turns on, with the copy's own trigger:
+// once as it is made, again each time it is shown, never for the template or a hidden copy.
+TEST_F(ViewsAndPopupsTest, AnEnableTriggerOnATemplateTellsOfTheCopyEachTimeItTurnsOn) {
+    engine::GameObject* original = MakePopupTemplate();
+    std::vector<std::string> heard;
+    original->AddComponent<ui::EnableTrigger>()->onEnable.AddListener(
+        [&heard](ui::EnableTrigger& trigger) {
+            heard.push_back(TitleOf(trigger.GetComponent<ui::Popup>())->text);
+        });
+    ui::Popups::Register("Generic1ButtonPopup", original);
+    EXPECT_TRUE(heard.empty()) << "the template itself never turns on";
+
+    ui::Popup* popup = ui::Popups::Get("Generic1ButtonPopup");
+    TitleOf(popup)->text = "Filled";
+    popup->Show();
+    popup->Hide();
+    TitleOf(popup)->text = "Again";
+    popup->Show();
+    popup->GetComponent<ui::EnableTrigger>()->SetEnabled(false);
+    TitleOf(popup)->text = "Off";
+    popup->GetComponent<ui::EnableTrigger>()->SetEnabled(true);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"", "Filled", "Again", "Off"}));
 }
 
 TEST_F(ViewsAndPopupsTest, CloseButtonDestroysOnlyItsOwnInstance) {

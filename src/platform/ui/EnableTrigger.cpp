@@ -1,0 +1,9 @@
+#include "platform/ui/EnableTrigger.h"
+
+namespace ui {
+
+void EnableTrigger::OnEnable() {
+    onEnable.Invoke(*this);
+}
+
+}  // namespace ui
