@@ -2,27 +2,24 @@
 
 #include <string>
 
-#include "core/PrefabCheckLanguage.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EnableTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "scenes/LanguageCheck.h"
 #include "scenes/UiObject.h"
 
 namespace scenes {
 
 namespace {
 
-// One label pair of the popup, plain then rich under parent, checked for the UI language by a
-// check on the popup's root.
+// One label pair of the popup, plain then rich under parent, checked for the UI language.
 void AddLabelPair(engine::GameObject* root, engine::Transform* parent, const std::string& plain,
                   const std::string& rich) {
-    auto* check = root->AddComponent<PrefabCheckLanguage>();
-    check->text = AddUi<ui::Text>(plain, parent);
-    check->richText = AddUi<ui::RichText>(rich, parent);
+    ui::Text* text = AddUi<ui::Text>(plain, parent);
+    AddLanguageCheck(root, text, AddUi<ui::RichText>(rich, parent));
 }
 
 void AddButton(engine::GameObject* root, const std::string& name, engine::Transform* row) {
@@ -30,16 +27,6 @@ void AddButton(engine::GameObject* root, const std::string& name, engine::Transf
     button->AddComponent<ui::Image>();
     button->AddComponent<ui::Button>();
     AddLabelPair(root, button->transform(), "Label", "LabelRich");
-}
-
-// Each time a copy is shown, its filled labels are fixed for the UI language.
-void CheckLanguageWhenShown(engine::GameObject* root) {
-    root->AddComponent<ui::EnableTrigger>()->onEnable.AddListener([](ui::EnableTrigger& shown) {
-        for (PrefabCheckLanguage* check :
-             shown.gameObject()->GetComponents<PrefabCheckLanguage>()) {
-            check->CheckLanguage();
-        }
-    });
 }
 
 }  // namespace
@@ -55,7 +42,7 @@ engine::GameObject* BuildGeneric2ButtonPopupTemplate() {
     engine::Transform* row = MakeUi("Buttons", content)->transform();
     AddButton(root, "First", row);
     AddButton(root, "Second", row);
-    CheckLanguageWhenShown(root);
+    CheckLanguageWhenEnabled(root);
     return root;
 }
 

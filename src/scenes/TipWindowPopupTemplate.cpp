@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "scenes/LanguageCheck.h"
 #include "scenes/UiObject.h"
 
 namespace scenes {
@@ -24,8 +25,10 @@ engine::GameObject* BuildTipWindowPopupTemplate() {
     PopupLabels parts;
     parts.title = AddUi<ui::Text>("Title", content);
     parts.titleRich = AddUi<ui::RichText>("TitleRich", content);
+    AddLanguageCheck(root, parts.title.get(), parts.titleRich.get());
     parts.bodyRich = AddUi<ui::RichText>("BodyRich", content);
     parts.body = AddUi<ui::Text>("Body", content);
+    AddLanguageCheck(root, parts.body.get(), parts.bodyRich.get());
     engine::Transform* row = MakeUi("Buttons", content)->transform();
     engine::GameObject* button = MakeUi("Ok", row);
     button->AddComponent<ui::Image>();
@@ -34,6 +37,8 @@ engine::GameObject* BuildTipWindowPopupTemplate() {
     AddUi<ui::Image>("Icon", button->transform());
     parts.buttonLabel = AddUi<ui::Text>("Label", button->transform());
     parts.buttonLabelRich = AddUi<ui::RichText>("LabelRich", button->transform());
+    AddLanguageCheck(root, parts.buttonLabel.get(), parts.buttonLabelRich.get());
+    CheckLanguageWhenEnabled(root);
     root->AddComponent<engine::TemplateParts<PopupLabels>>(std::move(parts));
     return root;
 }

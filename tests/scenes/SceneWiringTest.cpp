@@ -218,6 +218,8 @@ TEST_F(SceneWiringTest, ASemiDetachedArcInTheSectorSceneShowsItsDiscoveryTip) {
         sc->BASE1 = "K";
         return sc;
     };
+    // The tip comes in a right-to-left language: its labels are fixed for it as it shows.
+    CommonGlobals::language = "ur";
     spawner->CreateStellarPair("Arc system", "Semi-detached arc", "Binary system",
                                star("Donor", "Star"), star("Accretor", "White Dwarf"), nullptr);
 
@@ -238,6 +240,11 @@ TEST_F(SceneWiringTest, ASemiDetachedArcInTheSectorSceneShowsItsDiscoveryTip) {
     EXPECT_EQ(shown[0]->ChildAt({1, 3})->GetComponent<ui::Text>()->text, tips.at(21));
     EXPECT_EQ(shown[0]->ChildAt({1, 0})->GetComponent<ui::Text>()->text, Common(162));
     EXPECT_TRUE(save::Load<bool>("foundSemiDetachedArc", false));
+    const std::initializer_list<int> richLabels[] = {{1, 1}, {1, 2}, {1, 4, 0, 2}};
+    for (const std::initializer_list<int>& rich : richLabels) {
+        EXPECT_TRUE(shown[0]->ChildAt(rich)->GetComponent<ui::RichText>()->forceFix);
+    }
+    EXPECT_EQ(shown[0]->ChildAt({1, 2})->GetComponent<ui::RichText>()->text(), tips.at(21));
 
     // Its button closes it.
     engine::Ref<ui::Popup> tip(shown[0]);
