@@ -31,14 +31,19 @@ protected:
         EngineTest::SetUp();
         input::ResetStatics();
         engine::SceneManager::RegisterScene("Touch3D", [](engine::Scene&) {});
-        engine::SceneManager::LoadSceneNow("Touch3D");
-        GameObject* camera = GameObject::Create("Main Camera");
-        camera->tag = "MainCamera";
-        camera->AddComponent<space::Camera>();
+        OpenScene();
     }
     void TearDown() override {
         EngineTest::TearDown();
         input::ResetStatics();
+    }
+
+    // A fresh scene holding only the main camera.
+    static void OpenScene() {
+        engine::SceneManager::LoadSceneNow("Touch3D");
+        GameObject* camera = GameObject::Create("Main Camera");
+        camera->tag = "MainCamera";
+        camera->AddComponent<space::Camera>();
     }
 
     // A sphere collider at `at`; its trigger sits on the object or, with onParent, on a parent
@@ -129,10 +134,7 @@ TEST_F(TouchTriggerTest, OnlyADownAndLiftOnTheSameLiveObjectIsATap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::SceneManager::LoadSceneNow("Touch3D");
-        GameObject* camera = GameObject::Create("Main Camera");
-        camera->tag = "MainCamera";
-        camera->AddComponent<space::Camera>();
+        OpenScene();
         Touch::SetPointOverGuiHook(nullptr);
         seen.clear();
         TouchTrigger* ball = MakeTouchable("Ball", Vector3(0, 0, 10));
