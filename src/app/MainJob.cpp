@@ -288,6 +288,12 @@ int MainJob::Run() {
     if (options_.tutorial) {
         return RunTutorial();
     }
+    if (options_.characters) {
+        return RunCharacterMenu();
+    }
+    if (options_.ships) {
+        return RunShipMenu();
+    }
     if (options_.list == CountriesList || options_.list == LeaderboardList) {
         return PrintFlagMenu();
     }

@@ -144,12 +144,28 @@ struct Options {
     std::optional<std::string> permission;
     std::optional<std::string> weekly;
     std::optional<std::string> daily;
+    // In the sector scene of the system, the character menu's actions to take in turn, comma
+    // separated: a cell's English name, "next" or "previous".
+    std::optional<std::string> characters;
+    // In the sector scene of the system, the ship menu's list to print (one of ShipGridModes)
+    // and the code of a cell of it to choose.
+    std::optional<std::string> ships;
+    std::optional<std::string> choose;
     // "KEY=VALUE" settings to save before the run, each checked by CheckSetting.
     std::vector<std::string> settings;
 
     // Whether the run does more than save settings: it prints a record, a scene, a list...
     bool HasAction() const;
 };
+
+// The --characters actions besides the cells' names: page to the next or previous variant.
+inline constexpr const char* NextVariant = "next";
+inline constexpr const char* PreviousVariant = "previous";
+// The --characters actions, in order; none when one is neither a cell's English name nor a
+// paging action.
+std::optional<std::vector<std::string>> CharacterActions(const std::string& text);
+// The --ships values: the ship menu's three lists.
+std::vector<std::string> ShipGridModes();
 
 // The --permission values: the user's possible answers to the notification prompt.
 std::vector<std::string> PermissionAnswerNames();
@@ -258,6 +274,14 @@ public:
     // opens the notifications page, sets its switches as asked and prints the page with the
     // permission, push registration, topics and badge; 1 without the page.
     int PrintNotifications() const;
+    // Opens the system in the sector scene, taps its character-menu button, prints the menu and
+    // takes each --characters action, printing the menu after each (with a missing family's
+    // download progress); 1 when the menu cannot be opened.
+    int RunCharacterMenu();
+    // Opens the system in the sector scene, taps its ship-menu button, prints the --ships list,
+    // chooses the --choose cell, leaves the menu and prints the ship the scene then flies; 1
+    // when the menu cannot be opened.
+    int RunShipMenu();
     // Whether --dump asks for the main menu rather than a saved record.
     bool DumpsMenu() const;
     // Prints the settings pages' saved settings, page by page (only those --set named when

@@ -74,7 +74,7 @@ bool Named(const std::vector<std::string>& assignments, const SavedSetting& sett
 
 bool Options::HasAction() const {
     return dump || visit || search || autocomplete || list || tutorial || warp || pictures ||
-           images || about || notifications;
+           images || about || notifications || characters || ships;
 }
 
 std::string CheckSetting(const std::string& assignment) {

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "extras/ColorHex.h"
 #include "extras/ColorPickerMode.h"
 #include "galaxy/GalaxyKeys.h"
+#include "scenes/ShipMenuScene.h"
 
 namespace {
 
@@ -36,6 +38,10 @@ bool IsFlightTime(const std::string& text) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool IsCharacterActionList(const std::string& text) {
+    return app::CharacterActions(text).has_value();
 }
 
 CLI::Validator Check(bool (*valid)(const std::string&), const char* what, const char* name) {
@@ -139,6 +145,46 @@ CLI::Option* AddPictureOptions(CLI::App& cli, app::Options& options) {
 }
 
 // The about page and the notifications page of the main menu.
+// The sector scene's character and ship menus.
+void AddChoiceMenuOptions(CLI::App& cli, app::Options& options, CLI::Option* dump) {
+    CLI::Option* characters =
+        cli.add_option("--characters", options.characters,
+                       "Open the system (--system) in the sector scene, open its character menu "
+                       "and print it (cells, the preview on the stand, the saved character); then "
+                       "take each comma-separated action in turn and print the menu again: a "
+                       "cell to tap (\"Female android\", \"Male soldiers\", \"Alien soldiers\", "
+                       "\"Cyborgs\"; a family whose pack is not on the device is downloaded "
+                       "first, with its progress) or next or previous to page through the "
+                       "family's variants")
+            ->check(
+                Check(&IsCharacterActionList,
+                      "not a comma-separated list of cell names, next and previous: ", "ACTIONS"));
+    for (const char* other : {"--list", "--search", "--visit", "--autocomplete", "--warp",
+                              "--tutorial", "--images", "--about", "--notifications"}) {
+        characters->excludes(other);
+    }
+    characters->excludes(dump);
+    CLI::Option* ships =
+        cli.add_option("--ships", options.ships,
+                       "Open the system (--system) in the sector scene, open its ship menu and "
+                       "print one of its lists: Ship (the ships), Shield or Thruster (the looks, "
+                       "shown by their icons), with the chosen cell, the ship on the stand and "
+                       "the saved choices; then leave the menu and print the ship the sector "
+                       "scene flies and its gravity, which the open menu holds off")
+            ->check(CLI::IsMember(app::ShipGridModes()))
+            ->excludes(characters)
+            ->excludes(dump);
+    for (const char* other : {"--list", "--search", "--visit", "--autocomplete", "--warp",
+                              "--tutorial", "--images", "--about", "--notifications"}) {
+        ships->excludes(other);
+    }
+    cli.add_option("--choose", options.choose,
+                   "With --ships: the code of the list's cell to tap before leaving (a ship "
+                   "such as AlienFighter, whose pack is downloaded first when it is not on the "
+                   "device; a shield or thruster look such as RedShield or CustomThruster)")
+        ->needs(ships);
+}
+
 void AddMenuPageOptions(CLI::App& cli, app::Options& options, CLI::Option* dump) {
     cli.add_flag("--about", options.about,
                  "Open the main menu's about page, tap each of its buttons and print what each "
@@ -300,11 +346,14 @@ int main(int argc, char** argv) {
             ->excludes("--tutorial")
             ->excludes("--images");
     }
+    AddChoiceMenuOptions(cli, options, dump);
     CLI::Option* pictures = AddPictureOptions(cli, options);
     pictures->excludes("--search")
         ->excludes("--autocomplete")
         ->excludes("--about")
-        ->excludes("--notifications");
+        ->excludes("--notifications")
+        ->excludes("--characters")
+        ->excludes("--ships");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -327,6 +376,23 @@ int main(int argc, char** argv) {
         std::cerr << "--list " << *options.list
                   << " needs an edition with the galaxy (Orvenna or Vantor)\n";
         return 2;
+    }
+    if ((options.characters || options.ships) && options.edition == "Orvenna") {
+        std::cerr << "--characters and --ships need an edition with star systems (Halcyra or "
+                     "Vantor)\n";
+        return 2;
+    }
+    if (options.choose) {
+        const std::vector<std::string> codes = scenes::ShipMenuCodes(*options.ships);
+        if (std::find(codes.begin(), codes.end(), *options.choose) == codes.end()) {
+            std::string known;
+            for (const std::string& code : codes) {
+                known += (known.empty() ? "" : ", ") + code;
+            }
+            std::cerr << "--choose " << *options.choose << ": the " << *options.ships
+                      << " list has no such cell (its cells: " << known << ")\n";
+            return 2;
+        }
     }
     if (options.autocomplete && options.visit) {
         std::cerr << "--autocomplete and --visit cannot be combined\n";

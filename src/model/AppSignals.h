@@ -65,11 +65,16 @@ inline constexpr ui::SignalId ResetTextColor{UI, "ResetTextColor"};
 inline constexpr ui::SignalId SetFlagButton{UI, "SetFlagButton"};
 // Sent by the colour picker after each change made on its pick area or pick bar.
 inline constexpr ui::SignalId ColorPickerChanged{UI, "ColorPickerChanged"};
+// Every cell of the character or ship grid back to its normal background.
+inline constexpr ui::SignalId ResetButtonBG{UI, "ResetButtonBG"};
 
 // The player, the ship, the tutorial, audio and popups.
 inline constexpr ui::SignalId InvertJump{Player, "InvertJump"};
 // A country was chosen: the walking player plants its flag.
 inline constexpr ui::SignalId SetFlagChosen{Player, "SetFlagChosen"};
+// The ship grid chose an alien or a human ship: its engine sound follows.
+inline constexpr ui::SignalId AlienThrusters{Ship, "AlienThrusters"};
+inline constexpr ui::SignalId HumanThrusters{Ship, "HumanThrusters"};
 inline constexpr ui::SignalId UpgradeShipSpeed{Ship, "UpgradeShipSpeed"};
 inline constexpr ui::SignalId ShakeOn{Ship, "ShakeOn"};
 inline constexpr ui::SignalId ShakeOff{Ship, "ShakeOff"};

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TooltipTrigger.h"
 #include "scenes/BuilderTemplates.h"
+#include "scenes/CharacterMenuScene.h"
 #include "scenes/FlagMenuPanel.h"
 #include "scenes/FlightModeSettingsScene.h"
 #include "scenes/FlightTemplates.h"
@@ -24,6 +25,7 @@
 #include "scenes/SceneLabels.h"
 #include "scenes/SectorGlobalsTemplate.h"
 #include "scenes/SectorTutorial.h"
+#include "scenes/ShipMenuScene.h"
 #include "scenes/SystemSpawnerTemplate.h"
 #include "scenes/TipWindowPopupTemplate.h"
 #include "scenes/WarpDriveTemplate.h"
@@ -137,6 +139,8 @@ void BuildHalcyraScene(engine::Scene& scene) {
     BindExitSystem(*globals, *view);
     SceneGlobals* moves = AddSectorSceneGlobals(scene, *globals);
     BindFlightModeSettingsButton(globals->FlightModeSettingsButton.get(), *moves);
+    BindCharacterMenuButton(globals->CharacterMenuButton.get(), *moves);
+    BindShipMenuButton(globals->ShipMenuButton.get(), *moves);
     if (engine::GameObject* canvas = globals->MasterCanvas.get()) {
         Orvenna::InfoPanel* panel = BuildInfoPanel(canvas->transform(), moves);
         BuildInfoPanelComparison(canvas->transform(), moves, panel);

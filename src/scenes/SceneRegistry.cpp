@@ -4,6 +4,7 @@
 #include "menus/ListNames.h"
 #include "menus/MenuNames.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/CharacterMenuScene.h"
 #include "scenes/ExploreGalaxyMenuScene.h"
 #include "scenes/ExploreMenuScene.h"
 #include "scenes/FlightModeSettingsScene.h"
@@ -42,6 +43,7 @@ void RegisterAllScenes() {
     engine::SceneManager::RegisterScene(Orvenna::SearchSystem::Names::SearchScene,
                                         BuildSearchScene);
     engine::SceneManager::RegisterScene(ShipMenuScene, BuildShipMenuScene);
+    engine::SceneManager::RegisterScene(CharacterMenuScene, BuildCharacterMenuScene);
     engine::SceneManager::RegisterScene(galaxykeys::FlightModeSettingsScene,
                                         BuildFlightModeSettingsScene);
     engine::SceneManager::RegisterScene(menus::QuitScene, BuildQuitScene);

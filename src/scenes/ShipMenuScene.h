@@ -1,27 +1,58 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SceneGlobals.h"
 #include "extras/ColorPickingButton.h"
+#include "flight/SpaceshipGridAdapter.h"
+#include "model/SceneNames.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "scenes/ColorPickerPanel.h"
 
 namespace scenes {
 
 // The ship menu, loaded over the sector scene.
-inline constexpr const char* ShipMenuScene = "Menu - Ships";
+inline constexpr const char* ShipMenuScene = scenenames::ShipMenuScene;
 
-// What the ship menu holds so far: the colour picker panel and the button that opens it on
-// the custom colour's preview.
+// The buttons that switch the grid's list, and the one that leaves the menu.
+inline constexpr const char* ShipsButtonName = "ShipsButton";
+inline constexpr const char* ShieldsButtonName = "ShieldsButton";
+inline constexpr const char* ThrustersButtonName = "ThrustersButton";
+inline constexpr const char* CloseShipMenuButtonName = "CloseShipMenuButton";
+
+// The codes of the cells of the grid's list of that mode; empty for another mode.
+std::vector<std::string> ShipMenuCodes(std::string_view mode);
+
+// What the ship menu holds, for its opener and tests.
 struct ShipMenu {
     ColorPickerPanel colorPicker;
     ui::Button* customColorButton = nullptr;
     ColorPickerUtil::ColorPickingButton* colorPickingButton = nullptr;
+    Orvenna::SpaceshipGridAdapter* grid = nullptr;
+    // The buttons of the three lists: ships, shields, thrusters.
+    ui::Button* shipsButton = nullptr;
+    ui::Button* shieldsButton = nullptr;
+    ui::Button* thrustersButton = nullptr;
+    ui::Toggle* skinsToggle = nullptr;
+    ui::Toggle* shieldToggle = nullptr;
+    ui::Button* resetColourButton = nullptr;
+    ui::Button* closeButton = nullptr;
 };
 
-// The ship menu's canvas "ShipMenuCanvas" with the colour picker panel and its opener
-// "CustomColorButton": a tap shows the panel on the preview's colour, and a confirm writes the
-// chosen colour back to the preview.
+// The ship menu's canvas "ShipMenuCanvas": the ship grid with its list buttons, the stand the
+// chosen ship is previewed on, the skin paging buttons and the skins option, the shield
+// preview option, the colour reset, the download progress panel and the close button, which
+// flies the chosen ship in the sector scene and unloads the menu; the colour picker panel,
+// which the custom shield and thruster cells open, and its own opener "CustomColorButton".
 ShipMenu BuildShipMenu(engine::Scene& scene);
 void BuildShipMenuScene(engine::Scene& scene);
+
+// The sector scene's ship-menu button opens the menu over it.
+void BindShipMenuButton(engine::GameObject* button, SceneGlobals& moves);
 
 }  // namespace scenes

@@ -65,6 +65,11 @@ Orvenna::CameraMoveJoystick* AddMoveJoystick(Scene3Globals& globals, engine::Tra
     move->SpaceDebris = debris;
     ui::Signals::Bind(move, appsignals::AddThrusters,
                       [move](const std::string&) { move->SetThrusters(); });
+    // The ship grid's choice picks the engine sound: 1 alien, 0 human.
+    ui::Signals::Bind(move, appsignals::AlienThrusters,
+                      [move](const std::string&) { move->SetShip(1); });
+    ui::Signals::Bind(move, appsignals::HumanThrusters,
+                      [move](const std::string&) { move->SetShip(0); });
     move->SetEnabled(false);
     return move;
 }

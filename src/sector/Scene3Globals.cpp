@@ -5,6 +5,7 @@
 #include "core/CommonGlobals.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
+#include "model/SceneNames.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -281,8 +282,8 @@ void Scene3Globals::ShowSpaceShipGO() {
 
 engine::Routine Scene3Globals::ShowSpaceShipRoutine() {
     co_await engine::WaitForSeconds{kShipCameraDelay};
-    if (engine::SceneManager::IsLoaded("Menu - Characters") ||
-        engine::SceneManager::IsLoaded("Menu - Ships")) {
+    if (engine::SceneManager::IsLoaded(scenenames::CharacterMenuScene) ||
+        engine::SceneManager::IsLoaded(scenenames::ShipMenuScene)) {
         co_return;
     }
     SetShown(SpaceShipCamera, true);
