@@ -8,16 +8,13 @@
 #include "flight/ChoiceGridKeys.h"
 #include "model/AppSignals.h"
 #include "platform/assets/Addressables.h"
-#include "platform/assets/AssetPacks.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Destroy.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/AutoRotate.h"
-#include "platform/text/NumberFormat.h"
 #include "platform/ui/Signals.h"
 #include "sector/Scene3Globals.h"
 #include "sector/SectorKeys.h"
@@ -31,31 +28,19 @@ using choicegrids::CharacterFamily;
 // The edition whose missing packs are never downloaded.
 constexpr int kNoDownloadEdition = 2;
 
+// The family whose field (base, pack or cell name) is value; null for none.
+const CharacterFamily* FindFamily(std::string_view CharacterFamily::*field,
+                                  std::string_view value) {
+    for (const CharacterFamily& family : CharacterFamilies) {
+        if (family.*field == value) {
+            return &family;
+        }
+    }
+    return nullptr;
+}
+
 const CharacterFamily* FamilyOfBase(std::string_view base) {
-    for (const CharacterFamily& family : CharacterFamilies) {
-        if (family.base == base) {
-            return &family;
-        }
-    }
-    return nullptr;
-}
-
-const CharacterFamily* FamilyOfPack(std::string_view pack) {
-    for (const CharacterFamily& family : CharacterFamilies) {
-        if (family.pack == pack) {
-            return &family;
-        }
-    }
-    return nullptr;
-}
-
-const CharacterFamily* FamilyOfCell(std::string_view cell) {
-    for (const CharacterFamily& family : CharacterFamilies) {
-        if (family.cell == cell) {
-            return &family;
-        }
-    }
-    return nullptr;
+    return FindFamily(&CharacterFamily::base, base);
 }
 
 const CharacterFamily* FamilyOfLabel(std::string_view label) {
@@ -77,12 +62,6 @@ std::string SavedCharacter() {
     } catch (const save::LoadError& error) {
         engine::Log::Line(std::string("CharacterGridAdapter: ") + error.what());
         return {};
-    }
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(shown);
     }
 }
 
@@ -114,22 +93,13 @@ void CharacterGridAdapter::CheckAndDownload(const std::string& pack) {
         StartDownload(pack);
         return;
     }
-    if (const CharacterFamily* family = FamilyOfPack(pack)) {
+    if (const CharacterFamily* family = FindFamily(&CharacterFamily::pack, pack)) {
         SetDownloadedCharacter(std::string(family->base));
     }
 }
 
 void CharacterGridAdapter::StartDownload(const std::string& pack) {
-    if (engine::Device::internetReachability == engine::NetworkReachability::NotReachable ||
-        isDownloading) {
-        return;
-    }
-    engine::Ref<CharacterGridAdapter> self(this);
-    assets::AssetPacks::DownloadAssetPackAsync({pack}, [self](const assets::AssetPackState& state) {
-        if (CharacterGridAdapter* live = self.get()) {
-            live->CheckDownloadStatus(&state);
-        }
-    });
+    choicegrid::DownloadPack(this, pack);
 }
 
 void CharacterGridAdapter::CheckDownloadStatus(const assets::AssetPackState* info) {
@@ -146,7 +116,7 @@ void CharacterGridAdapter::CheckDownloadStatus(const assets::AssetPackState* inf
     switch (info->status) {
         case assets::AssetPackStatus::Downloading:
             ShowProgressPanel(true);
-            label->SetText(ProgressText(info->bytesDownloaded, info->size));
+            label->SetText(choicegrid::ProgressText(info->bytesDownloaded, info->size));
             break;
         case assets::AssetPackStatus::Completed:
             ShowProgressPanel(false);
@@ -164,14 +134,6 @@ void CharacterGridAdapter::CheckDownloadStatus(const assets::AssetPackState* inf
             isDownloading = false;
             break;
     }
-}
-
-std::string CharacterGridAdapter::ProgressText(std::int64_t bytesDownloaded, std::int64_t size) {
-    const auto megabytes = [](std::int64_t bytes) {
-        return text::Format(static_cast<double>(bytes) / choicegrids::BytesPerMegabyte,
-                            choicegrids::MegabyteFormat);
-    };
-    return megabytes(bytesDownloaded) + " MB/\n" + megabytes(size) + " MB";
 }
 
 void CharacterGridAdapter::SetDownloadedCharacter(const std::string& base) {
@@ -282,16 +244,12 @@ void CharacterGridAdapter::ShowDefaultCharacter() {
 }
 
 void CharacterGridAdapter::ShowPagingButtons(bool shown) const {
-    SetShown(NextButton, shown);
-    SetShown(PreviousButton, shown);
+    choicegrid::SetShown(NextButton, shown);
+    choicegrid::SetShown(PreviousButton, shown);
 }
 
 void CharacterGridAdapter::ShowProgressPanel(bool shown) const {
-    ui::RichText* label = TMPProgressText.get();
-    engine::Transform* panel = label != nullptr ? label->transform()->parent() : nullptr;
-    if (panel != nullptr) {
-        panel->gameObject()->SetActive(shown);
-    }
+    choicegrid::ShowProgressPanel(TMPProgressText, shown);
 }
 
 std::string CharacterGridAdapter::ChosenCell() const {
@@ -346,10 +304,7 @@ void CharacterGridAdapter::ResetButtonBG() {
 
 std::unique_ptr<CharacterGridItemViewsHolder> CharacterGridAdapter::CreateViewsHolder(
     int itemIndex) {
-    auto holder = std::make_unique<CharacterGridItemViewsHolder>();
-    ui::RectTransform* content = Parameters.content.get();
-    holder->Init(Parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
+    return choicegrid::MakeHolder<CharacterGridItemViewsHolder>(Parameters, itemIndex);
 }
 
 void CharacterGridAdapter::UpdateViewsHolder(CharacterGridItemViewsHolder& holder) {
@@ -370,7 +325,7 @@ void CharacterGridAdapter::OnCellClicked(const std::string& name,
                                          const choicegrid::ChoiceCellViews& views) {
     ui::Signals::Send(appsignals::ResetButtonBG);
     ShowProgressPanel(false);
-    if (const CharacterFamily* family = FamilyOfCell(name)) {
+    if (const CharacterFamily* family = FindFamily(&CharacterFamily::cell, name)) {
         CheckAndDownload(std::string(family->pack));
     } else {
         save::DeleteKey(sectorkeys::Character);

@@ -82,8 +82,6 @@ public:
     // The English cell name of the current family: the default character's when no
     // character is saved.
     std::string ChosenCell() const;
-    // The progress label's text for that many bytes of a pack of that size.
-    static std::string ProgressText(std::int64_t bytesDownloaded, std::int64_t size);
 
 protected:
     std::unique_ptr<CharacterGridItemViewsHolder> CreateViewsHolder(int itemIndex) override;

@@ -4,6 +4,7 @@
 
 #include "core/CommonGlobals.h"
 #include "flight/ChoiceGridKeys.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Orvenna::choicegrid {
@@ -88,6 +89,27 @@ void SetClick(const ChoiceCellViews& views, std::function<void()> click) {
     }
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(std::move(click));
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.get()) {
+        live->SetActive(shown);
+    }
+}
+
+void ShowProgressPanel(const engine::Ref<ui::RichText>& label, bool shown) {
+    engine::Transform* panel = label ? label->transform()->parent() : nullptr;
+    if (panel != nullptr) {
+        panel->gameObject()->SetActive(shown);
+    }
+}
+
+std::string ProgressText(std::int64_t bytesDownloaded, std::int64_t size) {
+    const auto megabytes = [](std::int64_t bytes) {
+        return text::Format(static_cast<double>(bytes) / choicegrids::BytesPerMegabyte,
+                            choicegrids::MegabyteFormat);
+    };
+    return megabytes(bytesDownloaded) + " MB/\n" + megabytes(size) + " MB";
 }
 
 }  // namespace Orvenna::choicegrid

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/assets/AssetPackState.h"
+#include "platform/assets/AssetPacks.h"
+#include "platform/engine/Device.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
 #include "platform/lists/BaseItemViewsHolder.h"
+#include "platform/lists/ListParams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
@@ -37,5 +43,37 @@ void BindIcon(ChoiceCellViews& views, const engine::SpritePtr& sprite);
 void SetSelected(const ChoiceCellViews& views, bool selected);
 // Every listener of the cell's click gives way to this one.
 void SetClick(const ChoiceCellViews& views, std::function<void()> click);
+
+// Shows or hides the object, when there is one.
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
+// Shows or hides the progress panel: the parent of the progress label.
+void ShowProgressPanel(const engine::Ref<ui::RichText>& label, bool shown);
+// The progress label's text for that many bytes of a pack of that size.
+std::string ProgressText(std::int64_t bytesDownloaded, std::int64_t size);
+
+// A new cell of the grid's template under its content, for that item.
+template <class Holder>
+std::unique_ptr<Holder> MakeHolder(const lists::ListParams& parameters, int itemIndex) {
+    auto holder = std::make_unique<Holder>();
+    ui::RectTransform* content = parameters.content.get();
+    holder->Init(parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
+    return holder;
+}
+
+// Asks the store for the pack, with the grid's CheckDownloadStatus as the status callback;
+// nothing without network or while the grid is downloading already.
+template <class Grid>
+void DownloadPack(Grid* grid, const std::string& pack) {
+    if (engine::Device::internetReachability == engine::NetworkReachability::NotReachable ||
+        grid->isDownloading) {
+        return;
+    }
+    engine::Ref<Grid> self(grid);
+    assets::AssetPacks::DownloadAssetPackAsync({pack}, [self](const assets::AssetPackState& state) {
+        if (Grid* live = self.get()) {
+            live->CheckDownloadStatus(&state);
+        }
+    });
+}
 
 }  // namespace Orvenna::choicegrid

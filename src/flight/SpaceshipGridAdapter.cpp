@@ -7,13 +7,11 @@
 
 #include "core/CommonGlobals.h"
 #include "core/ShipKeys.h"
-#include "flight/CharacterGridAdapter.h"
 #include "flight/ChoiceGridKeys.h"
 #include "model/AppSignals.h"
 #include "platform/assets/AssetPacks.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Destroy.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
@@ -57,12 +55,6 @@ std::string WithoutCloneMark(std::string name) {
         name.erase(mark, kCloneMark.size());
     }
     return name;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
 }
 
 engine::GameObject* ChildOf(engine::GameObject* object, int index) {
@@ -192,17 +184,7 @@ void SpaceshipGridAdapter::DeleteMenuShips() {
 }
 
 void SpaceshipGridAdapter::DownloadAssetPack() {
-    if (engine::Device::internetReachability == engine::NetworkReachability::NotReachable ||
-        isDownloading) {
-        return;
-    }
-    engine::Ref<SpaceshipGridAdapter> self(this);
-    assets::AssetPacks::DownloadAssetPackAsync({CurrentAssetPackName},
-                                               [self](const assets::AssetPackState& state) {
-                                                   if (SpaceshipGridAdapter* live = self.get()) {
-                                                       live->CheckDownloadStatus(&state);
-                                                   }
-                                               });
+    choicegrid::DownloadPack(this, CurrentAssetPackName);
 }
 
 void SpaceshipGridAdapter::CheckDownloadStatus(const assets::AssetPackState* info) {
@@ -216,8 +198,7 @@ void SpaceshipGridAdapter::CheckDownloadStatus(const assets::AssetPackState* inf
             case assets::AssetPackStatus::Downloading:
                 ShowProgressPanel(true);
                 if (ui::RichText* label = TMPProgressText.get()) {
-                    label->SetText(SectorScene::S3::CharacterGridAdapter::ProgressText(
-                        info->bytesDownloaded, info->size));
+                    label->SetText(choicegrid::ProgressText(info->bytesDownloaded, info->size));
                 }
                 break;
             case assets::AssetPackStatus::Completed:
@@ -335,8 +316,8 @@ void SpaceshipGridAdapter::CollectShipParts(engine::GameObject& ship) {
 }
 
 void SpaceshipGridAdapter::GetCurrentShipComponents(int what) {
-    SetShown(ColorPickerBG, true);
-    SetShown(ColorPickerArea, true);
+    choicegrid::SetShown(ColorPickerBG, true);
+    choicegrid::SetShown(ColorPickerArea, true);
     toggle = what;
     if (engine::GameObject* ship = ShipOnStand()) {
         CollectShipParts(*ship);
@@ -418,16 +399,12 @@ void SpaceshipGridAdapter::OnExit() {
 }
 
 void SpaceshipGridAdapter::ShowPagingButtons(bool shown) const {
-    SetShown(NextButton, shown);
-    SetShown(PreviousButton, shown);
+    choicegrid::SetShown(NextButton, shown);
+    choicegrid::SetShown(PreviousButton, shown);
 }
 
 void SpaceshipGridAdapter::ShowProgressPanel(bool shown) const {
-    ui::RichText* label = TMPProgressText.get();
-    engine::Transform* panel = label != nullptr ? label->transform()->parent() : nullptr;
-    if (panel != nullptr) {
-        panel->gameObject()->SetActive(shown);
-    }
+    choicegrid::ShowProgressPanel(TMPProgressText, shown);
 }
 
 void SpaceshipGridAdapter::RetrieveDataAndUpdate(int count) {
@@ -498,10 +475,7 @@ void SpaceshipGridAdapter::ResetButtonBG() {
 
 std::unique_ptr<SpaceshipGridItemViewsHolder> SpaceshipGridAdapter::CreateViewsHolder(
     int itemIndex) {
-    auto holder = std::make_unique<SpaceshipGridItemViewsHolder>();
-    ui::RectTransform* content = Parameters.content.get();
-    holder->Init(Parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
+    return choicegrid::MakeHolder<SpaceshipGridItemViewsHolder>(Parameters, itemIndex);
 }
 
 void SpaceshipGridAdapter::UpdateViewsHolder(SpaceshipGridItemViewsHolder& holder) {

@@ -71,16 +71,4 @@ void BuildCharacterMenuScene(engine::Scene& scene) {
     BuildCharacterMenu(scene);
 }
 
-void BindCharacterMenuButton(engine::GameObject* button, SceneGlobals& moves) {
-    auto* tap = button != nullptr ? button->GetComponent<ui::Button>() : nullptr;
-    if (tap == nullptr) {
-        return;
-    }
-    tap->onClick.AddListener([live = engine::Ref<SceneGlobals>(&moves)] {
-        if (SceneGlobals* globals = live.get()) {
-            globals->LoadScene(CharacterMenuScene);
-        }
-    });
-}
-
 }  // namespace scenes

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/SceneGlobals.h"
 #include "flight/CharacterGridAdapter.h"
 #include "model/SceneNames.h"
 #include "platform/engine/GameObject.h"
@@ -26,8 +25,5 @@ struct CharacterMenu {
 // download progress panel and the close button, which unloads the scene.
 CharacterMenu BuildCharacterMenu(engine::Scene& scene);
 void BuildCharacterMenuScene(engine::Scene& scene);
-
-// The sector scene's character-menu button opens the menu over it.
-void BindCharacterMenuButton(engine::GameObject* button, SceneGlobals& moves);
 
 }  // namespace scenes

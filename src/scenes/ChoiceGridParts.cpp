@@ -62,4 +62,16 @@ ui::RichText* MakeProgressPanel(engine::Transform* parent) {
     return label;
 }
 
+void BindSceneOpener(engine::GameObject* button, SceneGlobals& moves, const char* scene) {
+    auto* tap = button != nullptr ? button->GetComponent<ui::Button>() : nullptr;
+    if (tap == nullptr) {
+        return;
+    }
+    tap->onClick.AddListener([live = engine::Ref<SceneGlobals>(&moves), scene] {
+        if (SceneGlobals* globals = live.get()) {
+            globals->LoadScene(scene);
+        }
+    });
+}
+
 }  // namespace scenes::choicegrid

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneGlobals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lists/ListParams.h"
@@ -21,5 +22,7 @@ void SetUpGrid(lists::ListParams& parameters, engine::GameObject* area, const st
 ui::Button* MakeButton(const std::string& name, engine::Transform* parent, bool shown = true);
 // The hidden progress panel under parent, and its label.
 ui::RichText* MakeProgressPanel(engine::Transform* parent);
+// A 3D scene's button opens the menu scene over it.
+void BindSceneOpener(engine::GameObject* button, SceneGlobals& moves, const char* scene);
 
 }  // namespace scenes::choicegrid

@@ -15,6 +15,7 @@
 #include "platform/ui/TooltipTrigger.h"
 #include "scenes/BuilderTemplates.h"
 #include "scenes/CharacterMenuScene.h"
+#include "scenes/ChoiceGridParts.h"
 #include "scenes/FlagMenuPanel.h"
 #include "scenes/FlightModeSettingsScene.h"
 #include "scenes/FlightTemplates.h"
@@ -139,8 +140,8 @@ void BuildHalcyraScene(engine::Scene& scene) {
     BindExitSystem(*globals, *view);
     SceneGlobals* moves = AddSectorSceneGlobals(scene, *globals);
     BindFlightModeSettingsButton(globals->FlightModeSettingsButton.get(), *moves);
-    BindCharacterMenuButton(globals->CharacterMenuButton.get(), *moves);
-    BindShipMenuButton(globals->ShipMenuButton.get(), *moves);
+    choicegrid::BindSceneOpener(globals->CharacterMenuButton.get(), *moves, CharacterMenuScene);
+    choicegrid::BindSceneOpener(globals->ShipMenuButton.get(), *moves, ShipMenuScene);
     if (engine::GameObject* canvas = globals->MasterCanvas.get()) {
         Orvenna::InfoPanel* panel = BuildInfoPanel(canvas->transform(), moves);
         BuildInfoPanelComparison(canvas->transform(), moves, panel);

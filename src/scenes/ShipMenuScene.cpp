@@ -228,16 +228,4 @@ void BuildShipMenuScene(engine::Scene& scene) {
     BuildShipMenu(scene);
 }
 
-void BindShipMenuButton(engine::GameObject* button, SceneGlobals& moves) {
-    auto* tap = button != nullptr ? button->GetComponent<ui::Button>() : nullptr;
-    if (tap == nullptr) {
-        return;
-    }
-    tap->onClick.AddListener([live = engine::Ref<SceneGlobals>(&moves)] {
-        if (SceneGlobals* globals = live.get()) {
-            globals->LoadScene(ShipMenuScene);
-        }
-    });
-}
-
 }  // namespace scenes

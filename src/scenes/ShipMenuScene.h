@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SceneGlobals.h"
 #include "extras/ColorPickingButton.h"
 #include "flight/SpaceshipGridAdapter.h"
 #include "model/SceneNames.h"
@@ -51,8 +50,5 @@ struct ShipMenu {
 // which the custom shield and thruster cells open, and its own opener "CustomColorButton".
 ShipMenu BuildShipMenu(engine::Scene& scene);
 void BuildShipMenuScene(engine::Scene& scene);
-
-// The sector scene's ship-menu button opens the menu over it.
-void BindShipMenuButton(engine::GameObject* button, SceneGlobals& moves);
 
 }  // namespace scenes

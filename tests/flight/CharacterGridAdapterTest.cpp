@@ -195,7 +195,7 @@ TEST_F(CharacterGridTest, TheProgressTextShowsMegabytesOnTwoLines) {
     for (const Case& c :
          {Case{12500000, 48000000, "12.5 MB/\n48 MB"}, Case{1234567, 36000000, "1.23 MB/\n36 MB"},
           Case{36000000, 36000000, "36 MB/\n36 MB"}}) {
-        EXPECT_EQ(CharacterGridAdapter::ProgressText(c.bytes, c.size), c.text);
+        EXPECT_EQ(Orvenna::choicegrid::ProgressText(c.bytes, c.size), c.text);
     }
 }
 
