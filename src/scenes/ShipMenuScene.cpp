@@ -1,12 +1,21 @@
 #include "scenes/ShipMenuScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <string_view>
 
+#include "extras/Eyedropper3DPlane.h"
 #include "flight/ChoiceGridKeys.h"
 #include "model/AppSignals.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/Texture.h"
+#include "platform/space/Collider.h"
+#include "platform/space/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -39,6 +48,10 @@ constexpr std::string_view kShields[] = {"BlueShield", "BrownShield",  "GreenShi
 constexpr std::string_view kThrusters[] = {"BlueThruster",   "GreenThruster",
                                            "OrangeThruster", "RedThruster",
                                            "VioletThruster", choicegrids::CustomThruster};
+constexpr int kStandTexels = 32;
+const engine::Vector3 kBackdropPlace{0, 0, 1};
+const engine::Vector3 kBackdropScale{3, 3, 1};
+constexpr engine::Vector2 kStandEyedropperPlace{330, -60};
 // Each ship's plain hull, then its skin.
 constexpr std::string_view kSkinSuffix = "_Night";
 
@@ -108,11 +121,65 @@ void BindOpening(ShipMenu& menu) {
     });
 }
 
-// The stand: its own plinth stays as child 0; the previewed ship comes as child 1.
+// The backdrop's face: a ring of hues around a white middle, to pick custom colours from.
+engine::TexturePtr StandTexture() {
+    auto texture = std::make_shared<engine::Texture>(kStandTexels, kStandTexels);
+    texture->name = "ShipStand";
+    const float middle = (kStandTexels - 1) / 2.0f;
+    for (int y = 0; y < kStandTexels; ++y) {
+        for (int x = 0; x < kStandTexels; ++x) {
+            const float dx = x - middle;
+            const float dy = y - middle;
+            const float hue = (std::atan2(dy, dx) / (2 * std::numbers::pi_v<float>)) + 0.5f;
+            const float saturation = std::min(1.0f, std::hypot(dx, dy) / middle);
+            texture->SetPixel(x, y, engine::Color::HSVToRGB(hue, saturation, 1));
+        }
+    }
+    return texture;
+}
+
+// The stand: its own backdrop stays as child 0; the previewed ship comes as child 1. The
+// backdrop is a flat square behind the ship, which the 3D eyedropper samples.
 engine::GameObject* BuildStand(engine::Scene& scene) {
     engine::GameObject* stand = engine::GameObject::Create("ShipParent", &scene);
-    engine::GameObject::Create("Stand", stand->transform());
+    engine::GameObject* plinth = engine::GameObject::Create("Stand", stand->transform());
+    plinth->transform()->localPosition = kBackdropPlace;
+    plinth->transform()->localScale = kBackdropScale;
+    auto* collider = plinth->AddComponent<space::Collider>();
+    collider->shape = space::ColliderShape::Mesh;
+    collider->size = {1, 1, 0};
+    auto material = engine::MakeMaterial("Unlit/Texture");
+    material->SetMainTexture(StandTexture());
+    plinth->AddComponent<space::MeshRenderer>()->SetMaterial(material);
     return stand;
+}
+
+// Beside the screen eyedropper, one that samples the stand's backdrop into the picker.
+void BuildStandEyedropper(ShipMenu& menu, engine::GameObject* plinth) {
+    ColorPickerUtil::ColorPicker* picker = menu.colorPicker.picker;
+    engine::GameObject* button = MakeUi(StandEyedropperName, menu.colorPicker.area->transform());
+    button->GetComponent<ui::RectTransform>()->anchoredPosition = kStandEyedropperPlace;
+    button->AddComponent<ui::Image>();
+    menu.standEyedropperButton = button->AddComponent<ui::Button>();
+    auto* eyedropper = button->AddComponent<ColorPickerUtil::Eyedropper3DPlane>();
+    eyedropper->plane = plinth;
+    eyedropper->targetGraphic = picker->newColorImage;
+    eyedropper->preview = menu.colorPicker.eyedropper->preview;
+    const engine::Ref<ColorPickerUtil::ColorPicker> live(picker);
+    const auto sampled = [live](engine::Color colour) {
+        if (ColorPickerUtil::ColorPicker* current = live.get()) {
+            current->OnEyedropperChanged(colour);
+        }
+    };
+    eyedropper->onValueChanged.AddListener(sampled);
+    eyedropper->onEndSampling.AddListener(sampled);
+    menu.standEyedropperButton->onClick.AddListener(
+        [kept = engine::Ref<ColorPickerUtil::Eyedropper3DPlane>(eyedropper)] {
+            if (kept) {
+                kept->StartSampling();
+            }
+        });
+    menu.standEyedropper = eyedropper;
 }
 
 void BuildModeButtons(ShipMenu& menu, engine::Transform* canvas) {
@@ -220,6 +287,7 @@ ShipMenu BuildShipMenu(engine::Scene& scene) {
     grid->ColorPickerBG = menu.colorPicker.background;
     grid->ColorPickerArea = menu.colorPicker.area;
     grid->UIColorPicker = menu.colorPicker.picker;
+    BuildStandEyedropper(menu, grid->ShipParent->transform()->GetChild(0)->gameObject());
     BindOpening(menu);
     return menu;
 }

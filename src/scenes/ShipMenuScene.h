@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "extras/ColorPickingButton.h"
+#include "extras/Eyedropper3DPlane.h"
 #include "flight/SpaceshipGridAdapter.h"
 #include "model/SceneNames.h"
 #include "platform/engine/GameObject.h"
@@ -23,6 +24,8 @@ inline constexpr const char* ShipsButtonName = "ShipsButton";
 inline constexpr const char* ShieldsButtonName = "ShieldsButton";
 inline constexpr const char* ThrustersButtonName = "ThrustersButton";
 inline constexpr const char* CloseShipMenuButtonName = "CloseShipMenuButton";
+// The picker panel's button that samples the stand's backdrop.
+inline constexpr const char* StandEyedropperName = "StandEyedropper";
 
 // The codes of the cells of the grid's list of that mode; empty for another mode.
 std::vector<std::string> ShipMenuCodes(std::string_view mode);
@@ -41,13 +44,16 @@ struct ShipMenu {
     ui::Toggle* shieldToggle = nullptr;
     ui::Button* resetColourButton = nullptr;
     ui::Button* closeButton = nullptr;
+    ui::Button* standEyedropperButton = nullptr;
+    ColorPickerUtil::Eyedropper3DPlane* standEyedropper = nullptr;
 };
 
 // The ship menu's canvas "ShipMenuCanvas": the ship grid with its list buttons, the stand the
 // chosen ship is previewed on, the skin paging buttons and the skins option, the shield
 // preview option, the colour reset, the download progress panel and the close button, which
 // flies the chosen ship in the sector scene and unloads the menu; the colour picker panel,
-// which the custom shield and thruster cells open, and its own opener "CustomColorButton".
+// which the custom shield and thruster cells open, with an eyedropper that samples the stand's
+// backdrop, and the panel's own opener "CustomColorButton".
 ShipMenu BuildShipMenu(engine::Scene& scene);
 void BuildShipMenuScene(engine::Scene& scene);
 

@@ -3,6 +3,7 @@
 #include "extras/ColorPicker.h"
 #include "extras/ColorPickingButton.h"
 #include "extras/Eyedropper.h"
+#include "extras/Eyedropper3DPlane.h"
 #include "extras/FloatingWindow.h"
 #include "model/AppSignals.h"
 #include "platform/engine/Device.h"
@@ -11,7 +12,10 @@
 #include "platform/engine/Graphics.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Texture.h"
 #include "platform/input/Touch.h"
+#include "platform/space/Camera.h"
+#include "platform/space/Renderer.h"
 #include "platform/ui/Signals.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShipMenuScene.h"
@@ -120,6 +124,40 @@ TEST_F(ShipMenuSceneTest, TitleBarDragsThePanel) {
     // pointer exactly.
     const Vector2 begun = from + (to - from) / 4;
     EXPECT_EQ(panel->anchoredPosition, before + (to - begun));
+}
+
+// The stand's backdrop behind the ship, seen by the main camera, is sampled where the pointer
+// meets it.
+TEST_F(ShipMenuSceneTest, TheStandEyedropperPicksTheColourOfTheBackdropUnderThePointer) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->localPosition = {0, 0, -2};
+    auto* camera = cameraObject->AddComponent<space::Camera>();
+    engine::GameObject* plinth = engine::GameObject::Find("Stand");
+    ASSERT_NE(plinth, nullptr);
+    const engine::TexturePtr face =
+        plinth->GetComponent<space::MeshRenderer>()->material()->mainTexture();
+    ASSERT_TRUE(face);
+    Open();
+    auto* button =
+        engine::GameObject::Find(scenes::StandEyedropperName)->GetComponent<ui::Button>();
+    button->Tap();
+    // Near the backdrop's lower-left corner, clear of the ship before it: texel (3, 3) of 32.
+    const engine::Vector3 onPlinth = plinth->transform()->TransformPoint({-0.4f, -0.4f, 0});
+    const engine::Vector3 screen = camera->WorldToScreenPoint(onPlinth);
+    input::Touch::mousePresent = true;
+    input::Touch::SetMousePosition({screen.x, screen.y});
+    engine::Loop::Step();
+    const Color expected = face->GetPixel(3, 3);
+    EXPECT_EQ(picker->newColor(), expected);
+    EXPECT_EQ(picker->newColorImage->color, expected);
+    auto* eyedropper = engine::FindFirstObjectByType<ColorPickerUtil::Eyedropper3DPlane>();
+    ASSERT_NE(eyedropper, nullptr);
+    EXPECT_TRUE(eyedropper->isSampling);
+    input::Touch::PressKey(input::KeyCode::Escape);
+    engine::Loop::Step();
+    input::Touch::ReleaseKey(input::KeyCode::Escape);
+    EXPECT_FALSE(eyedropper->isSampling);
 }
 
 }  // namespace
