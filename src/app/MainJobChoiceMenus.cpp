@@ -50,8 +50,8 @@ bool IsAction(const std::string& action) {
     return action == NextVariant || action == PreviousVariant;
 }
 
-// The menu's buttons belong to the walking-mode UI, which shows only while a character walks:
-// the run clicks them as a tap would, shown or not.
+// The menus' buttons belong to the walking-mode and flight-mode screens, which show only in
+// those modes: the run clicks them as a tap would, shown or not.
 bool Click(engine::GameObject* object) {
     auto* button = object ? object->GetComponent<ui::Button>() : nullptr;
     if (button == nullptr) {
