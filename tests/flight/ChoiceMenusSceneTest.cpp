@@ -78,8 +78,8 @@ TEST_F(ChoiceMenusSceneTest, TheCharacterMenuOpensFromTheSectorSceneAndSwitchesT
     CharacterGridItemViewsHolder* cyborgs = CharacterCell(*grid, "Cyborgs");
     ASSERT_NE(cyborgs, nullptr);
     cyborgs->views.ClickButton->Tap();
-    engine::Loop::RunUntil([grid] { return grid->InstantiatedMaleSoldier.get() != nullptr; },
-                           kMenuFrames);
+    // The default android stands there first; the cyborg replaces it once loaded.
+    engine::Loop::RunUntil([] { return save::KeyExists(sectorkeys::Character); }, kMenuFrames);
     EXPECT_EQ(save::Load<std::string>(sectorkeys::Character), "Cyborg1");
     EXPECT_EQ(switches, 1);
     EXPECT_TRUE(cyborgs->views.BGImageGreen->activeSelf());
