@@ -12,7 +12,12 @@ bool IsContainer(const json::JsonNode& node) {
     return node.IsArray() || node.IsObject();
 }
 
-// depth: the arrays and objects that hold the node, itself included.
+// The levels a node adds: an empty container holds nothing, so it adds none.
+int LevelOf(const json::JsonNode& node) {
+    return IsContainer(node) && node.Count() > 0 ? 1 : 0;
+}
+
+// depth: the non-empty arrays and objects that hold the node, itself included.
 void Walk(const json::JsonNode& node, int depth) {
     // Every accessor must answer for every kind of node, absent ones included.
     (void)node.AsString();
@@ -29,11 +34,11 @@ void Walk(const json::JsonNode& node, int depth) {
         __builtin_trap();  // the reader let through more nesting than it allows
     }
     for (const json::JsonNode& element : node.Elements()) {
-        Walk(element, depth + (IsContainer(element) ? 1 : 0));
+        Walk(element, depth + LevelOf(element));
     }
     for (const auto& [key, member] : node.Members()) {
         (void)node[key].Kind();
-        Walk(member, depth + (IsContainer(member) ? 1 : 0));
+        Walk(member, depth + LevelOf(member));
     }
     (void)node.Keys();
 }
@@ -44,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const json::JsonParseResult parsed = json::JsonNode::Parse(text);
     if (parsed.Ok()) {
-        Walk(parsed.root, IsContainer(parsed.root) ? 1 : 0);
+        Walk(parsed.root, LevelOf(parsed.root));
     }
     return 0;
 }

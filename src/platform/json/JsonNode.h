@@ -80,6 +80,8 @@ struct JsonParseResult;
 // keeps its document alive, so nodes may outlive the call that parsed them.
 class JsonNode {
 public:
+    // Levels of arrays and objects that hold values; an empty one holds nothing to read, so it
+    // adds no level (the library counts nesting this way).
     static constexpr int MaxDepth = 64;
 
     // Never throws: malformed or too deeply nested text gives an error result.

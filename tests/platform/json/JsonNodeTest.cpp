@@ -188,11 +188,15 @@ INSTANTIATE_TEST_SUITE_P(Documents, JsonParseFailures,
                                            BadDocument{"{'a': 1}", JsonError::ParseError},
                                            BadDocument{"\"\xff\xfe\"", JsonError::ParseError},
                                            BadDocument{Nested(65), JsonError::TooDeep},
-                                           BadDocument{Nested(100000), JsonError::TooDeep}));
+                                           BadDocument{Nested(100000), JsonError::TooDeep},
+                                           BadDocument{std::string(66, '[') + std::string(66, ']'),
+                                                       JsonError::TooDeep}));
 
 TEST(JsonNode, AcceptsSixtyFourLevelsAndBracketsInsideText) {
     EXPECT_TRUE(JsonNode::Parse(Nested(64)).Ok());
     EXPECT_TRUE(JsonNode::Parse(std::string(64, '[') + std::string(64, ']')).Ok());
+    // An empty innermost array holds nothing, so it is no level of its own.
+    EXPECT_TRUE(JsonNode::Parse(std::string(65, '[') + std::string(65, ']')).Ok());
     std::string objects;
     for (int i = 0; i < 64; ++i) {
         objects += "{\"a\":";
