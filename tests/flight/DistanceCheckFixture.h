@@ -13,6 +13,7 @@
 #include "flight/DistanceCheck.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
+#include "model/SaveTypes.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
