@@ -10,7 +10,7 @@
 
 void LanguagesListAdapter::Start() {
     CommonGlobals::LogAnalyticsEvent("LanguagesListAdapter", "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<LanguagesListItemModel>>(this);
+    CreateData();
     Init();
     if (CommonGlobals::languageDDList) {
         RetrieveDataAndUpdate(static_cast<int>(CommonGlobals::languageDDList->size()));
@@ -38,30 +38,6 @@ engine::Routine LanguagesListAdapter::FetchMoreItemsFromDataSourceAndUpdate(int 
     }
     savedItems = models;
     OnDataRetrieved(std::move(models));
-}
-
-void LanguagesListAdapter::AddItemsAt(int index, std::vector<LanguagesListItemModel> items) {
-    Data->InsertItems(index, std::move(items));
-}
-
-void LanguagesListAdapter::RemoveItemsFrom(int index, int count) {
-    Data->RemoveItems(index, count);
-}
-
-void LanguagesListAdapter::SetItems(std::vector<LanguagesListItemModel> items) {
-    Data->ResetItems(std::move(items));
-}
-
-void LanguagesListAdapter::OnDataRetrieved(std::vector<LanguagesListItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
-std::unique_ptr<LanguagesListItemViewsHolder> LanguagesListAdapter::CreateViewsHolder(
-    int itemIndex) {
-    auto holder = std::make_unique<LanguagesListItemViewsHolder>();
-    ui::RectTransform* content = Parameters.content.get();
-    holder->Init(Parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
 }
 
 void LanguagesListAdapter::UpdateViewsHolder(LanguagesListItemViewsHolder& holder) {

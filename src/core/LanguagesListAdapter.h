@@ -7,14 +7,13 @@
 #include "core/LanguagesListItemViewsHolder.h"
 #include "model/RecordTypes.h"
 #include "platform/engine/Routine.h"
-#include "platform/lists/ListAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
+#include "platform/lists/DataAdapter.h"
 
 // The language menu: one row per language of CommonGlobals::languageDDList; tapping a row
 // switches the UI language and goes back.
-class LanguagesListAdapter : public lists::ListAdapter<LanguagesListItemViewsHolder> {
+class LanguagesListAdapter
+    : public lists::DataAdapter<LanguagesListItemModel, LanguagesListItemViewsHolder> {
 public:
-    std::unique_ptr<lists::SimpleDataHelper<LanguagesListItemModel>> Data;
     // The models shown last; none before the first fill.
     NullableList<LanguagesListItemModel> savedItems;
 
@@ -26,13 +25,7 @@ public:
     // Fills the list from the languages offered, after a short wait.
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count);
 
-    void AddItemsAt(int index, std::vector<LanguagesListItemModel> items);
-    void RemoveItemsFrom(int index, int count);
-    void SetItems(std::vector<LanguagesListItemModel> items);
-    void OnDataRetrieved(std::vector<LanguagesListItemModel> items);
-
 protected:
-    std::unique_ptr<LanguagesListItemViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(LanguagesListItemViewsHolder& holder) override;
 
 private:

@@ -69,7 +69,7 @@ std::string SavedCharacter() {
 
 void CharacterGridAdapter::Start() {
     CommonGlobals::LogAnalyticsEvent("CharacterAdapter", "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<CharacterGridItemModel>>(this);
+    CreateData();
     Init();
     RetrieveDataAndUpdate(static_cast<int>(CharacterLabels.size()));
     if (!save::KeyExists(sectorkeys::Character)) {
@@ -280,31 +280,10 @@ engine::Routine CharacterGridAdapter::FetchMoreItemsFromDataSourceAndUpdate(int 
     OnDataRetrieved(std::move(items));
 }
 
-void CharacterGridAdapter::OnDataRetrieved(std::vector<CharacterGridItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
-void CharacterGridAdapter::AddItemsAt(int index, std::vector<CharacterGridItemModel> items) {
-    Data->InsertItems(index, std::move(items));
-}
-
-void CharacterGridAdapter::RemoveItemsFrom(int index, int count) {
-    Data->RemoveItems(index, count);
-}
-
-void CharacterGridAdapter::SetItems(std::vector<CharacterGridItemModel> items) {
-    Data->ResetItems(std::move(items));
-}
-
 void CharacterGridAdapter::ResetButtonBG() {
     for (lists::BaseItemViewsHolder* holder : VisibleHolders()) {
         choicegrid::SetSelected(static_cast<CharacterGridItemViewsHolder&>(*holder).views, false);
     }
-}
-
-std::unique_ptr<CharacterGridItemViewsHolder> CharacterGridAdapter::CreateViewsHolder(
-    int itemIndex) {
-    return choicegrid::MakeHolder<CharacterGridItemViewsHolder>(Parameters, itemIndex);
 }
 
 void CharacterGridAdapter::UpdateViewsHolder(CharacterGridItemViewsHolder& holder) {

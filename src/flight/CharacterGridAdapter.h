@@ -11,8 +11,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/lists/BaseItemViewsHolder.h"
+#include "platform/lists/DataAdapter.h"
 #include "platform/lists/GridAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
 #include "platform/ui/RichText.h"
 
 namespace Orvenna::SectorScene::S3 {
@@ -39,9 +39,10 @@ public:
 // The character menu's grid: one cell per family of walking characters. A family outside the
 // device is downloaded first, with its progress shown; the chosen variant turns on the stand,
 // is saved under "Character" and replaces the walking character.
-class CharacterGridAdapter : public lists::GridAdapter<CharacterGridItemViewsHolder> {
+class CharacterGridAdapter
+    : public lists::DataAdapter<CharacterGridItemModel, CharacterGridItemViewsHolder,
+                                lists::GridAdapter> {
 public:
-    std::unique_ptr<lists::SimpleDataHelper<CharacterGridItemModel>> Data;
     // Scene data: cell icons, parallel to the English cell names.
     std::vector<engine::SpritePtr> CharacterImages;
     std::vector<std::string> CharacterLabels;
@@ -72,10 +73,6 @@ public:
 
     void RetrieveDataAndUpdate(int count);
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count);
-    void OnDataRetrieved(std::vector<CharacterGridItemModel> items);
-    void AddItemsAt(int index, std::vector<CharacterGridItemModel> items);
-    void RemoveItemsFrom(int index, int count);
-    void SetItems(std::vector<CharacterGridItemModel> items);
     // Every cell in view back to its normal background.
     void ResetButtonBG();
 
@@ -84,7 +81,6 @@ public:
     std::string ChosenCell() const;
 
 protected:
-    std::unique_ptr<CharacterGridItemViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(CharacterGridItemViewsHolder& holder) override;
 
 private:

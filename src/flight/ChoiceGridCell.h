@@ -12,7 +12,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
 #include "platform/lists/BaseItemViewsHolder.h"
-#include "platform/lists/ListParams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
@@ -50,15 +49,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
 void ShowProgressPanel(const engine::Ref<ui::RichText>& label, bool shown);
 // The progress label's text for that many bytes of a pack of that size.
 std::string ProgressText(std::int64_t bytesDownloaded, std::int64_t size);
-
-// A new cell of the grid's template under its content, for that item.
-template <class Holder>
-std::unique_ptr<Holder> MakeHolder(const lists::ListParams& parameters, int itemIndex) {
-    auto holder = std::make_unique<Holder>();
-    ui::RectTransform* content = parameters.content.get();
-    holder->Init(parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
-}
 
 // Asks the store for the pack, with the grid's CheckDownloadStatus as the status callback;
 // nothing without network or while the grid is downloading already.

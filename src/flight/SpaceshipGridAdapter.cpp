@@ -81,7 +81,7 @@ void SpaceshipGridAdapter::Start() {
     ui::Signals::Send(appsignals::ToggleGravity);
     gravityToggled_ = true;
     CommonGlobals::isShieldOnInMenu = false;
-    Data = std::make_unique<lists::SimpleDataHelper<SpaceshipGridItemModel>>(this);
+    CreateData();
     Init();
     currentCount = static_cast<int>(SpaceshipCodes.size());
     RetrieveDataAndUpdate(currentCount);
@@ -451,31 +451,10 @@ engine::Routine SpaceshipGridAdapter::FetchMoreItemsFromDataSourceAndUpdate(int 
     OnDataRetrieved(std::move(items));
 }
 
-void SpaceshipGridAdapter::OnDataRetrieved(std::vector<SpaceshipGridItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
-void SpaceshipGridAdapter::AddItemsAt(int at, std::vector<SpaceshipGridItemModel> items) {
-    Data->InsertItems(at, std::move(items));
-}
-
-void SpaceshipGridAdapter::RemoveItemsFrom(int at, int count) {
-    Data->RemoveItems(at, count);
-}
-
-void SpaceshipGridAdapter::SetItems(std::vector<SpaceshipGridItemModel> items) {
-    Data->ResetItems(std::move(items));
-}
-
 void SpaceshipGridAdapter::ResetButtonBG() {
     for (lists::BaseItemViewsHolder* holder : VisibleHolders()) {
         choicegrid::SetSelected(static_cast<SpaceshipGridItemViewsHolder&>(*holder).views, false);
     }
-}
-
-std::unique_ptr<SpaceshipGridItemViewsHolder> SpaceshipGridAdapter::CreateViewsHolder(
-    int itemIndex) {
-    return choicegrid::MakeHolder<SpaceshipGridItemViewsHolder>(Parameters, itemIndex);
 }
 
 void SpaceshipGridAdapter::UpdateViewsHolder(SpaceshipGridItemViewsHolder& holder) {

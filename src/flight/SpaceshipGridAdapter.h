@@ -12,8 +12,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/lists/BaseItemViewsHolder.h"
+#include "platform/lists/DataAdapter.h"
 #include "platform/lists/GridAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
 #include "platform/space/Renderer.h"
 #include "platform/ui/RichText.h"
 
@@ -45,9 +45,10 @@ public:
 // looks. The chosen ship is previewed on the stand with its skin, shield and colours; the
 // two ships of on-demand packs are downloaded first. Leaving the menu flies the chosen ship
 // in the sector scene.
-class SpaceshipGridAdapter : public lists::GridAdapter<SpaceshipGridItemViewsHolder> {
+class SpaceshipGridAdapter
+    : public lists::DataAdapter<SpaceshipGridItemModel, SpaceshipGridItemViewsHolder,
+                                lists::GridAdapter> {
 public:
-    std::unique_ptr<lists::SimpleDataHelper<SpaceshipGridItemModel>> Data;
     // Scene data: icons parallel to the codes, the codes and names, the skins per ship.
     std::vector<engine::SpritePtr> SpaceshipImages, ShieldImages, ThrusterImages;
     std::vector<std::string> SpaceshipCodes;
@@ -101,10 +102,6 @@ public:
 
     void RetrieveDataAndUpdate(int count);
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count);
-    void OnDataRetrieved(std::vector<SpaceshipGridItemModel> items);
-    void AddItemsAt(int index, std::vector<SpaceshipGridItemModel> items);
-    void RemoveItemsFrom(int index, int count);
-    void SetItems(std::vector<SpaceshipGridItemModel> items);
     // Every cell in view back to its normal background.
     void ResetButtonBG();
 
@@ -112,7 +109,6 @@ public:
     engine::GameObject* ShipOnStand() const;
 
 protected:
-    std::unique_ptr<SpaceshipGridItemViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(SpaceshipGridItemViewsHolder& holder) override;
 
 private:

@@ -20,7 +20,7 @@ bool IsGalaxy(const GalacticObject& object) {
 
 void ExploreGalaxyAdapter::Start() {
     CommonGlobals::LogAnalyticsEvent(AnalyticsName, "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<ExploreGalaxyItemModel>>(this);
+    CreateData();
     Init();
     i = 0;
 }
@@ -89,20 +89,6 @@ ExploreGalaxyItemModel ExploreGalaxyAdapter::MakeModel(GalacticObject& object) c
             .value_or("");
     model.GalacticObjectItem = object;
     return model;
-}
-
-void ExploreGalaxyAdapter::OnDataRetrieved(std::vector<ExploreGalaxyItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
-void ExploreGalaxyAdapter::ResetList() {
-    if (Data) {
-        Data->NotifyListChanged();
-    }
-}
-
-std::unique_ptr<ExploreGalaxyViewsHolder> ExploreGalaxyAdapter::CreateViewsHolder(int itemIndex) {
-    return menus::lists::MakeRowHolder<ExploreGalaxyViewsHolder>(Parameters, itemIndex);
 }
 
 void ExploreGalaxyAdapter::UpdateViewsHolder(ExploreGalaxyViewsHolder& holder) {

@@ -6,19 +6,18 @@
 #include "galaxy/ExploreGalaxyItem.h"
 #include "model/GalacticObject.h"
 #include "platform/engine/Routine.h"
-#include "platform/lists/ListAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
+#include "platform/lists/DataAdapter.h"
 
 namespace Orvenna::GalaxyScene {
 
 // The explore screen's list of galactic objects: every catalogued object but the regions and
 // satellite galaxies, with the Milky Way and the Andromeda galaxy kept as galaxies. A row makes
 // its object the galaxy scene's selection and closes the screen.
-class ExploreGalaxyAdapter : public lists::ListAdapter<ExploreGalaxyViewsHolder> {
+class ExploreGalaxyAdapter
+    : public lists::DataAdapter<ExploreGalaxyItemModel, ExploreGalaxyViewsHolder> {
 public:
     static constexpr const char* AnalyticsName = "ExploreGalaxyAdapter";
 
-    std::unique_ptr<lists::SimpleDataHelper<ExploreGalaxyItemModel>> Data;
     // The next free slot while the list is filled.
     int i = 0;
 
@@ -29,9 +28,6 @@ public:
     void RetrieveDataAndUpdateObjects(int count);
     // After a frame, one row per listed object of the catalogue, at most count.
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count);
-    void OnDataRetrieved(std::vector<ExploreGalaxyItemModel> items);
-    // The rows are bound again to the items they hold.
-    void ResetList();
 
     // Whether the list shows the object: not a region or a satellite galaxy, unless it is one
     // of the two galaxies.
@@ -40,7 +36,6 @@ public:
     static int ListedCount(const std::vector<GalacticObject>& objects);
 
 protected:
-    std::unique_ptr<ExploreGalaxyViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(ExploreGalaxyViewsHolder& holder) override;
 
 private:

@@ -56,7 +56,7 @@ void GalObjGridItemViewsHolder::CollectViews() {
 
 void GalacticStructuresGridAdapter::Start() {
     CommonGlobals::LogAnalyticsEvent(AnalyticsName, "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<GalObjGridItemModel>>(this);
+    CreateData();
     Init();
 }
 
@@ -100,15 +100,6 @@ GalObjGridItemModel GalacticStructuresGridAdapter::MakeModel(GalacticObject& obj
     model.ListText = object.NAME.value_or("");
     model.GalacticObjectItem = object;
     return model;
-}
-
-void GalacticStructuresGridAdapter::OnDataRetrieved(std::vector<GalObjGridItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
-std::unique_ptr<GalObjGridItemViewsHolder> GalacticStructuresGridAdapter::CreateViewsHolder(
-    int itemIndex) {
-    return menus::lists::MakeRowHolder<GalObjGridItemViewsHolder>(Parameters, itemIndex);
 }
 
 void GalacticStructuresGridAdapter::UpdateViewsHolder(GalObjGridItemViewsHolder& holder) {

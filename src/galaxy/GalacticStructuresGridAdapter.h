@@ -9,8 +9,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/lists/BaseItemViewsHolder.h"
+#include "platform/lists/DataAdapter.h"
 #include "platform/lists/GridAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
 #include "platform/maths/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -44,25 +44,23 @@ public:
 // The galaxy scene's grid of the objects of one category (Scene1Globals::SubsetTree). A cell
 // makes its object the selection, has it built in 3D, closes the grid's view and gives an ad
 // its chance.
-class GalacticStructuresGridAdapter : public lists::GridAdapter<GalObjGridItemViewsHolder> {
+class GalacticStructuresGridAdapter
+    : public lists::DataAdapter<GalObjGridItemModel, GalObjGridItemViewsHolder,
+                                lists::GridAdapter> {
 public:
     static constexpr const char* AnalyticsName = "GalacticStructuresGridAdapter";
     static constexpr const char* ThreeDTag = "3D";
-
-    std::unique_ptr<lists::SimpleDataHelper<GalObjGridItemModel>> Data;
 
     void Start() override;
     // Empties the grid and fills it with the chosen category's objects.
     void GenerateCategoryItems();
     void RetrieveDataAndUpdate(int count);
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count);
-    void OnDataRetrieved(std::vector<GalObjGridItemModel> items);
 
     // The cell of one object; its picture is looked up once and kept on the record.
     static GalObjGridItemModel MakeModel(GalacticObject& object);
 
 protected:
-    std::unique_ptr<GalObjGridItemViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(GalObjGridItemViewsHolder& holder) override;
 
 private:

@@ -45,7 +45,7 @@ std::vector<GalaxyFavourites> GalaxyFavoritesAdapter::BuiltInFavourites() {
 
 void GalaxyFavoritesAdapter::Start() {
     CommonGlobals::LogAnalyticsEvent(AnalyticsName, "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<GalaxyFavoritesItemModel>>(this);
+    CreateData();
     Init();
     Favorites = BuiltInFavourites();
     if (auto saved =
@@ -126,21 +126,6 @@ GalaxyFavoritesItemModel GalaxyFavoritesAdapter::MakeModel(
                           ? rows::GalacticSprite(favourite.IMAGENAME.value_or(""))
                           : DefaultSolarSystemImage;
     return model;
-}
-
-void GalaxyFavoritesAdapter::OnDataRetrieved(std::vector<GalaxyFavoritesItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
-void GalaxyFavoritesAdapter::ResetList() {
-    if (Data) {
-        Data->NotifyListChanged();
-    }
-}
-
-std::unique_ptr<GalaxyFavoritesViewsHolder> GalaxyFavoritesAdapter::CreateViewsHolder(
-    int itemIndex) {
-    return menus::lists::MakeRowHolder<GalaxyFavoritesViewsHolder>(Parameters, itemIndex);
 }
 
 void GalaxyFavoritesAdapter::UpdateViewsHolder(GalaxyFavoritesViewsHolder& holder) {

@@ -7,8 +7,7 @@
 #include "model/GalaxyFavourites.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
-#include "platform/lists/ListAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
+#include "platform/lists/DataAdapter.h"
 
 namespace Orvenna::GalaxyScene {
 
@@ -16,11 +15,11 @@ namespace Orvenna::GalaxyScene {
 // System first, then the saved favourites newest first, with the last visited object moved to
 // the second row. A galactic object's row makes it the galaxy scene's selection; the Solar
 // System's opens the sector scene.
-class GalaxyFavoritesAdapter : public lists::ListAdapter<GalaxyFavoritesViewsHolder> {
+class GalaxyFavoritesAdapter
+    : public lists::DataAdapter<GalaxyFavoritesItemModel, GalaxyFavoritesViewsHolder> {
 public:
     static constexpr const char* AnalyticsName = "GalaxyFavoritesGridAdapter";
 
-    std::unique_ptr<lists::SimpleDataHelper<GalaxyFavoritesItemModel>> Data;
     // --- Set in scene data
     engine::SpritePtr DefaultSolarSystemImage;
 
@@ -34,16 +33,12 @@ public:
     void RetrieveDataAndUpdateObjects(int count, std::vector<GalaxyFavourites> list);
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count,
                                                           std::vector<GalaxyFavourites> list);
-    void OnDataRetrieved(std::vector<GalaxyFavoritesItemModel> items);
-    // The rows are bound again to the items they hold.
-    void ResetList();
 
     // The three entries every list starts with.
     static std::vector<GalaxyFavourites> BuiltInFavourites();
     GalaxyFavoritesItemModel MakeModel(const GalaxyFavourites& favourite) const;
 
 protected:
-    std::unique_ptr<GalaxyFavoritesViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(GalaxyFavoritesViewsHolder& holder) override;
 
 private:

@@ -50,7 +50,7 @@ int ImagesGridAdapter::SelectionPictureCount() {
 
 void ImagesGridAdapter::Start() {
     CommonGlobals::LogAnalyticsEvent(AnalyticsName, "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<MyGridItemModel>>(this);
+    CreateData();
     Init();
     const bool sectorEdition = CommonGlobals::scene == 1;
     const bool noPictures = Scene1Globals::foundObj && SelectionPictureCount() == 0;
@@ -104,26 +104,6 @@ engine::Routine ImagesGridAdapter::FetchMoreItemsFromDataSourceAndUpdate(int cou
     }
     savedItems = cells;
     OnDataRetrieved(std::move(cells));
-}
-
-void ImagesGridAdapter::OnDataRetrieved(std::vector<MyGridItemModel> newItems) {
-    Data->InsertItemsAtEnd(std::move(newItems));
-}
-
-void ImagesGridAdapter::AddItemsAt(int index, std::vector<MyGridItemModel> items) {
-    Data->InsertItems(index, std::move(items));
-}
-
-void ImagesGridAdapter::RemoveItemsFrom(int index, int count) {
-    Data->RemoveItems(index, count);
-}
-
-void ImagesGridAdapter::SetItems(std::vector<MyGridItemModel> items) {
-    Data->ResetItems(std::move(items));
-}
-
-std::unique_ptr<MyGridItemViewsHolder> ImagesGridAdapter::CreateViewsHolder(int itemIndex) {
-    return menus::lists::MakeRowHolder<MyGridItemViewsHolder>(Parameters, itemIndex);
 }
 
 void ImagesGridAdapter::UpdateViewsHolder(MyGridItemViewsHolder& holder) {

@@ -10,8 +10,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/lists/BaseItemViewsHolder.h"
+#include "platform/lists/DataAdapter.h"
 #include "platform/lists/GridAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -36,12 +36,12 @@ public:
 // The pictures of the galaxy scene's selection, loaded from the "ExtraTextures" pack, each
 // with its caption in the UI language. Every enabling shows the current selection's pictures
 // in place of the previous fill's.
-class ImagesGridAdapter : public lists::GridAdapter<MyGridItemViewsHolder> {
+class ImagesGridAdapter
+    : public lists::DataAdapter<MyGridItemModel, MyGridItemViewsHolder, lists::GridAdapter> {
 public:
     static constexpr const char* AnalyticsName = "ImagesGridAdapter";
     static constexpr const char* PicturesPack = "ExtraTextures";
 
-    std::unique_ptr<lists::SimpleDataHelper<MyGridItemModel>> Data;
     // The cells the last fill added; none before the first.
     std::optional<std::vector<MyGridItemModel>> savedItems;
     // --- Set in scene data: the button that opens the grid.
@@ -51,13 +51,8 @@ public:
     void OnEnable() override;
     void RetrieveDataAndUpdate(int count);
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count);
-    void OnDataRetrieved(std::vector<MyGridItemModel> newItems);
-    void AddItemsAt(int index, std::vector<MyGridItemModel> items);
-    void RemoveItemsFrom(int index, int count);
-    void SetItems(std::vector<MyGridItemModel> items);
 
 protected:
-    std::unique_ptr<MyGridItemViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(MyGridItemViewsHolder& holder) override;
 
 private:

@@ -74,7 +74,7 @@ void CountriesGridItemViewsHolder::CollectViews() {
 void CountriesGridAdapter::Start() {
     StartCoroutine(DelayedFlag(0));
     table::LoadCountryList();
-    Data = std::make_unique<lists::SimpleDataHelper<CountriesGridItemModel>>(this);
+    CreateData();
     Init();
     RetrieveDataAndUpdate(static_cast<int>(CommonGlobals::CountryList.size()));
 }
@@ -121,20 +121,11 @@ engine::Routine CountriesGridAdapter::FetchMoreItemsFromDataSourceAndUpdate(int 
     OnDataRetrieved(std::move(models));
 }
 
-void CountriesGridAdapter::OnDataRetrieved(std::vector<CountriesGridItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
 void CountriesGridAdapter::ResetTextColor() {
     for (lists::BaseItemViewsHolder* holder : VisibleHolders()) {
         auto& cell = static_cast<CountriesGridItemViewsHolder&>(*holder);
         Paint(cell.Label.get(), cell.SubItemTMPLabel.get(), NotChosen);
     }
-}
-
-std::unique_ptr<CountriesGridItemViewsHolder> CountriesGridAdapter::CreateViewsHolder(
-    int itemIndex) {
-    return menus::lists::MakeRowHolder<CountriesGridItemViewsHolder>(Parameters, itemIndex);
 }
 
 void CountriesGridAdapter::UpdateViewsHolder(CountriesGridItemViewsHolder& holder) {

@@ -8,8 +8,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/lists/BaseItemViewsHolder.h"
+#include "platform/lists/DataAdapter.h"
 #include "platform/lists/GridAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
 #include "platform/maths/Color.h"
 
 namespace ui {
@@ -42,12 +42,13 @@ public:
 // The country the walking player plants flags of: one cell per country with a flag picture,
 // the user's own-language countries first. A tapped cell saves its country and turns green;
 // the chosen flag shows in SelectedCountry and on the sector scene's flag material.
-class CountriesGridAdapter : public lists::GridAdapter<CountriesGridItemViewsHolder> {
+class CountriesGridAdapter
+    : public lists::DataAdapter<CountriesGridItemModel, CountriesGridItemViewsHolder,
+                                lists::GridAdapter> {
 public:
     // Scene data: one flag picture per country, named after its English name in any case.
     std::vector<engine::SpritePtr> CountryFlags;
     engine::Ref<ui::Image> SelectedCountry;
-    std::unique_ptr<lists::SimpleDataHelper<CountriesGridItemModel>> Data;
 
     static constexpr engine::Color Chosen{0, 1, 0, 1};
     static constexpr engine::Color NotChosen{1, 1, 1, 1};
@@ -60,12 +61,10 @@ public:
     engine::Routine DelayedFlag(float delay);
     void RetrieveDataAndUpdate(int count);
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count);
-    void OnDataRetrieved(std::vector<CountriesGridItemModel> items);
     // Every cell in view back to the colour of a cell not chosen.
     void ResetTextColor();
 
 protected:
-    std::unique_ptr<CountriesGridItemViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(CountriesGridItemViewsHolder& holder) override;
 
 private:

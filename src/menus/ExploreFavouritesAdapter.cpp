@@ -35,7 +35,7 @@ void ShowObject(engine::Component* component, bool shown) {
 
 void ExploreFavouritesAdapter::Start() {
     CommonGlobals::LogAnalyticsEvent("ExploreFavouritesAdapter", "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<ExploreFavouritesItemModel>>(this);
+    CreateData();
     Favorites.push_back(std::make_shared<Favourites>(SolarSystemFavourite()));
     if (auto saved = LoadSavedSetting<std::vector<std::optional<Favourites>>>(rows::Favorites)) {
         for (auto it = saved->rbegin(); it != saved->rend(); ++it) {
@@ -90,21 +90,6 @@ engine::Routine ExploreFavouritesAdapter::FetchMoreItemsFromDataSourceAndUpdate(
         }
     }
     OnDataRetrieved(std::move(models));
-}
-
-void ExploreFavouritesAdapter::OnDataRetrieved(std::vector<ExploreFavouritesItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
-void ExploreFavouritesAdapter::ResetItems() {
-    if (Data) {
-        Data->ResetItems({});
-    }
-}
-
-std::unique_ptr<ExploreFavouritesViewsHolder> ExploreFavouritesAdapter::CreateViewsHolder(
-    int itemIndex) {
-    return rows::MakeRowHolder<ExploreFavouritesViewsHolder>(Parameters, itemIndex);
 }
 
 void ExploreFavouritesAdapter::UpdateViewsHolder(ExploreFavouritesViewsHolder& holder) {

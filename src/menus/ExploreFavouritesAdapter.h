@@ -8,17 +8,16 @@
 #include "model/Favourites.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
-#include "platform/lists/ListAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
+#include "platform/lists/DataAdapter.h"
 
 namespace Orvenna::SectorScene::S3 {
 
 // The favourites list of the star-system menus: "The Solar System" first, then the last
 // visited system, then the saved favourites newest first. A row opens its system (and body)
 // in the sector scene.
-class ExploreFavouritesAdapter : public lists::ListAdapter<ExploreFavouritesViewsHolder> {
+class ExploreFavouritesAdapter
+    : public lists::DataAdapter<ExploreFavouritesItemModel, ExploreFavouritesViewsHolder> {
 public:
-    std::unique_ptr<lists::SimpleDataHelper<ExploreFavouritesItemModel>> Data;
     // Shared with the rows being built: the list rewrites a record's summary and planet type
     // in place, for as long as the scene lives. A null entry is a missing favourite.
     using FavouriteList = std::vector<std::shared_ptr<Favourites>>;
@@ -32,15 +31,11 @@ public:
     void Explore();
     void RetrieveDataAndUpdateObjects(int count, FavouriteList list);
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count, FavouriteList list);
-    void OnDataRetrieved(std::vector<ExploreFavouritesItemModel> items);
-    // Empties the list.
-    void ResetItems();
 
     // One row's model; rewrites the record's summary and planet type as the row shows them.
     ExploreFavouritesItemModel MakeModel(Favourites& favourite) const;
 
 protected:
-    std::unique_ptr<ExploreFavouritesViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(ExploreFavouritesViewsHolder& holder) override;
 
 private:

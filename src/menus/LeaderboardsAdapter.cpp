@@ -61,7 +61,7 @@ std::vector<std::pair<std::string, int>> LeaderboardsAdapter::ReadCounts(const s
 void LeaderboardsAdapter::Start() {
     appCode = AppCodeOf(CommonGlobals::scene, appCode);
     CommonGlobals::LogAnalyticsEvent("LeaderboardsAdapter", "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<LeaderboardsItemModel>>(this);
+    CreateData();
     Init();
     LeaderboardCount.clear();
     engine::Ref<LeaderboardsAdapter> self(this);
@@ -122,22 +122,6 @@ std::vector<LeaderboardsItemModel> LeaderboardsAdapter::MakeRows(
         }
     }
     return models;
-}
-
-void LeaderboardsAdapter::OnDataRetrieved(std::vector<LeaderboardsItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
-void LeaderboardsAdapter::AddItemsAt(int index, std::vector<LeaderboardsItemModel> items) {
-    Data->InsertItems(index, std::move(items));
-}
-
-void LeaderboardsAdapter::SetItems(std::vector<LeaderboardsItemModel> items) {
-    Data->ResetItems(std::move(items));
-}
-
-std::unique_ptr<LeaderboardsItemViewsHolder> LeaderboardsAdapter::CreateViewsHolder(int itemIndex) {
-    return menus::lists::MakeRowHolder<LeaderboardsItemViewsHolder>(Parameters, itemIndex);
 }
 
 void LeaderboardsAdapter::UpdateViewsHolder(LeaderboardsItemViewsHolder& holder) {

@@ -10,8 +10,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/lists/BaseItemViewsHolder.h"
-#include "platform/lists/ListAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
+#include "platform/lists/DataAdapter.h"
 
 namespace ui {
 class Image;
@@ -44,7 +43,8 @@ public:
 
 // How many flags were planted per country in the user's edition, in the order the data server
 // gives them, each row with the country's flag and its name in the UI language.
-class LeaderboardsAdapter : public lists::ListAdapter<LeaderboardsItemViewsHolder> {
+class LeaderboardsAdapter
+    : public lists::DataAdapter<LeaderboardsItemModel, LeaderboardsItemViewsHolder> {
 public:
     using Completion = std::function<void(bool)>;
 
@@ -52,7 +52,6 @@ public:
     engine::Ref<CountriesGridAdapter> countriesGridAdapter;
     std::vector<std::pair<std::string, int>> LeaderboardCount;
     std::string appCode = "HC";
-    std::unique_ptr<lists::SimpleDataHelper<LeaderboardsItemModel>> Data;
 
     // The data server's path of the counts, before the edition's code.
     static constexpr const char* LeaderboardPath = "CountryLeaderboard/";
@@ -64,9 +63,6 @@ public:
     engine::Routine GETLeaderboard(std::string uri, Completion action);
     void RetrieveDataAndUpdate(int count);
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count);
-    void OnDataRetrieved(std::vector<LeaderboardsItemModel> items);
-    void AddItemsAt(int index, std::vector<LeaderboardsItemModel> items);
-    void SetItems(std::vector<LeaderboardsItemModel> items);
 
     // The deciphered reply: (country, count) in reply order. Throws JsonReadError when it is
     // not an array of objects.
@@ -78,7 +74,6 @@ public:
         const std::vector<engine::SpritePtr>& flags);
 
 protected:
-    std::unique_ptr<LeaderboardsItemViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(LeaderboardsItemViewsHolder& holder) override;
 };
 

@@ -12,7 +12,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/lists/BaseItemViewsHolder.h"
-#include "platform/lists/ListParams.h"
 #include "platform/save/OrderedMap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -63,14 +62,6 @@ bool IsSet(const NullableString& text);
 std::string HalcyraString(std::size_t index);
 // The image shows the sprite; nothing without an image.
 void SetSprite(ui::Image* image, const engine::SpritePtr& sprite);
-// A new row of the list's template under its content, for that item.
-template <class Holder>
-std::unique_ptr<Holder> MakeRowHolder(const ::lists::ListParams& parameters, int itemIndex) {
-    auto holder = std::make_unique<Holder>();
-    ui::RectTransform* content = parameters.content.get();
-    holder->Init(parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
-}
 // A sprite of a scene-data list by index; none past its end.
 engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& sprites, std::size_t index);
 

@@ -41,7 +41,7 @@ std::string SummaryKeyOf(const std::string& kind) {
 
 void MagnetarsBlackHolesAdapter::Start() {
     CommonGlobals::LogAnalyticsEvent("MagnetarsBlackHolesAdapter", "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<MagnetarsBlackHolesItemModel>>(this);
+    CreateData();
     if (auto kind = LoadSavedSetting<std::string>(rows::GenerateList)) {
         if (systemSummary.empty()) {
             systemSummary.emplace_back();
@@ -209,25 +209,10 @@ MagnetarsBlackHolesItemModel MagnetarsBlackHolesAdapter::MakeModel(SearchResults
     return model;
 }
 
-void MagnetarsBlackHolesAdapter::OnDataRetrieved(std::vector<MagnetarsBlackHolesItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
-void MagnetarsBlackHolesAdapter::ResetItems() {
-    if (Data) {
-        Data->ResetItems({});
-    }
-}
-
 void MagnetarsBlackHolesAdapter::UnloadScene(const std::string& sceneName) {
     if (engine::SceneManager::IsLoaded(sceneName)) {
         engine::SceneManager::UnloadSceneAsync(sceneName);
     }
-}
-
-std::unique_ptr<MagnetarsBlackHolesViewsHolder> MagnetarsBlackHolesAdapter::CreateViewsHolder(
-    int itemIndex) {
-    return rows::MakeRowHolder<MagnetarsBlackHolesViewsHolder>(Parameters, itemIndex);
 }
 
 void MagnetarsBlackHolesAdapter::UpdateViewsHolder(MagnetarsBlackHolesViewsHolder& holder) {

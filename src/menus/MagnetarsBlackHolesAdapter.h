@@ -9,8 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
-#include "platform/lists/ListAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
+#include "platform/lists/DataAdapter.h"
 #include "platform/maths/Color.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -38,9 +37,9 @@ public:
 // The ready-made list of systems with a black hole ("BH", binaries only) or a magnetar: up to
 // 200 from the data server's search, else from the local database. A row opens its system in
 // the sector scene.
-class MagnetarsBlackHolesAdapter : public lists::ListAdapter<MagnetarsBlackHolesViewsHolder> {
+class MagnetarsBlackHolesAdapter
+    : public lists::DataAdapter<MagnetarsBlackHolesItemModel, MagnetarsBlackHolesViewsHolder> {
 public:
-    std::unique_ptr<lists::SimpleDataHelper<MagnetarsBlackHolesItemModel>> Data;
     engine::SpritePtr BlackHole, Magnetar;
     // The kinds asked for; element 0 decides the list's kind.
     std::vector<std::string> systemSummary{""};
@@ -55,8 +54,6 @@ public:
     void Search();
     void RetrieveDataAndUpdate(int count);
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count);
-    void OnDataRetrieved(std::vector<MagnetarsBlackHolesItemModel> items);
-    void ResetItems();
     static void UnloadScene(const std::string& sceneName);
 
     // One row's model; rewrites the result's summary as the row shows it.
@@ -65,7 +62,6 @@ public:
     std::vector<SearchResults> OfflineResults() const;
 
 protected:
-    std::unique_ptr<MagnetarsBlackHolesViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(MagnetarsBlackHolesViewsHolder& holder) override;
 
 private:

@@ -129,7 +129,7 @@ NewPlanetsItemModel NewPlanetsAdapter::MakeModel(PlanetLog& entry) {
 
 void NewPlanetsAdapter::Start() {
     CommonGlobals::LogAnalyticsEvent("NewPlanetsAdapter", "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<NewPlanetsItemModel>>(this);
+    CreateData();
     Init();
 }
 
@@ -169,20 +169,6 @@ engine::Routine NewPlanetsAdapter::FetchMoreItemsFromDataSourceAndUpdate(
         }
     }
     OnDataRetrieved(std::move(models));
-}
-
-void NewPlanetsAdapter::OnDataRetrieved(std::vector<NewPlanetsItemModel> items) {
-    Data->InsertItemsAtEnd(std::move(items));
-}
-
-void NewPlanetsAdapter::ResetItems() {
-    if (Data) {
-        Data->ResetItems({});
-    }
-}
-
-std::unique_ptr<NewPlanetsViewsHolder> NewPlanetsAdapter::CreateViewsHolder(int itemIndex) {
-    return rows::MakeRowHolder<NewPlanetsViewsHolder>(Parameters, itemIndex);
 }
 
 void NewPlanetsAdapter::UpdateViewsHolder(NewPlanetsViewsHolder& holder) {

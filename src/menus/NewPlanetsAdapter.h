@@ -9,8 +9,7 @@
 #include "model/RecordTypes.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
-#include "platform/lists/ListAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
+#include "platform/lists/DataAdapter.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
@@ -35,9 +34,8 @@ public:
 
 // The planets the new-planet log reports as added and not yet visited, under a heading with
 // the year and their number. A row opens the planet in the sector scene.
-class NewPlanetsAdapter : public lists::ListAdapter<NewPlanetsViewsHolder> {
+class NewPlanetsAdapter : public lists::DataAdapter<NewPlanetsItemModel, NewPlanetsViewsHolder> {
 public:
-    std::unique_ptr<lists::SimpleDataHelper<NewPlanetsItemModel>> Data;
     engine::Ref<ui::Text> CurrentText;
     engine::Ref<ui::RichText> CurrentTMPText;
     int planetCount = 0;
@@ -48,8 +46,6 @@ public:
     // log: the entries the rows come from, changed in place (it outlives the scene).
     void RetrieveDataAndUpdateObjects(int count, std::vector<PlanetLog>* log);
     engine::Routine FetchMoreItemsFromDataSourceAndUpdate(int count, std::vector<PlanetLog>* log);
-    void OnDataRetrieved(std::vector<NewPlanetsItemModel> items);
-    void ResetItems();
 
     // One row's model; a giant's planet type becomes "Giant planet" in the entry.
     static NewPlanetsItemModel MakeModel(PlanetLog& entry);
@@ -57,7 +53,6 @@ public:
     static bool IsNewPlanet(const PlanetLog& entry);
 
 protected:
-    std::unique_ptr<NewPlanetsViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(NewPlanetsViewsHolder& holder) override;
 
 private:

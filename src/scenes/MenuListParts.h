@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -29,10 +30,11 @@ Adapter* MakeMenuList(const std::string& name, engine::Transform* parent,
     return list;
 }
 
-// A button named name under parent that runs the list's action while the list lives.
+// A button named name under parent that runs the list's action while the list lives. The
+// list alone names the adapter, so that an action it inherits fits too.
 template <class Adapter>
 void AddListButton(const std::string& name, engine::Transform* parent, Adapter* list,
-                   void (Adapter::*action)()) {
+                   void (std::type_identity_t<Adapter>::*action)()) {
     auto* button = AddUi<ui::Button>(name, parent);
     button->onClick.AddListener([self = engine::Ref<Adapter>(list), action] {
         if (Adapter* live = self.get()) {

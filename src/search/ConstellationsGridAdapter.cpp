@@ -48,7 +48,7 @@ void ConstellationsGridItemViewsHolder::CollectViews() {
 
 void ConstellationsGridAdapter::Start() {
     CommonGlobals::LogAnalyticsEvent("ConstellationsGridAdapter", "StartFunction", "ok");
-    Data = std::make_unique<lists::SimpleDataHelper<ConstellationsGridItemModel>>(this);
+    CreateData();
     Init();
     RetrieveDataAndUpdate(static_cast<int>(CommonGlobals::constellations.size()));
 }
@@ -75,27 +75,6 @@ engine::Routine ConstellationsGridAdapter::Fill(int count) {
                           constellation});
     }
     Data->InsertItemsAtEnd(std::move(models));
-}
-
-void ConstellationsGridAdapter::AddItemsAt(int index,
-                                           std::vector<ConstellationsGridItemModel> items) {
-    Data->InsertItems(index, std::move(items));
-}
-
-void ConstellationsGridAdapter::RemoveItemsFrom(int index, int count) {
-    Data->RemoveItems(index, count);
-}
-
-void ConstellationsGridAdapter::SetItems(std::vector<ConstellationsGridItemModel> items) {
-    Data->ResetItems(std::move(items));
-}
-
-std::unique_ptr<ConstellationsGridItemViewsHolder> ConstellationsGridAdapter::CreateViewsHolder(
-    int itemIndex) {
-    auto holder = std::make_unique<ConstellationsGridItemViewsHolder>();
-    ui::RectTransform* content = Parameters.content.get();
-    holder->Init(Parameters.itemPrefab.get(), content ? content->transform() : nullptr, itemIndex);
-    return holder;
 }
 
 void ConstellationsGridAdapter::UpdateViewsHolder(ConstellationsGridItemViewsHolder& holder) {

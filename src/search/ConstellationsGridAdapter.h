@@ -10,8 +10,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/lists/BaseItemViewsHolder.h"
+#include "platform/lists/DataAdapter.h"
 #include "platform/lists/GridAdapter.h"
-#include "platform/lists/SimpleDataHelper.h"
 #include "platform/maths/Color.h"
 
 namespace ui {
@@ -45,11 +45,12 @@ public:
 // The star panel's constellation grid: every constellation with its image; a tapped cell
 // becomes the constellation filter and turns green, and a recycled cell shows green again
 // whenever it shows the chosen one.
-class ConstellationsGridAdapter : public lists::GridAdapter<ConstellationsGridItemViewsHolder> {
+class ConstellationsGridAdapter
+    : public lists::DataAdapter<ConstellationsGridItemModel, ConstellationsGridItemViewsHolder,
+                                lists::GridAdapter> {
 public:
     // Scene data: the section's clear button.
     engine::Ref<engine::GameObject> ConstellationClearFilters;
-    std::unique_ptr<lists::SimpleDataHelper<ConstellationsGridItemModel>> Data;
 
     static constexpr engine::Color Chosen{0, 1, 0, 1};
     static constexpr engine::Color NotChosen{0.717f, 1, 1, 1};
@@ -58,12 +59,8 @@ public:
     // Every cell in view back to the colour of a cell not chosen.
     void ResetTextColor();
     void RetrieveDataAndUpdate(int count);
-    void AddItemsAt(int index, std::vector<ConstellationsGridItemModel> items);
-    void RemoveItemsFrom(int index, int count);
-    void SetItems(std::vector<ConstellationsGridItemModel> items);
 
 protected:
-    std::unique_ptr<ConstellationsGridItemViewsHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(ConstellationsGridItemViewsHolder& holder) override;
 
 private:
