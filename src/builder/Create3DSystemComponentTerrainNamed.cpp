@@ -131,21 +131,26 @@ void VenusOther(TerrainRecipe& r) {
     }
 }
 
-// --- Pluto and Triton: thin, cold air.
+// --- Pluto and Triton: thin, cold air, Triton's the hazier at its edge.
 
-void ThinAir(TerrainRecipe& r, float outerFog) {
+struct ThinAirFog {
+    const char* name;
+    float outerFog;
+};
+constexpr ThinAirFog kThinAirFogs[] = {{"Pluto", -0.2f}, {"Triton", -0.5f}};
+
+void ThinAirLayers(TerrainRecipe& r) {
+    const std::string name = r.sc.NAME.value_or("");
     space::Atmosphere& air = *r.parts.atmosphere;
     air.brightness = 0.7f;
     air.innerFog = -1.0f;
-    air.outerFog = outerFog;
+    for (const ThinAirFog& fog : kThinAirFogs) {
+        if (name == fog.name) {
+            air.outerFog = fog.outerFog;
+        }
+    }
     air.sky = 0.8f;
     r.parts.depth->innerColorSharpness = 2.0f;
-}
-void PlutoLayers(TerrainRecipe& r) {
-    ThinAir(r, -0.2f);
-}
-void TritonLayers(TerrainRecipe& r) {
-    ThinAir(r, -0.5f);
 }
 
 // --- Haumea: a small, stretched body.
@@ -273,18 +278,9 @@ const NamedTerrainRow kNamedTerrainRecipes[] = {
      .objects = "Sand Rocks",
      .withAtmosphere = true,
      .other = &VenusOther},
-    {.names = {"Pluto"},
+    {.names = {"Pluto", "Triton"},
      .atmosphere = true,
-     .layers = &PlutoLayers,
-     .horizon = "#386489",
-     .outer = "#263F4B",
-     .objects = "Sand Rocks",
-     .withAtmosphere = true,
-     .innerAlphaSharpness = 2.5f,
-     .scattering = Vector3(0.0f, 0.8f, 1.0f)},
-    {.names = {"Triton"},
-     .atmosphere = true,
-     .layers = &TritonLayers,
+     .layers = &ThinAirLayers,
      .horizon = "#386489",
      .outer = "#263F4B",
      .objects = "Sand Rocks",
