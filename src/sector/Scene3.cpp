@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/AdPacing.h"
 #include "core/CommonGlobals.h"
 #include "core/PopupLabels.h"
 #include "core/SavedSetting.h"
@@ -17,7 +16,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TemplateParts.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
 #include "platform/space/Camera.h"
@@ -89,14 +87,6 @@ void Scene3::Start() {
     if (!HalcyraGlobals::WarpOption) {
         StartCoroutine(DelayedUI());
     }
-}
-
-void Scene3::Update() {
-    adpacing::CountFrame({time, sendOnce, doubleFibo, fibo, fiboMinus1}, engine::Time::deltaTime());
-}
-
-void Scene3::GetNextFibonacci() {
-    adpacing::NextThreshold({time, sendOnce, doubleFibo, fibo, fiboMinus1});
 }
 
 void Scene3::TriggerGetSystemInfo() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AdPacedScene.h"
 #include "model/Favourites.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/input/MaintainDistance.h"
@@ -17,7 +17,7 @@ namespace Orvenna::SectorScene {
 // the local database when the server cannot answer) and hands it to the system spawner, keeps
 // the camera's distance read-out, counts minutes of use for the interstitial pacing and fills
 // the scene's one-button popup.
-class Scene3 : public engine::Component {
+class Scene3 : public adpacing::PacedScene<Scene3> {
 public:
     // The system opened when nothing names one.
     static constexpr const char* DefaultSystem = "The Solar System";
@@ -33,28 +33,11 @@ public:
     // --- Run-time state
     std::vector<Favourites> Favorites;
     engine::Ref<ui::Popup> popup;
-    // Minutes of use since the last ad threshold.
-    float time = 0.0f;
-    bool sendOnce = false;
-    bool doubleFibo = true;
     bool isTrigger = false;
     bool sendSignalOnce = false;
 
-    // Every static field with its default, so that a reset is one assignment.
-    struct Statics {
-        int fibo = 2;
-        int fiboMinus1 = 1;
-    };
-    static Statics statics;
-
-    // The current ad threshold in minutes and the one before; they carry on across scenes.
-    static inline int& fibo = statics.fibo;
-    static inline int& fiboMinus1 = statics.fiboMinus1;
-
     void Awake() override;
     void Start() override;
-    // The ad timer.
-    void Update() override;
 
     void TriggerGetSystemInfo();
     void GetSystemInfo(const std::string& sysname);
@@ -68,9 +51,6 @@ public:
     void LoadingFinished();
     void ResetBackToSystemName();
     engine::Routine DelayedUI();
-    void GetNextFibonacci();
-
-    static void ResetStatics() { statics = Statics{}; }
 
 private:
     void OnSystemInfo(bool ok, const std::string& sysname);
@@ -78,7 +58,5 @@ private:
     void RemoveMissingFavourite(const std::string& sysname);
     void ShowMissingSystemPopup(const std::string& sysname);
 };
-
-inline Scene3::Statics Scene3::statics;
 
 }  // namespace Orvenna::SectorScene
