@@ -3,8 +3,9 @@
 # labelled with its executable's folder, so `ctest -L sector` runs one folder alone.
 # Platform tests link their own platform library and the platform fixtures; the main job's
 # tests run the executables and link only the save file; the data server's tests link its
-# endpoints; the other app tests link all fixtures, whose app reset (support/AppTest.h) reaches
-# every scene and so every app library.
+# endpoints; every other test executable links its own folder's library and the libraries its
+# sources include (found by following their includes through the headers of tests/), so that
+# only the tests that load a real scene link the scenes and, through them, the whole app.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -26,16 +27,52 @@ orvenna_source_dir_definition(${CMAKE_SOURCE_DIR}/tests/support/platform/SourceD
 target_include_directories(orvenna_platform_fixtures ${fixture_scope} ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(orvenna_platform_fixtures ${fixture_scope} orvenna_platform_engine GTest::gtest GTest::gmock)
 
-file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-if(SUPPORT_SOURCES)
-  add_library(orvenna_test_support STATIC ${SUPPORT_SOURCES})
-  set(support_scope PUBLIC)
-else()
-  add_library(orvenna_test_support INTERFACE)
-  set(support_scope INTERFACE)
-endif()
-target_include_directories(orvenna_test_support ${support_scope} ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
-target_link_libraries(orvenna_test_support ${support_scope} orvenna_scenes orvenna_platform_fixtures)
+# tests/support: the app's fixtures. AppTest.h needs no scene: its reset runs what the linked
+# libraries registered. The fixtures that load a scene include the scenes, which brings
+# orvenna_scenes to the executables that use them.
+add_library(orvenna_test_support INTERFACE)
+target_include_directories(orvenna_test_support INTERFACE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(orvenna_test_support INTERFACE orvenna_platform orvenna_platform_fixtures)
+
+# The libraries that a test folder's sources include: an include of an app folder
+# ("sector/...") links that folder's library, one of the data server's ("dataserver/...") its
+# library; an include of a header of tests/ is followed into that header. Includes are read when
+# the build is configured, and a change to a test source configures again.
+function(orvenna_test_links out)
+  set(queue ${ARGN})
+  set(seen "")
+  set(links "")
+  while(queue)
+    list(POP_FRONT queue file)
+    if(file IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${file})
+    get_filename_component(here ${file} DIRECTORY)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX MATCH "\"([^\"]+)\"" unused "${line}")
+      set(path ${CMAKE_MATCH_1})
+      foreach(header ${CMAKE_SOURCE_DIR}/tests/${path} ${here}/${path})
+        if(EXISTS ${header} AND NOT IS_DIRECTORY ${header})
+          list(APPEND queue ${header})
+        endif()
+      endforeach()
+      string(REGEX MATCH "^([a-z]+)/" unused "${path}")
+      set(top ${CMAKE_MATCH_1})
+      if(top AND TARGET orvenna_${top} AND top IN_LIST APP_FOLDERS)
+        list(APPEND links orvenna_${top})
+      elseif(top STREQUAL "dataserver")
+        list(APPEND links orvenna_dataserver)
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES links)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${seen})
+  set(${out} ${links} PARENT_SCOPE)
+endfunction()
+set(APP_FOLDERS ${SOURCE_FOLDERS})
+list(REMOVE_ITEM APP_FOLDERS platform app)
 
 # The executable a test source belongs to: the platform or tool folder it is in, else the
 # subsystem folder right below tests/.
@@ -81,7 +118,11 @@ foreach(dir IN LISTS TEST_DIRS)
   elseif(dir STREQUAL "tools/dataserver")
     target_link_libraries(test_${key} PRIVATE orvenna_dataserver orvenna_platform_fixtures GTest::gmock_main)
   else()
-    target_link_libraries(test_${key} PRIVATE orvenna_test_support GTest::gmock_main)
+    orvenna_test_links(included ${TEST_FILES_${key}})
+    if(dir IN_LIST APP_FOLDERS)
+      list(APPEND included orvenna_${dir})
+    endif()
+    target_link_libraries(test_${key} PRIVATE ${included} orvenna_test_support GTest::gmock_main)
   endif()
   gtest_discover_tests(test_${key} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ORVENNA_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS ${dir})
@@ -95,14 +136,6 @@ if(TARGET test_app)
     COMPILE_DEFINITIONS "ORVENNA_EXECUTABLE=\"$<TARGET_FILE:orvenna>\";ORVENNA_DATASERVER_EXECUTABLE=\"$<TARGET_FILE:orvenna-dataserver>\"")
   add_dependencies(test_app orvenna orvenna-dataserver)
 endif()
-# The search's online and offline answers are compared through the local data server, and
-# the country leaderboard shows the flags planted on it, and the walking player plants them.
-foreach(served test_search test_menus test_flight)
-  if(TARGET ${served})
-    target_link_libraries(${served} PRIVATE orvenna_dataserver)
-  endif()
-endforeach()
-
 # The folder check refuses a tree where two folders include each other, and declarations in
 # which two folders build on each other.
 add_test(NAME layers.AnIncludeCycleBetweenTwoFoldersIsRefused

@@ -26,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Signals.h"
+#include "scenes/AppReset.h"
 #include "sector/Scene3Globals.h"
 #include "support/AppTest.h"
 #include "support/ScreenPoints.h"

@@ -11,6 +11,7 @@
 #include "panels/InfoPanelParts.h"
 #include "platform/text/Utf16.h"
 #include "platform/ui/Button.h"
+#include "scenes/AppReset.h"
 #include "server/EncyclopediaRequest.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/ui/Signals.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Views.h"
+#include "scenes/AppReset.h"
 #include "scenes/InfoPanelComparisonTemplate.h"
 #include "scenes/InfoPanelStatisticsTemplate.h"
 #include "scenes/InfoPanelTemplate.h"

@@ -9,6 +9,7 @@
 
 #include "panels/InfoPanelFixture.h"
 #include "panels/InfoPanelParts.h"
+#include "scenes/AppReset.h"
 
 namespace {
 

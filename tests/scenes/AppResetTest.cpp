@@ -26,38 +26,8 @@
 
 namespace {
 
-// One class's statics: a few fields of each kind it holds, moved away from their defaults and
-// then compared with a freshly made struct of statics.
-struct StaticsCase {
-    std::string name;
-    std::function<void()> perturb;
-    std::function<void()> expectFresh;
-};
-
-// Whether a field holds what a freshly made struct holds, as far as a reset must restore it.
-template <class C, class Field>
-bool IsFresh(Field C::Statics::*field) {
-    const typename C::Statics fresh{};
-    return staticscheck::Summary(C::statics.*field) == staticscheck::Summary(fresh.*field);
-}
-
-template <class C, class... Field>
-StaticsCase Of(std::string name, Field C::Statics::*... fields) {
-    return {name,
-            [=] {
-                (staticscheck::Perturb(C::statics.*fields), ...);
-                const bool moved[] = {!IsFresh<C>(fields)...};
-                for (bool each : moved) {
-                    EXPECT_TRUE(each) << name << ": a field did not move";
-                }
-            },
-            [=] {
-                const bool fresh[] = {IsFresh<C>(fields)...};
-                for (bool each : fresh) {
-                    EXPECT_TRUE(each) << name << ": a field is not back at its default";
-                }
-            }};
-}
+using StaticsCase = staticscheck::Case;
+using staticscheck::Of;
 
 std::vector<StaticsCase> Cases() {
     using C = CommonGlobals::Statics;

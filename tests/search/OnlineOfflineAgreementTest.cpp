@@ -15,6 +15,7 @@
 #include "core/CommonGlobals.h"
 #include "model/SaveTypes.h"
 #include "platform/save/SaveFile.h"
+#include "scenes/AppReset.h"
 #include "search/SearchSystem.h"
 #include "server/BuildSettings.h"
 #include "server/SearchRequest.h"

@@ -9,6 +9,7 @@
 #include "model/SaveTypes.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
+#include "scenes/AppReset.h"
 #include "search/SearchSystem.h"
 #include "server/SearchRequest.h"
 #include "support/AppTest.h"

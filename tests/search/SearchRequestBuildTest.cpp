@@ -10,6 +10,7 @@
 
 #include "core/CommonGlobals.h"
 #include "model/DBStats.h"
+#include "scenes/AppReset.h"
 #include "search/SearchSystem.h"
 #include "server/SearchRequest.h"
 #include "support/AppTest.h"

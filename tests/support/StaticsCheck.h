@@ -4,6 +4,9 @@
 // that a reset test can compare the fields with a freshly made struct of statics without
 // writing the defaults out again.
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +68,39 @@ void Perturb(T& value) {
     } else {
         value.emplace_back();
     }
+}
+
+// One class's statics: a few fields of each kind it holds, moved away from their defaults and
+// then compared with a freshly made struct of statics.
+struct Case {
+    std::string name;
+    std::function<void()> perturb;
+    std::function<void()> expectFresh;
+};
+
+// Whether a field holds what a freshly made struct holds, as far as a reset must restore it.
+template <class C, class Field>
+bool IsFresh(Field C::Statics::*field) {
+    const typename C::Statics fresh{};
+    return Summary(C::statics.*field) == Summary(fresh.*field);
+}
+
+template <class C, class... Field>
+Case Of(std::string name, Field C::Statics::*... fields) {
+    return {name,
+            [=] {
+                (Perturb(C::statics.*fields), ...);
+                const bool moved[] = {!IsFresh<C>(fields)...};
+                for (bool each : moved) {
+                    EXPECT_TRUE(each) << name << ": a field did not move";
+                }
+            },
+            [=] {
+                const bool fresh[] = {IsFresh<C>(fields)...};
+                for (bool each : fresh) {
+                    EXPECT_TRUE(each) << name << ": a field is not back at its default";
+                }
+            }};
 }
 
 }  // namespace staticscheck

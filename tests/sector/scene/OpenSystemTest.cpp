@@ -17,6 +17,7 @@
 #include "platform/ui/Signals.h"
 #include "platform/ui/Slider.h"
 #include "platform/web/Cipher.h"
+#include "scenes/AppReset.h"
 #include "scenes/LaidOutSystemSummary.h"
 #include "sector/Scene3Globals.h"
 #include "sector/scene/HalcyraSceneFixture.h"
