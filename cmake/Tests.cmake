@@ -34,10 +34,12 @@ add_library(orvenna_test_support INTERFACE)
 target_include_directories(orvenna_test_support INTERFACE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(orvenna_test_support INTERFACE orvenna_platform orvenna_platform_fixtures)
 
+set(APP_FOLDERS ${SOURCE_FOLDERS})
+list(REMOVE_ITEM APP_FOLDERS platform app)
 # The libraries that a test folder's sources include: an include of an app folder
 # ("sector/...") links that folder's library, one of the data server's ("dataserver/...") its
 # library; an include of a header of tests/ is followed into that header. Includes are read when
-# the build is configured, and a change to a test source configures again.
+# the build is configured, and a change to a test source configures again (under a second).
 function(orvenna_test_links out)
   set(queue ${ARGN})
   set(seen "")
@@ -71,8 +73,6 @@ function(orvenna_test_links out)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${seen})
   set(${out} ${links} PARENT_SCOPE)
 endfunction()
-set(APP_FOLDERS ${SOURCE_FOLDERS})
-list(REMOVE_ITEM APP_FOLDERS platform app)
 
 # The executable a test source belongs to: the platform or tool folder it is in, else the
 # subsystem folder right below tests/.
