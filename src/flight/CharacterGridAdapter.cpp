@@ -14,8 +14,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/save/SaveFile.h"
-#include "platform/space/AutoRotate.h"
 #include "platform/ui/Signals.h"
+#include "sector/CustomRotate.h"
 #include "sector/Scene3Globals.h"
 #include "sector/SectorKeys.h"
 
@@ -192,7 +192,10 @@ void CharacterGridAdapter::InstantiatePlayer(const engine::GameObject* prefab) {
         }
     }
     transform->localPosition = {0, choicegrids::PreviewHeight, 0};
-    preview->AddComponent<space::AutoRotate>()->angularVelocity = {0, choicegrids::PreviewSpin, 0};
+    // It turns on the stand, and holds still while a finger is down so the user can look.
+    auto* spin = preview->AddComponent<CustomRotate>();
+    spin->SetAngularVelocity({0, choicegrids::PreviewSpin, 0});
+    spin->SetRelativeTo(engine::Space::Self);
     transform->localRotation = engine::Quaternion::Euler(0, Yrotation, 0);
     InstantiatedMaleSoldier = preview;
     if (Scene3Globals::HasInstance()) {

@@ -6,6 +6,7 @@
 #include "builder/CopyMaterial.h"
 #include "builder/VisitTemplateParts.h"
 #include "extras/ScalableText.h"
+#include "menus/LookAtMC.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/TemplateParts.h"
@@ -26,6 +27,7 @@
 #include "scenes/TerrainPlanetTemplate.h"
 #include "scenes/UiObject.h"
 #include "sector/FloatingSpawnerSystem.h"
+#include "sector/LookAtCameraY.h"
 #include "sector/StarPulseAnimation.h"
 #include "sector/SystemViewParts.h"
 
@@ -216,6 +218,9 @@ engine::GameObject* BuildJovianTemplate(const engine::MaterialPtr& material) {
 engine::GameObject* BuildPlanetParentTemplate() {
     engine::GameObject* root = engine::GameObject::CreateTemplate("PlanetParent");
     AddAutoRotation(root, 5.0f);
+    // A moon's pivot loses its spin and gains an orbit: it then keeps one face to its planet.
+    // A planet's pivot has no orbit, and this leaves its spin alone.
+    root->AddComponent<Orvenna::SectorScene::S3::LookAtMC>();
     return root;
 }
 
@@ -240,6 +245,8 @@ engine::GameObject* BuildJovianTailTemplate(const char* name) {
 engine::GameObject* BuildMoonLabelTemplate() {
     engine::GameObject* root = engine::GameObject::CreateTemplate("MoonLabel");
     root->AddComponent<ScalableText>();
+    // The name stands upright over its moon and turns to the flying ship's camera.
+    root->AddComponent<LookAtCameraY>();
     Child(root, "Text")->AddComponent<ui::RichText>();
     return root;
 }

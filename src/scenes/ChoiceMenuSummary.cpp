@@ -6,8 +6,8 @@
 #include "flight/CharacterGridAdapter.h"
 #include "flight/SpaceshipGridAdapter.h"
 #include "platform/save/SaveFile.h"
-#include "platform/space/AutoRotate.h"
 #include "platform/text/NumberFormat.h"
+#include "sector/CustomRotate.h"
 #include "sector/SectorKeys.h"
 
 namespace scenes {
@@ -80,8 +80,8 @@ void PrintPreview(std::ostream& out, const CharacterGridAdapter& grid) {
     out << "Preview: " << WithoutCloneMark(preview->name) << ", scale "
         << text::Format(transform->localScale.x) << ", yaw "
         << text::Format(transform->localEulerAngles().y, "0.#") << "°";
-    if (const auto* spin = preview->GetComponent<space::AutoRotate>()) {
-        out << ", turning " << text::Format(spin->angularVelocity.y) << "° a second";
+    if (const auto* spin = preview->GetComponent<CustomRotate>()) {
+        out << ", turning " << text::Format(spin->AngularVelocity().y) << "° a second";
     }
     out << "\n";
 }

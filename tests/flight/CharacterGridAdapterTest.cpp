@@ -14,13 +14,14 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/Touch.h"
 #include "platform/save/SaveFile.h"
-#include "platform/space/AutoRotate.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Signals.h"
 #include "scenes/CharacterMenuScene.h"
 #include "scenes/SceneRegistry.h"
+#include "sector/CustomRotate.h"
 #include "sector/Scene3Globals.h"
 #include "sector/SectorKeys.h"
 #include "support/AppTest.h"
@@ -153,11 +154,11 @@ TEST_F(CharacterGridTest, ThePreviewIsScaledByFamilyStrippedAndTurning) {
         for (engine::Component* component : preview->GetComponents<engine::Component>()) {
             EXPECT_TRUE(dynamic_cast<engine::Animator*>(component) != nullptr ||
                         dynamic_cast<engine::Transform*>(component) != nullptr ||
-                        dynamic_cast<space::AutoRotate*>(component) != nullptr)
+                        dynamic_cast<CustomRotate*>(component) != nullptr)
                 << engine::Component::ShortTypeName(typeid(*component));
         }
         EXPECT_NE(preview->GetComponentInChildren<engine::Animator>(true), nullptr);
-        const auto* spin = preview->GetComponent<space::AutoRotate>();
+        const auto* spin = preview->GetComponent<CustomRotate>();
         ASSERT_NE(spin, nullptr);
         EXPECT_FLOAT_EQ(spin->angularVelocity.y, 30.0f);
         EXPECT_TRUE(PagingShown());
@@ -185,6 +186,29 @@ TEST_F(CharacterGridTest, EachNewPreviewKeepsTheYawThePreviousOneReached) {
     const float turned = std::fmod(yaw() - reached + 360.0f, 360.0f);
     EXPECT_GT(turned, 0.0f);
     EXPECT_LT(turned, kCharacterFrames * kStep * 30.0f + 0.5f);
+}
+
+TEST_F(CharacterGridTest, ThePreviewHoldsStillWhileAFingerIsOnTheScreen) {
+    assets::AssetPacks::Testing::Install("FreeCharacters");
+    Open("Male1");
+    const auto yaw = [this] {
+        return grid->InstantiatedMaleSoldier->transform()->localEulerAngles().y;
+    };
+    const auto turnedOver = [&yaw](float seconds) {
+        const float before = yaw();
+        engine::Loop::Run(static_cast<int>(seconds / kStep));
+        return std::fmod(yaw() - before + 360.0f, 360.0f);
+    };
+    input::Touch::PressFinger(1, {100, 200});
+    EXPECT_NEAR(turnedOver(1.0f), 0.0f, 0.01f) << "held while the finger is down";
+    input::Touch::PressFinger(2, {300, 200});
+    input::Touch::ReleaseFinger(1);
+    // Lifting any finger lets it turn on, at its speed, though another is still down.
+    engine::Loop::Step();
+    EXPECT_NEAR(turnedOver(1.0f), 30.0f, 0.01f);
+    input::Touch::ReleaseFinger(2);
+    engine::Loop::Step();
+    EXPECT_NEAR(turnedOver(1.0f), 30.0f, 0.01f);
 }
 
 TEST_F(CharacterGridTest, TheProgressTextShowsMegabytesOnTwoLines) {
