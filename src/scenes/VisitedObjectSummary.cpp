@@ -7,6 +7,7 @@
 
 #include "builder/CopyMaterial.h"
 #include "extras/ScalableText.h"
+#include "menus/LookAtMC.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/PitchYaw.h"
 #include "platform/maths/ColorUtility.h"
@@ -174,6 +175,13 @@ Looks LooksOf(const engine::GameObject& object) {
     Read<space::FloatingOrbit>(object, out, [](const space::FloatingOrbit& o) {
         return "orbit radius " + Number(o.radius.meters()) + " m";
     });
+    // Only a pivot that has an orbit turns with it; a planet's pivot spins on its own.
+    Read<Orvenna::SectorScene::S3::LookAtMC>(
+        object, out, [](const Orvenna::SectorScene::S3::LookAtMC& l) {
+            return l.objectOrbit ? "keeps one face to its planet, turned " +
+                                       Number(l.transform()->localEulerAngles().y) + " degrees"
+                                 : std::string();
+        });
     Read<ScalableText>(object, out,
                        [](const ScalableText& t) { return "name label " + Quoted(t.objectName); });
     return out;

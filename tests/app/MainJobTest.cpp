@@ -732,7 +732,9 @@ TEST_F(MainJobTest, VisitPrintsWhatTheBuilderMadeOfTheBody) {
          {"built as a planet\n", "  PlanetParent\n    Saturn: scale 1000000 x ",
           ": ring from 1.5 to 2.5 radii", "  Moons:\n",
           // The visit shows the moons it built.
-          "    Titan: orbit radius ", "    Iapetus: "}},
+          "    Titan: orbit radius ", "    Iapetus: ",
+          // Each moon keeps one face to Saturn as it stands on its orbit.
+          " m; keeps one face to its planet, turned "}},
         // A rocky planet: its tilt and its look from orbit, hidden while walkable terrain is on.
         {"The Solar System",
          "Earth",
