@@ -39,8 +39,9 @@ protected:
         const engine::Vector3 away = engine::Vector3::ProjectOnPlane(
             label.position() - space::Camera::main()->transform()->position(), up);
         const engine::Vector3 facing = engine::Vector3::ProjectOnPlane(label.forward(), up);
+        // Without a heading the label cannot be said to face the camera.
         if (away.sqrMagnitude() < kTinySqr || facing.sqrMagnitude() < kTinySqr) {
-            return 0.0f;
+            return 180.0f;
         }
         return engine::Vector3::Angle(facing, away);
     }
