@@ -26,8 +26,10 @@ endif()
 # Debug information stays in .dwo files beside the objects, so links do not copy it; what
 # remains in the objects and executables is compressed. The debug presets ask for -g1: line
 # tables and function names, which sanitizer reports and backtraces need, without the
-# descriptions of local variables, which cost about a quarter of every compile (configure with
-# -DCMAKE_CXX_FLAGS_DEBUG=-g to have them in a debugger).
+# descriptions of local variables, which cost about a quarter of every compile. They also ask
+# for -Og: the optimisations that keep code debuggable, which halve the sanitizer build's objects
+# (less instrumented code survives) and compile no slower than -O0 (configure with
+# -DCMAKE_CXX_FLAGS_DEBUG="-g -O0" to step through every line in a debugger).
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_compile_options(-gsplit-dwarf -gz)
   add_link_options(-gz)
