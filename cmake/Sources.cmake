@@ -1,3 +1,17 @@
+# A source spends most of its compile on what every source of its folder shares (the
+# headers, the templates they instantiate); a batch of eight compiles that once. The sources of
+# one folder may then share a unit, so their file-local names must differ: the compiler names
+# any clash. The platform's sources stay one unit each: each keeps file-local state of the same
+# shape, and they cost a small part of the build.
+function(orvenna_unity_batches target)
+  if(ORVENNA_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # g++ takes every source of a batch for a header and warns when a type there uses a
+    # file-local one, which is right for a source.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # Every .cpp below a folder, picked up again when files are added.
 function(orvenna_sources out folder)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)

@@ -104,13 +104,7 @@ foreach(dir IN LISTS TEST_DIRS)
   add_executable(test_${key} ${TEST_FILES_${key}})
   target_include_directories(test_${key} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_precompile_headers(test_${key} REUSE_FROM orvenna_test_pch)
-  if(ORVENNA_UNITY_TESTS)
-    # A test source spends most of its compile on what every test source of its folder
-    # shares (the app's headers, the framework's templates); a batch compiles that once.
-    # The sources of a folder may then share a unit: their file-local helpers need names of
-    # their own, and the compiler names any clash.
-    set_target_properties(test_${key} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  endif()
+  orvenna_unity_batches(test_${key})
   if(dir MATCHES "^platform/([a-z]+)")
     target_link_libraries(test_${key} PRIVATE orvenna_platform_${CMAKE_MATCH_1} orvenna_platform_fixtures GTest::gmock_main)
   elseif(dir STREQUAL "app")

@@ -237,11 +237,11 @@ bool ArrivalSettled() {
     return std::abs(camera->distance - target) <= kSettledTolerance * std::abs(target);
 }
 
+}  // namespace
+
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
-
-}  // namespace
 
 const ObjectInfo* FindRecord(const std::vector<ObjectInfo>& systems, const std::string& name) {
     if (const ObjectInfo* system = scenes::FindSystem(systems, name)) {

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/maths/Vector2.h"
+#include "platform/maths/Vector3.h"
 #include "scenes/VisitCall.h"
 
 class MobileJoystick;
@@ -336,6 +337,15 @@ bool EnterShipMode();
 // when the ship is not flying.
 bool FlyForward(double seconds);
 
+// The finger the job taps with.
+inline constexpr int kFinger = 0;
+// Frames a game second may take at most, whatever the frame rate asked for.
+inline constexpr int kFramesPerSecondCap = 1000;
+
+// text in double quotes, as the job names what a user typed.
+std::string Quoted(const std::string& text);
+// A screen point in pixels, "(x, y)".
+std::string Pixels(engine::Vector3 point);
 // text padded with spaces to width characters, for the columns of a printed table.
 std::string Padded(std::string text, std::size_t width);
 // The move stick's centre and the top of its base on the screen, where a thumb pushes it fully

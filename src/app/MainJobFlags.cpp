@@ -26,7 +26,7 @@ using Orvenna::SectorScene::S3::LeaderboardsAdapter;
 // starts.
 constexpr double kFlagSeconds = 5;
 // Frames without a request in flight before the leaderboard's request counts as over.
-constexpr int kIdleFrames = 5;
+constexpr int kFlagIdleFrames = 5;
 constexpr double kRequestSeconds = 30;
 
 // The button's click as a tap gives it. The flag-menu button belongs to the walking-mode UI,
@@ -62,7 +62,7 @@ void AwaitLeaderboard() {
     StepUntil(
         [&idle] {
             idle = web::Transfers::InFlight() == 0 ? idle + 1 : 0;
-            return idle >= kIdleFrames;
+            return idle >= kFlagIdleFrames;
         },
         Deadline(kRequestSeconds));
 }

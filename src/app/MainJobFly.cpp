@@ -26,8 +26,6 @@ namespace app {
 namespace {
 
 constexpr double kMetresPerKm = 1000.0;
-// Frames a game second may take at most, whatever the frame rate asked for.
-constexpr int kFramesPerSecondCap = 1000;
 
 std::string Number(double value, const char* pattern = "0.0") {
     return text::Format(value, pattern);

@@ -32,15 +32,10 @@ using Orvenna::GalaxyScene::FloatingSpawnerOrionMap;
 using Orvenna::GalaxyScene::Scene1Globals;
 using Orvenna::GalaxyScene::S1::WarpPinS1Extra;
 
-constexpr int kFinger = 0;
 // Real seconds the warp may take beyond its own 2.5 s before the job goes on without it.
 constexpr double kWarpSlackSeconds = 10.0;
 // Frames the sector scene may take to load once the galaxy scene hands a system over.
 constexpr int kSceneFrames = 60;
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
 
 space::FloatingTarget* LiveTarget(const std::string& name) {
     for (space::FloatingTarget* target : space::FloatingTarget::Instances()) {
@@ -96,12 +91,6 @@ space::FloatingTarget* TargetToTap(const std::string& name) {
         return LiveTarget(name);
     }
     return nullptr;
-}
-
-std::string Pixels(engine::Vector3 point) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f)", point.x, point.y);
-    return text;
 }
 
 bool Tap(WarpPinS1Extra& pin, space::FloatingTarget& target) {

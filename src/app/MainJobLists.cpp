@@ -26,7 +26,7 @@ using Orvenna::SectorScene::S3::NewPlanetsAdapter;
 
 constexpr const char* kMenu = "explore menu";
 // The search request gives up after its own time-outs; this is the last resort.
-constexpr double kSearchSeconds = 60;
+constexpr double kListSearchSeconds = 60;
 
 }  // namespace
 
@@ -75,7 +75,7 @@ int PrintCompactObjectList(const std::string& kind) {
                    (!list->LoadingAnimation->activeSelf() &&
                     list->Data->Count() == static_cast<int>(list->searchResults.size()));
         },
-        Deadline(kSearchSeconds));
+        Deadline(kListSearchSeconds));
     ui::Signals::Unbind(binding);
     if (!ended) {
         engine::Log::Line("The list's search did not end in time");

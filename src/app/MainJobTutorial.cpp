@@ -41,7 +41,7 @@ constexpr float kSliderValue = 40;
 // The longest wait of a tutorial popup, and a little more.
 constexpr double kPopupSeconds = 2.5;
 constexpr double kEndSeconds = 10;
-constexpr double kOpenSeconds = 45;
+constexpr double kTutorialOpenSeconds = 45;
 constexpr const char* kAlphaCentauri = "Alpha Centauri";
 constexpr const char* kProxima = "Proxima Centauri";
 
@@ -49,7 +49,7 @@ void Step(const std::string& line) {
     std::cout << "Tutorial: " << line << '\n';
 }
 
-bool Shown(const engine::Ref<engine::GameObject>& object) {
+bool ShownSelf(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeSelf();
 }
 
@@ -104,9 +104,9 @@ bool ZoomAndTwist(IntroTutorialS3& tutorial) {
         return Fail("Earth could not be visited and left");
     }
     Step(std::string("visited Earth and left its orbit; the pinch-and-twist hint is ") +
-         (Shown(tutorial.ZoomTwist) ? "shown" : "not shown"));
+         (ShownSelf(tutorial.ZoomTwist) ? "shown" : "not shown"));
     Pinch();
-    if (!Shown(tutorial.slider)) {
+    if (!ShownSelf(tutorial.slider)) {
         return Fail("the pinch did not bring in the time slider");
     }
     Step("pinched and twisted with two fingers; the time slider is shown");
@@ -121,7 +121,7 @@ bool TimeSlider(IntroTutorialS3& tutorial) {
     slider->SetValue(kSliderValue);
     Step("moved the time slider");
     Wait(kPopupSeconds);
-    if (!Shown(tutorial.SearchButton)) {
+    if (!ShownSelf(tutorial.SearchButton)) {
         return Fail("the search button did not come back");
     }
     return true;
@@ -141,7 +141,7 @@ bool SearchAlphaCentauri(IntroTutorialS3& tutorial) {
             return Scene3Globals::objInfo && Scene3Globals::objInfo->NAME == kAlphaCentauri &&
                    !CommonGlobals::cameraWarping;
         },
-        Deadline(kOpenSeconds));
+        Deadline(kTutorialOpenSeconds));
     return open || Fail("Alpha Centauri did not open");
 }
 
@@ -167,13 +167,13 @@ bool CentreAndLeave() {
     }
     engine::Ref<WarpPinExtra> live(pin);
     const auto settled = [&live] { return !live || !live->FakeShield->activeSelf(); };
-    StepUntil(settled, Deadline(kOpenSeconds));
+    StepUntil(settled, Deadline(kTutorialOpenSeconds));
     Step("centred Proxima Centauri");
     if (!Press(pin->ExitSubSystemButton.get())) {
         return Fail("the exit-subsystem button is not shown");
     }
     Step("tapped the exit-subsystem button");
-    StepUntil(settled, Deadline(kOpenSeconds));
+    StepUntil(settled, Deadline(kTutorialOpenSeconds));
     return true;
 }
 

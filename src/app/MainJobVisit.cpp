@@ -20,8 +20,6 @@ namespace {
 
 using Orvenna::SectorScene::WarpPinExtra;
 
-// The finger the job taps with.
-constexpr int kFinger = 0;
 // Frames a warp may take at the slowest frame rate before the job goes on without it.
 constexpr int kWarpFrames = 10000;
 // Frames the chosen ship's template may take to load.
@@ -38,12 +36,6 @@ space::FloatingTarget* LiveTarget(const std::vector<std::string>& names) {
         }
     }
     return nullptr;
-}
-
-std::string Pixels(engine::Vector3 point) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f)", point.x, point.y);
-    return text;
 }
 
 }  // namespace
@@ -135,6 +127,12 @@ bool EnterShipMode() {
     engine::Loop::RunUntil([settled] { return engine::Time::timeAsDouble() >= settled; },
                            kWarpFrames);
     return true;
+}
+
+std::string Pixels(engine::Vector3 point) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", point.x, point.y);
+    return text;
 }
 
 }  // namespace app

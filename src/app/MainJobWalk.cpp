@@ -29,10 +29,9 @@ using Orvenna::SectorScene::S3::PlayerMovement;
 
 // Where the ship is brought down to, above the surface under it.
 constexpr double kLandingHeight = 2.0;
-constexpr int kFramesPerSecondCap = 1000;
 constexpr int kLandingFrames = 120;
 
-std::string Number(double value, const char* pattern) {
+std::string WalkNumber(double value, const char* pattern) {
     // A hair below the ground reads as standing on it.
     return text::Format(std::abs(value) < 0.005 ? 0.0 : value, pattern);
 }
@@ -51,10 +50,10 @@ const char* Doing(const PlayerMovement& walker) {
 }
 
 std::string WalkLine(double second, const PlayerMovement& walker, const space::Terrain& ground) {
-    std::string line = Padded(Number(second, "0.##") + " s", 8);
-    line += Padded(Number(ground.DistanceToSurface(walker.GetPosition()), "0.00") + " m", 18);
+    std::string line = Padded(WalkNumber(second, "0.##") + " s", 8);
+    line += Padded(WalkNumber(ground.DistanceToSurface(walker.GetPosition()), "0.00") + " m", 18);
     line += Padded(walker.IsGrounded() ? "on the ground" : "in the air", 16);
-    line += Padded(Number(walker.GetSpeed(), "0.0") + " m/s", 12);
+    line += Padded(WalkNumber(walker.GetSpeed(), "0.0") + " m/s", 12);
     return line + Doing(walker) + '\n';
 }
 
@@ -81,7 +80,7 @@ std::string WeatherOf(const Player& player) {
     return shown(0) ? "heavy snow" : "light snow";
 }
 
-bool Press(const engine::Ref<engine::GameObject>& object) {
+bool PressShown(const engine::Ref<engine::GameObject>& object) {
     auto* button = object ? object->GetComponent<ui::Button>() : nullptr;
     if (button == nullptr) {
         return false;
@@ -181,7 +180,7 @@ void Walk(double seconds, PlayerMovement& walker, const space::Terrain& ground) 
 
 void PrintFlags(Player& player, Scene3Globals& globals) {
     if (globals.PlaceFlagButton && globals.PlaceFlagButton->activeSelf()) {
-        Press(globals.PlaceFlagButton);
+        PressShown(globals.PlaceFlagButton);
         engine::Loop::Run(2);
     }
     int planted = 0;
@@ -218,11 +217,11 @@ bool LandAndWalk(const std::string& body, double seconds) {
     engine::Loop::UseFixedStep(1.0 / rate);
     const bool dryGround = BringDown(*ship, *ground, parts.ocean);
     std::cout << "\nLanding on " << body << ": the ship brought down to "
-              << Number(kLandingHeight, "0.0")
+              << WalkNumber(kLandingHeight, "0.0")
               << (dryGround ? " m above the nearest dry ground"
                             : " m above the sea floor (the sea covers all ground)")
               << ", the walk button pressed\n";
-    Press(globals->PlayerWalkButton);
+    PressShown(globals->PlayerWalkButton);
     engine::Loop::RunUntil([] { return static_cast<bool>(Scene3Globals::Player); }, kLandingFrames);
     engine::Loop::Run(1);
     engine::GameObject* character = Scene3Globals::Player.get();
@@ -233,12 +232,12 @@ bool LandAndWalk(const std::string& body, double seconds) {
         return false;
     }
     std::cout << "Walking as " << character->name.substr(0, character->name.find("(Clone)"))
-              << ", the move stick held forward for " << Number(seconds, "0.##")
+              << ", the move stick held forward for " << WalkNumber(seconds, "0.##")
               << " s of game time\n";
     Walk(seconds, *walker, *ground);
     std::cout << "Weather: " << WeatherOf(*player) << '\n';
     PrintFlags(*player, *globals);
-    Press(globals->ExitPlayerModeButton);
+    PressShown(globals->ExitPlayerModeButton);
     engine::Loop::Run(2);
     std::cout << "Boarded the ship again: gravity level " << CommonGlobals::gravity
               << (Scene3Globals::Player ? ", but the character is still out\n" : "\n");

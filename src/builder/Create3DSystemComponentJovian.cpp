@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/BuilderShared.h"
 #include "builder/Create3DSystemComponent.h"
 #include "builder/VisitTemplateParts.h"
 #include "core/CommonGlobals.h"
@@ -39,12 +40,6 @@ constexpr float kOuterCoreAlpha = 0.6f;
 
 // The second target of a gas giant's texture request: none.
 struct NoSecondTarget {};
-
-Color Html(const char* text) {
-    Color color;
-    engine::ColorUtility::TryParseHtmlString(text, color);
-    return color;
-}
 
 Color Hsv(float hue, float saturation, float value) {
     return Color::HSVToRGB(hue, saturation, value);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/BuilderShared.h"
 #include "builder/Create3DSystemComponent.h"
 #include "builder/VisitTemplateParts.h"
 #include "core/CommonGlobals.h"
@@ -35,7 +36,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr const char* kSolarSystem = "The Solar System";
 constexpr const char* kMoonType = "moon";
 constexpr const char* kAsteroidMaterial = "AsteroidsMat";
 constexpr const char* kColor = "_Color";
@@ -51,11 +51,6 @@ constexpr double kFarOrbit = 2000000.0;
 constexpr float kLineWidthPart = 25.0f;
 constexpr float kShadowPart = 500.0f;
 constexpr float kMainMoonSizeOfScale = 10.0f;
-
-bool IsSolarSystem() {
-    const ObjectInfo* system = Scene3Globals::objInfo.get();
-    return system != nullptr && system->NAME == kSolarSystem;
-}
 
 bool IsNamed(const std::string& name, std::initializer_list<const char*> names) {
     for (const char* each : names) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "builder/BodyKinds.h"
+#include "builder/BuilderShared.h"
 #include "builder/Create3DSystemComponent.h"
 #include "model/HalcyraGlobals.h"
 #include "platform/engine/Destroy.h"
@@ -22,8 +23,6 @@ using namespace bodykinds;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kKmPerEarthRadius = 6371.0f;
-constexpr float kKmPerJupiterRadius = 69911.0f;
 constexpr float kGiantMassFrom = 0.05f;
 constexpr float kGiantRadiusFrom = 0.36f;
 // A giant measured smaller than this many scene units is drawn ten times larger.
@@ -32,13 +31,6 @@ constexpr float kGiantSizeOfScale = 10.0f;
 constexpr float kRetrogradeSpin = 5.0f;
 // Planets closer to their star than this many AU (or of unknown distance) are tidally locked.
 constexpr float kTidalLockWithin = 0.1f;
-constexpr const char* kSolarSystem = "The Solar System";
-
-bool IsSolarSystem() {
-    const ObjectInfo* system = Scene3Globals::objInfo.get();
-    return system != nullptr && system->NAME == kSolarSystem;
-}
-
 // "Giant planet", or an "Unknown" one heavier or larger than the giant limits.
 bool IsGiant(const SystemComponent& sc) {
     if (Is(sc.PLANETTYPE, "Giant planet")) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "builder/BuilderShared.h"
 #include "builder/Create3DSystemComponent.h"
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
@@ -30,7 +31,6 @@ using engine::Random;
 using space::TerrainObjectScatterer;
 
 constexpr const char* kObjectsPack = Create3DSystemComponent::kTerrainObjectsPack;
-constexpr const char* kSolarSystem = "The Solar System";
 constexpr const char* kNone = "None";
 constexpr const char* kDetailAlbedoIntensity = "_DetailAlbedoIntensity";
 // Earth's two vegetation sets and the areas of the terrain they grow on.
@@ -48,11 +48,7 @@ const char* VegetationSet(int roll) {
     return roll >= 1 && roll <= 10 ? kVegetation[static_cast<std::size_t>(roll - 1)] : "";
 }
 
-int RandomWhole(int from, int to) {
-    return Random::Range(from, to + 1);
-}
-
-bool Contains(std::string_view text, std::string_view part) {
+bool TextHas(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
@@ -63,11 +59,11 @@ bool InSolarSystem() {
 
 // Which of the builder's lists a template of the set joins.
 bool ForRocks(const std::string& set, int roll) {
-    return Contains(set, "Rocks") || roll == kEarthFirstRoll;
+    return TextHas(set, "Rocks") || roll == kEarthFirstRoll;
 }
 bool ForObjects(const std::string& set, int roll) {
     return set == "Volcano" || set == "BarrenObjects" ||
-           (Contains(set, "Vegetation") && roll != kEarthFirstRoll);
+           (TextHas(set, "Vegetation") && roll != kEarthFirstRoll);
 }
 
 // The rock material a template's name (or its parent's) asks for.
@@ -75,13 +71,13 @@ engine::MaterialPtr RockMaterialFor(const GameObject& rock, const engine::Materi
                                     const engine::MaterialPtr& snow,
                                     const engine::MaterialPtr& sand) {
     auto byName = [&](const std::string& name) -> engine::MaterialPtr {
-        if (Contains(name, "Moss")) {
+        if (TextHas(name, "Moss")) {
             return moss;
         }
-        if (Contains(name, "Snow")) {
+        if (TextHas(name, "Snow")) {
             return snow;
         }
-        if (Contains(name, "Sand")) {
+        if (TextHas(name, "Sand")) {
             return sand;
         }
         return nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "builder/BodyKinds.h"
+#include "builder/BuilderShared.h"
 #include "builder/CopyMaterial.h"
 #include "builder/Create3DSystemComponent.h"
 #include "builder/VisitTemplateParts.h"
@@ -41,8 +42,6 @@ constexpr std::array<const char*, 5> kYoungStarWords = {"T Tau", "Pre-main", "Yo
 // A gas giant standing in for a brown dwarf without moons to measure it by.
 constexpr float kDwarfSizeInTerrestrialScales = 10.0f;
 constexpr float kMaxDwarfSize = 1000000.0f;
-constexpr float kKmPerEarthRadius = 6371.0f;
-constexpr float kKmPerJupiterRadius = 69911.0f;
 constexpr float kPairSquash = 0.85f;
 constexpr float kOblateSpin = 200.0f;
 constexpr float kLDwarfCorona = 0.03f;
@@ -52,12 +51,6 @@ constexpr float kMagnetarNebulaSpin = -20.0f;
 
 const Color kDefaultFirst = Color::cyan();
 const Color kDefaultSecond = Color::magenta();
-
-Color Html(const char* text) {
-    Color color;
-    engine::ColorUtility::TryParseHtmlString(text, color);
-    return color;
-}
 
 template <class T>
 T* On(const engine::Ref<GameObject>& part) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "builder/BodyKinds.h"
+#include "builder/BuilderShared.h"
 #include "builder/Create3DSystemComponent.h"
 #include "builder/PlanetGraphics.h"
 #include "builder/TerrainBuild.h"
@@ -29,7 +30,6 @@ constexpr const char* kExtraTextures = "ExtraTextures";
 constexpr const char* kMainTex = "_MainTex";
 constexpr const char* kBumpMap = "_BumpMap";
 constexpr const char* kNormalMapR = "_NormalMapR";
-constexpr const char* kHeightMap = "_HeightMap";
 constexpr const char* kFrozen = "Frozen";
 constexpr const char* kUnknown = "Unknown";
 constexpr float kHotFrom = 850.0f;

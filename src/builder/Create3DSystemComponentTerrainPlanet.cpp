@@ -4,6 +4,7 @@
 #include <string>
 
 #include "builder/BodyKinds.h"
+#include "builder/BuilderShared.h"
 #include "builder/Create3DSystemComponent.h"
 #include "builder/PlanetGraphics.h"
 #include "builder/TerrainBuild.h"
@@ -43,10 +44,6 @@ constexpr const char* kDeepWater = "#0052BC";
 constexpr const char* kMetallic = "_Metallic";
 constexpr const char* kSmoothness = "_Smoothness";
 constexpr const char* kWavesInterval = "_WavesInterval";
-
-int RandomWhole(int from, int to) {
-    return Random::Range(from, to + 1);
-}
 
 // Each cloud layer gets its own copy of its material, so that its detail draws stay its own.
 void DrawCloudDetail(space::CloudSphere& clouds) {
@@ -114,12 +111,6 @@ void AddGravity(TerrainPlanetParts& parts, const SystemComponent& sc) {
         source->massScale = sc.GRAVITY;
     }
     CommonGlobals::GravitySources.emplace_back(source);
-}
-
-engine::Color Html(const char* text) {
-    engine::Color color;
-    engine::ColorUtility::TryParseHtmlString(text, color);
-    return color;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "builder/BodyKinds.h"
+#include "builder/BuilderShared.h"
 #include "builder/Create3DSystemComponent.h"
 #include "builder/PlanetGraphics.h"
 #include "builder/TerrainBuild.h"
@@ -23,7 +24,6 @@ namespace terrainrecipes {
 
 namespace {
 
-constexpr const char* kHeightMap = "_HeightMap";
 constexpr const char* kCloudMap = "_MainTex";
 
 }  // namespace

@@ -16,26 +16,22 @@ namespace {
 constexpr std::array<std::int64_t, 4> kLevelMass{0, 100'000'000'000, 1'000'000'000'000,
                                                  10'000'000'000'000};
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 bool FirstChildIsPlasma(const space::GravitySource& source) {
     const engine::Transform* transform = source.transform();
     if (transform == nullptr || transform->childCount() == 0) {
         return false;
     }
     const engine::Transform* child = transform->GetChild(0);
-    return child != nullptr && StartsWith(child->gameObject()->name, "plasma");
+    return child != nullptr && child->gameObject()->name.starts_with("plasma");
 }
 
 // The mass of a source at the current level by its object's name.
 std::int64_t MassByName(const space::GravitySource& source) {
     const std::string& name = source.gameObject()->name;
-    if (StartsWith(name, "SystemTeardrop")) {
+    if (name.starts_with("SystemTeardrop")) {
         return CommonGlobals::mass * 500;
     }
-    if (StartsWith(name, "SystemBlackHole")) {
+    if (name.starts_with("SystemBlackHole")) {
         return CommonGlobals::mass * 10000;
     }
     if (FirstChildIsPlasma(source)) {

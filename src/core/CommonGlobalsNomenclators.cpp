@@ -64,10 +64,6 @@ const std::string* Translation(const NullableMap<std::string, std::string>& tran
     return translations->Find(CommonGlobals::language);
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 bool HasCategory(const GalaxyType& entry, const std::string& name) {
     if (!entry.CATEGORIES) {
         return false;
@@ -85,7 +81,7 @@ bool GalaxyTypeDecides(const GalaxyType& entry, const std::string& name) {
     if (name == code) {
         return true;
     }
-    if (!StartsWith(name, code)) {
+    if (!name.starts_with(code)) {
         return false;
     }
     const bool qualified =

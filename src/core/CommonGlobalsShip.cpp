@@ -60,10 +60,6 @@ constexpr PresetShield kShieldPresets[] = {
     {"Red", 3}, {"Green", 2}, {"Blue", 0}, {"Brown", 1}, {"Violet", 4}};
 constexpr std::string_view kShieldEverywhere = "Blue";
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 const Placement* PlaceOf(std::string_view label, const auto& table) {
     for (const Placement& place : table) {
         if (place.label == label) {
@@ -103,7 +99,7 @@ std::optional<std::string> SavedPreset(const char* key) {
         return std::nullopt;
     }
     std::string preset = save::Load<std::string>(key);
-    if (StartsWith(preset, shipkeys::CustomPrefix)) {
+    if (preset.starts_with(shipkeys::CustomPrefix)) {
         return std::nullopt;
     }
     return preset;
@@ -267,7 +263,7 @@ void ApplyThrusterPreset(engine::GameObject& current) {
         return;
     }
     for (const PresetColour& colour : kThrusterColours) {
-        if (StartsWith(*preset, colour.prefix)) {
+        if ((*preset).starts_with(colour.prefix)) {
             TintSprites(current, colour.colour);
             return;
         }
@@ -282,7 +278,7 @@ void ApplyShieldPreset(engine::GameObject& current, bool inScene) {
     CommonGlobals* globals = CommonGlobals::Instance();
     auto* shield = current.GetComponent<ShipShield>();
     for (const PresetShield& choice : kShieldPresets) {
-        if (!StartsWith(*preset, choice.prefix)) {
+        if (!(*preset).starts_with(choice.prefix)) {
             continue;
         }
         if ((inScene || choice.prefix == kShieldEverywhere) && shield != nullptr &&

@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 6> kNotTranslatedAtStart = {"am", "bo", "
 constexpr std::array<std::string_view, 6> kOfflineLanguages = {"en", "fr", "de", "es", "pt", "ru"};
 
 template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& set, const std::string& code) {
+bool InSet(const std::array<std::string_view, N>& set, const std::string& code) {
     return std::find(set.begin(), set.end(), code) != set.end();
 }
 
@@ -33,7 +33,7 @@ bool TranslatedAtStart(const std::string& code) {
     if (code == "zh-TW") {
         return true;
     }
-    return code.size() == 2 && !Contains(kNotTranslatedAtStart, code);
+    return code.size() == 2 && !InSet(kNotTranslatedAtStart, code);
 }
 
 void LogFailure(const char* what, const std::exception& failure) {
@@ -45,13 +45,13 @@ std::vector<std::string> SavedTable(std::size_t table, const std::vector<std::st
     return save::Load<std::vector<std::string>>(StringTables::Keys[table], live);
 }
 
-void SetActive(engine::GameObject* object, bool active) {
+void SetActiveIfAny(engine::GameObject* object, bool active) {
     if (object != nullptr) {
         object->SetActive(active);
     }
 }
 
-engine::GameObject* ChildOf(engine::GameObject* parent, int index) {
+engine::GameObject* NthChild(engine::GameObject* parent, int index) {
     if (parent == nullptr || index >= parent->transform()->childCount()) {
         return nullptr;
     }
@@ -352,7 +352,7 @@ std::string Languages::DeviceLanguageCode(const std::string& locale) {
 }
 
 std::string Languages::LanguageAfterFailure(const std::string& lang) {
-    return Contains(kOfflineLanguages, lang) ? lang : std::string("en");
+    return InSet(kOfflineLanguages, lang) ? lang : std::string("en");
 }
 
 void Languages::OnPartialTranslation(int run, std::string lang, bool received) {
@@ -490,10 +490,10 @@ void Languages::GetGoogleLanguages(std::string lang) {
 void Languages::CheckTextsLeftToRight() {
     const bool rightToLeft = CommonGlobals::IsRightToLeftLanguage(CommonGlobals::language);
     engine::GameObject* parent = LoadingParent.get();
-    SetActive(LoadingTipReversed.get(), rightToLeft);
-    SetActive(ChildOf(parent, 2), rightToLeft);
-    SetActive(LoadingTipNormal.get(), !rightToLeft);
-    SetActive(ChildOf(parent, 3), !rightToLeft);
+    SetActiveIfAny(LoadingTipReversed.get(), rightToLeft);
+    SetActiveIfAny(NthChild(parent, 2), rightToLeft);
+    SetActiveIfAny(LoadingTipNormal.get(), !rightToLeft);
+    SetActiveIfAny(NthChild(parent, 3), !rightToLeft);
 }
 
 // --- Flags

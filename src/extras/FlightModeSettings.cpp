@@ -21,9 +21,6 @@ namespace {
 
 namespace keys = settingskeys;
 
-// A look sensitivity of 0 would freeze the look joystick.
-constexpr float kLeastSensitivity = 0.1f;
-
 }  // namespace
 
 const std::array<FlightModeSettings::RowOperation, 10>& FlightModeSettings::RowOperations() {
@@ -71,7 +68,7 @@ void FlightModeSettings::Start() {
     HideRowsForScene();
     LoadSavedToggles();
     if (std::optional<float> saved = LoadSavedSetting<float>(keys::Sensitivity)) {
-        CommonGlobals::sensitivity = *saved == 0.0f ? kLeastSensitivity : *saved;
+        CommonGlobals::sensitivity = *saved == 0.0f ? FlightModeSettings::LeastSensitivity : *saved;
         if (ui::Slider* slider = SensitivitySlider.get()) {
             slider->SetValue(CommonGlobals::sensitivity);
         }
@@ -224,7 +221,7 @@ void FlightModeSettings::PlaceMultipleFlags(bool value) {
 }
 
 void FlightModeSettings::SaveSensitivity(float value) {
-    CommonGlobals::sensitivity = value == 0.0f ? kLeastSensitivity : value;
+    CommonGlobals::sensitivity = value == 0.0f ? FlightModeSettings::LeastSensitivity : value;
     save::Save(keys::Sensitivity, CommonGlobals::sensitivity);
 }
 

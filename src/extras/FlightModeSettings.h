@@ -26,6 +26,9 @@ namespace Orvenna {
 // into the shared settings at once; the scenes take most of them up when the panel closes.
 class FlightModeSettings : public engine::Component {
 public:
+    // A look sensitivity of 0 would freeze the look joystick.
+    static constexpr float LeastSensitivity = 0.1f;
+
     // --- Set in scene data
     SettingsRow SwitchJoysticksRow, InvertAxisRow, BloomRow, SpawnRocksRow, SurfaceCloudsRow,
         UnderwaterHazeRow, WeatherRow, JovianDustRow, InvincibleModeRow, MultipleFlagsRow;

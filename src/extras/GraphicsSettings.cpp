@@ -22,7 +22,7 @@ constexpr int kSectorEdition = 1;
 // The slider shows the scaler's match as a percentage.
 constexpr float kSliderScale = 100.0f;
 
-std::string CommonString(int entry) {
+std::string ButtonLabel(int entry) {
     return CommonGlobals::CommonStringAt(static_cast<std::size_t>(entry));
 }
 
@@ -139,14 +139,14 @@ void GraphicsSettings::ButtonLabelSwitch() {
     const std::string shown = label != nullptr ? label->text : std::string();
     float factor = 1.5f;
     int next = AllStars;
-    if (shown == CommonString(NoStarsLabel)) {
+    if (shown == ButtonLabel(NoStarsLabel)) {
         factor = 1.0f;
         next = SomeStars;
-    } else if (shown == CommonString(AllStars)) {
+    } else if (shown == ButtonLabel(AllStars)) {
         factor = 3.0f;
         next = NoStarsLabel;
     }
-    ShowText({ButtonSwitchLabel, ButtonSwitchRichLabel}, CommonString(next));
+    ShowText({ButtonSwitchLabel, ButtonSwitchRichLabel}, ButtonLabel(next));
     CommonGlobals::deviceMemoryDivider = factor;
     save::Save(settingskeys::GraphicsStarCount, factor);
 }

@@ -33,7 +33,6 @@ constexpr const char* kGraphics = "Graphics";
 constexpr const char* kFlightMode = "Flight mode";
 constexpr const char* kSound = "Sound";
 
-constexpr float kLeastSensitivity = 0.1f;
 constexpr std::array<float, 3> kStarCounts = {1.0f, 1.5f, 3.0f};
 constexpr std::array<const char*, 4> kProfileNames = {"low", "medium", "high", "ultra high"};
 
@@ -143,7 +142,7 @@ std::optional<Value> Parse(const SavedSetting& setting, const std::string& typed
             return std::nullopt;
         case Kind::Sensitivity:
             if (auto value = ParseFloatIn(typed, 0, 1)) {
-                return *value == 0.0f ? kLeastSensitivity : *value;
+                return *value == 0.0f ? FlightModeSettings::LeastSensitivity : *value;
             }
             return std::nullopt;
         case Kind::Track:

@@ -75,10 +75,6 @@ engine::Animator* FirstChildAnimator(const GameObject& character) {
     return first != nullptr ? first->GetComponent<engine::Animator>() : nullptr;
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
 Vector3 LookDirection(Vector3 direction) {
     return direction == Vector3::zero() ? Vector3::one() : direction;
 }
@@ -197,7 +193,7 @@ void Player::ExitShip() {
 }
 
 void Player::LandOn(space::Terrain* terrain) {
-    if (terrain != nullptr && StartsWith(terrain->name(), kOceanPrefix)) {
+    if (terrain != nullptr && terrain->name().starts_with(kOceanPrefix)) {
         // A sea carries nothing: the ground under it does.
         auto* ocean = dynamic_cast<space::TerrainOcean*>(terrain);
         space::Terrain* ground = ocean != nullptr ? ocean->ground.get() : nullptr;
@@ -283,12 +279,12 @@ engine::Routine Player::LoadCharacter(std::string label, Vector3 direction,
     ui::Signals::Send(appsignals::ToggleUIVisibility);
     charType = LoadSavedSetting<std::string>(sectorkeys::Character);
     const std::string saved = charType.value_or("");
-    if (!charType || StartsWith(saved, "Male")) {
+    if (!charType || saved.starts_with("Male")) {
         m_animator = FirstChildAnimator(*character);
         if (engine::Animator* animator = m_animator.get()) {
             animator->SetBool("Idle", true);
         }
-    } else if (StartsWith(saved, "AlienSoldier") || StartsWith(saved, "Cyborg")) {
+    } else if (saved.starts_with("AlienSoldier") || saved.starts_with("Cyborg")) {
         m_animator = character->GetComponent<engine::Animator>();
         if (engine::Animator* animator = m_animator.get()) {
             animator->SetBool("Idle Alien", true);

@@ -52,7 +52,7 @@ constexpr float kCoreBoardingDelay = 2.0f;
 constexpr int kOceanChildMinimum = 7;
 constexpr const char* kCoreMark = " Core";
 
-Scene3Globals* Globals() {
+Scene3Globals* LiveGlobals() {
     return Scene3Globals::HasInstance() ? Scene3Globals::Instance() : nullptr;
 }
 
@@ -68,22 +68,18 @@ void SetLocalPosition(const engine::Ref<engine::Transform>& at, Vector3 position
     }
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
 // The scream of the saved character's family; none for an unknown family.
 GameObject* ScreamOf(const std::optional<std::string>& label) {
     if (!label) {
         return Scene3Globals::FemaleScreamPrefab.get();
     }
-    if (StartsWith(*label, "Male")) {
+    if ((*label).starts_with("Male")) {
         return Scene3Globals::MaleScreamPrefab.get();
     }
-    if (StartsWith(*label, "AlienSoldier")) {
+    if ((*label).starts_with("AlienSoldier")) {
         return Scene3Globals::AlienScreamPrefab.get();
     }
-    if (StartsWith(*label, "Cyborg")) {
+    if ((*label).starts_with("Cyborg")) {
         return Scene3Globals::CyborgScreamPrefab.get();
     }
     return nullptr;
@@ -112,7 +108,7 @@ void PlayerMovement::RemapReferences(const engine::CloneMap& copies) {
 void PlayerMovement::Start() {
     CommonGlobals::LogAnalyticsEvent("PlayerMovement", "StartFunction", "ok");
     SetFlagChosen();
-    Scene3Globals* globals = Globals();
+    Scene3Globals* globals = LiveGlobals();
     if (globals != nullptr) {
         camera = globals->mainCamera;
     }
@@ -158,7 +154,7 @@ void PlayerMovement::FindPlanet() {
 }
 
 void PlayerMovement::PlaceCameras() {
-    Scene3Globals* globals = Globals();
+    Scene3Globals* globals = LiveGlobals();
     if (globals == nullptr) {
         return;
     }
@@ -179,7 +175,7 @@ void PlayerMovement::PlaceCameras() {
 
 void PlayerMovement::OnDestroy() {
     try {
-        Scene3Globals* globals = Globals();
+        Scene3Globals* globals = LiveGlobals();
         if (globals == nullptr) {
             return;
         }
@@ -288,7 +284,7 @@ void PlayerMovement::Look(float horizontal, float vertical) {
 
 void PlayerMovement::TurnFollowCamera(float pitch) {
     followPitch_ = std::clamp(followPitch_ + pitch, -kPitchLimit, kPitchLimit);
-    Scene3Globals* globals = Globals();
+    Scene3Globals* globals = LiveGlobals();
     engine::Component* follow = globals != nullptr ? globals->PlayerCameraFollow.get() : nullptr;
     if (follow == nullptr) {
         return;
@@ -461,7 +457,7 @@ void PlayerMovement::SetDirection(float x, float y) {
 
 void PlayerMovement::Animate(float x, float y) {
     const bool swimming = Scene3Globals::isSwimming;
-    Scene3Globals* globals = Globals();
+    Scene3Globals* globals = LiveGlobals();
     GameObject* flagButton = globals != nullptr ? globals->PlaceFlagButton.get() : nullptr;
     if (x != 0.0f || (y != 0.0f && Movement != "Jump" && !swimming)) {
         MovementAnimation("Run");

@@ -60,10 +60,6 @@ bool HasList(const NullableList<ComponentPtr>& list) {
     return list && !list->empty();
 }
 
-bool StartsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
 engine::GameObject* ThirdChild(engine::GameObject* object) {
     return ChildObject(object, kThirdChild);
 }
@@ -169,7 +165,7 @@ void WarpPinExtra::HideOtherMembers(engine::GameObject* member) {
             if (name != hidden && name != hidden + kMassCentreSuffix) {
                 return;
             }
-            if (keepAlphaCentauri && StartsWith(name, kAlphaCentauri)) {
+            if (keepAlphaCentauri && name.starts_with(kAlphaCentauri)) {
                 return;
             }
             each.gameObject()->SetActive(false);

@@ -29,7 +29,7 @@ namespace {
 
 constexpr float kBackToViewSeconds = 3.0f;
 constexpr float kReleaseSeconds = 1.0f;
-constexpr float kTerrainNearClip = 1000.0f;
+constexpr float kTerrainNearClipOnExit = 1000.0f;
 constexpr int kRingQueueSystem = 3002;
 // Where the pinch objects rest between visits.
 const engine::Vector3 kPinchRest{0.0f, 0.0f, -5.0f};
@@ -122,7 +122,7 @@ void WarpPinExtra::ExitCommonStart() {
     Scene3Globals* globals = Scene3Globals::Instance();
     engine::Transform* terrainCamera = globals ? globals->terrainCamera.get() : nullptr;
     if (auto* lens = terrainCamera ? terrainCamera->GetComponent<space::Camera>() : nullptr) {
-        lens->nearClipPlane = kTerrainNearClip;
+        lens->nearClipPlane = kTerrainNearClipOnExit;
     }
 }
 

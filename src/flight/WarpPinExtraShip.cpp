@@ -61,10 +61,6 @@ constexpr const char* kPlanetParentPrefix = "PlanetParent";
 // A giant's moon system: the ship parent, the giant and its moons' parent.
 constexpr int kGasGiantSystemChildren = 3;
 
-bool StartsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
 bool IsLandscape(const std::optional<engine::ScreenOrientation>& orientation) {
     return orientation == engine::ScreenOrientation::LandscapeLeft ||
            orientation == engine::ScreenOrientation::LandscapeRight;
@@ -252,7 +248,7 @@ void WarpPinExtra::ShipModeFreezeBody(engine::GameObject& body, bool gasGiantMoo
     engine::GameObject* visual = ChildObject(&body, 0);
     const float terrestrial = HalcyraGlobals::TerrestrialScale;
     if (visual != nullptr && visual->transform()->localScale.x != terrestrial &&
-        !StartsWith(body.name, kPlanetParentPrefix) &&
+        !body.name.starts_with(kPlanetParentPrefix) &&
         visual->GetComponent<space::Planet>() != nullptr) {
         actualMoonSizes.emplace_back(visual->name, visual->transform()->localScale.x);
         visual->transform()->localScale = engine::Vector3::one() * terrestrial;
@@ -441,7 +437,7 @@ void WarpPinExtra::ResumeBody(engine::GameObject& body, bool gasGiantMoons) {
         if (!Scene3Globals::go || body.name != Scene3Globals::go->name) {
             const bool moonOfPlanet =
                 warpIndex == 1 && own->parent() != nullptr &&
-                StartsWith(own->parent()->gameObject()->name, kPlanetParentPrefix);
+                own->parent()->gameObject()->name.starts_with(kPlanetParentPrefix);
             if (moonOfPlanet || own->childCount() == 1) {
                 visual->SetEnabled(true);
             }
@@ -455,7 +451,7 @@ void WarpPinExtra::ResumeBody(engine::GameObject& body, bool gasGiantMoons) {
             orbit->radius = SavedOrbitRadius;
         }
     }
-    if (active && StartsWith(body.name, kPlanetParentPrefix) && own->childCount() > 1) {
+    if (active && body.name.starts_with(kPlanetParentPrefix) && own->childCount() > 1) {
         ChildObject(&body, 0)->SetActive(false);
         ChildObject(&body, 1)->SetActive(true);
     }

@@ -56,7 +56,7 @@ constexpr int kRingQueueVisit = 3000;
 constexpr float kMainMoonSize = -210000.0f;
 constexpr float kHaumeaSize = -50000.0f;
 constexpr float kPairSize = -10.0f;
-constexpr float kTerrainNearClip = 10.0f;
+constexpr float kTerrainNearClipOnVisit = 10.0f;
 constexpr const char* kSun = "Sun";
 constexpr const char* kHaumea = "Haumea";
 constexpr const char* kPlanetParent = "PlanetParent(Clone)";
@@ -93,7 +93,7 @@ void FollowFloatingOf(engine::GameObject* object) {
 }
 
 // The name of the object a floating target stands for.
-const std::string& NameOf(const engine::Ref<engine::GameObject>& object) {
+const std::string& NameOrEmpty(const engine::Ref<engine::GameObject>& object) {
     static const std::string none;
     return object ? object->name : none;
 }
@@ -397,7 +397,7 @@ void WarpPinExtra::VisitBuildBody(bool pairBuilt) {
         return;
     }
     const bool singlePlanet = system.SYSTEMTYPE == bodykinds::kSinglePlanet;
-    const std::string& name = NameOf(Scene3Globals::go);
+    const std::string& name = NameOrEmpty(Scene3Globals::go);
     for (const engine::Ref<space::FloatingTarget>& target : *CommonGlobals::FloatingTargets) {
         if (target && (singlePlanet || target->ObjectName() == name)) {
             target->gameObject()->SetActive(false);
@@ -521,7 +521,7 @@ void WarpPinExtra::VisitFrame() {
             MoveCameraCloser(-2.0f * first->transform()->localScale.x);
         }
         if (custom || !component->MAIN) {
-            SetTerrainNearClip(kTerrainNearClip);
+            SetTerrainNearClip(kTerrainNearClipOnVisit);
         }
     } else if (component && (IsType(component, bodykinds::kPlanet) ||
                              IsType(component, bodykinds::kDwarfPlanet) ||
@@ -585,7 +585,7 @@ void WarpPinExtra::VisitLights() {
 }
 
 void WarpPinExtra::VisitPlanetVisuals() {
-    const std::string& goName = NameOf(Scene3Globals::go);
+    const std::string& goName = NameOrEmpty(Scene3Globals::go);
     EachLive(Scene3Globals::RocketVisuals, [&goName](engine::GameObject& visual) {
         if (visual.name == goName) {
             return;

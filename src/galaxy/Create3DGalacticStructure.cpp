@@ -6,6 +6,7 @@
 #include "flight/CustomZoomDistance.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/Scene1Globals.h"
+#include "galaxy/SceneHelpers.h"
 #include "model/AppSignals.h"
 #include "model/OrvennaGlobals.h"
 #include "platform/engine/Destroy.h"
@@ -40,12 +41,6 @@ constexpr float kJetLifetime = 1.0f;
 constexpr float kRingOuterRadius = 3.0f;
 // Children of the black-hole template.
 enum BlackHoleChild { kRing = 0, kHole = 1, kJetUp = 2, kJetDown = 3 };
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 template <class T>
 T* ChildComponent(engine::GameObject& object, int index) {

@@ -6,6 +6,7 @@
 #include "galaxy/Create3DGalacticStructure.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/Scene1Globals.h"
+#include "galaxy/SceneHelpers.h"
 #include "model/OrvennaGlobals.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Transform.h"
@@ -28,7 +29,6 @@ namespace {
 
 namespace layerkeys = galaxykeys::layer;
 
-constexpr double kZeroSquared = 1e-10;
 constexpr float kNoBloomBrightening = 0.05f;
 constexpr int kSeedLimit = 9999999;
 constexpr float kLightHeight = 1000.0f;
@@ -44,12 +44,6 @@ constexpr const char* kStarStyles[] = {"Variable", "Other", "Inverse"};
 
 bool IsZero(const engine::Vector3& vector) {
     return vector.sqrMagnitude() < kZeroSquared;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 // The template of a starfield layer, and whether the layer's scale applies to it.

@@ -5,6 +5,7 @@
 #include "core/CommonGlobals.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/Scene1Globals.h"
+#include "galaxy/SceneHelpers.h"
 #include "model/AppSignals.h"
 #include "model/OrvennaGlobals.h"
 #include "platform/engine/Destroy.h"
@@ -18,8 +19,6 @@ namespace Orvenna::GalaxyScene {
 
 namespace {
 
-// A vector counts as zero below this squared length.
-constexpr double kZeroSquared = 1e-10;
 // How close a warp to a galaxy's centre stops, in metres.
 constexpr double kModelWarpDistance = 1.0;
 
@@ -29,12 +28,6 @@ bool Named(const GalacticObject& object, const char* name) {
 
 bool InGroup(const GalacticObject& object, const char* group) {
     return object.GROUP == group;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "galaxy/FloatingSpawnerGalaxy.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/Scene1Globals.h"
+#include "galaxy/SceneHelpers.h"
 #include "galaxy/TouchSpiralCommon.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/TouchSelectable.h"
@@ -26,7 +27,6 @@ constexpr float kTriangulumStarRadiusMax = 65.0f;
 constexpr float kTriangulumOffset = 0.05f;
 // Seeds of generated starfields are drawn from [0, this).
 constexpr int kSeedLimit = 9999999;
-constexpr double kZeroSquared = 1e-10;
 // The tutorial's marker on the Orion Arm is the region's seventh child.
 constexpr int kTutorialMarkerChild = 6;
 

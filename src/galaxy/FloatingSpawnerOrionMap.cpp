@@ -5,6 +5,7 @@
 #include "core/CommonGlobals.h"
 #include "galaxy/GalaxyKeys.h"
 #include "galaxy/Scene1Globals.h"
+#include "galaxy/SceneHelpers.h"
 #include "galaxy/TouchObjectCommon.h"
 #include "model/OrvennaGlobals.h"
 #include "platform/engine/Transform.h"
@@ -21,16 +22,7 @@ namespace Orvenna::GalaxyScene {
 
 namespace {
 
-// A vector counts as zero below this squared length.
-constexpr double kZeroSquared = 1e-10;
-
 using TargetList = NullableList<engine::Ref<space::FloatingTarget>>;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool shown) {
     for (const engine::Ref<engine::GameObject>& object : objects) {

@@ -5,18 +5,13 @@
 
 #include "core/CommonGlobals.h"
 #include "galaxy/GalaxyKeys.h"
+#include "galaxy/SceneHelpers.h"
 #include "model/OrvennaGlobals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Popup.h"
 
 namespace Orvenna::GalaxyScene {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
 
 std::string TutorialText(int index) {
     const OrvennaGlobals* globals = OrvennaGlobals::Instance();

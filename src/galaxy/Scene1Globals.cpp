@@ -6,6 +6,7 @@
 #include "core/SavedSetting.h"
 #include "flight/CustomZoomDistance.h"
 #include "galaxy/GalaxyKeys.h"
+#include "galaxy/SceneHelpers.h"
 #include "model/AppSignals.h"
 #include "model/SaveTypes.h"
 #include "platform/ui/RectTransform.h"
@@ -16,12 +17,6 @@
 namespace Orvenna::GalaxyScene {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void SwapTexts(const engine::Ref<ui::Text>& a, const engine::Ref<ui::Text>& b) {
     if (a && b) {

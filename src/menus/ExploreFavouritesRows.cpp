@@ -6,6 +6,7 @@
 #include "menus/ExploreFavouritesAdapter.h"
 #include "menus/ListNames.h"
 #include "menus/MenuNames.h"
+#include "menus/SpriteIndices.h"
 #include "model/HalcyraGlobals.h"
 
 namespace Orvenna::SectorScene::S3 {
@@ -14,12 +15,6 @@ namespace {
 namespace rows = menus::lists;
 
 using Sprites = std::vector<engine::SpritePtr>;
-
-// Indices of the shared sprite lists.
-constexpr std::size_t kNeutronStarPin = 4;
-constexpr std::size_t kBrownDwarfPin = 10;
-constexpr std::size_t kSinglePlanetType = 7;
-constexpr std::size_t kSingleStarImage = 0;
 
 // The object kinds a favourite's icons and badges count.
 struct KindCounts {

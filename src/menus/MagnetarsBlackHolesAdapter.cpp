@@ -5,6 +5,7 @@
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
 #include "menus/ListNames.h"
+#include "menus/SpriteIndices.h"
 #include "model/AppSignals.h"
 #include "model/HalcyraGlobals.h"
 #include "model/SaveTypes.h"
@@ -25,10 +26,8 @@ namespace rows = menus::lists;
 constexpr const char* kMagnetar = "Magnetar";
 constexpr const char* kBlackHoles = "BH";
 constexpr const char* kBinary = "Binary system";
-constexpr std::size_t kNeutronStarPin = 4;
-constexpr std::size_t kSingleStarImage = 0;
 // The badge row's children 0 to 8 count the object kinds.
-constexpr int kLastBadge = 8;
+constexpr int kLastKindBadge = 8;
 
 // The search names kinds by their reply key ("BH"), the stored records by their summary key
 // ("BlackHole"): the offline search looks for the record's name of the kind.
@@ -235,7 +234,7 @@ void MagnetarsBlackHolesAdapter::UpdateViewsHolder(MagnetarsBlackHolesViewsHolde
             pair->gameObject()->SetActive(model.isCustomPair);
         }
     }
-    rows::ShowBadges(views.extraInfo.get(), 0, kLastBadge, model.SystemSummary);
+    rows::ShowBadges(views.extraInfo.get(), 0, kLastKindBadge, model.SystemSummary);
     rows::SetRowClick(views.button.get(),
                       [this, system = model.SystemName] { OnRowClicked(system); });
 }

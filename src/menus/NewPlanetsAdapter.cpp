@@ -23,7 +23,7 @@ constexpr const char* kAdded = "ADD";
 constexpr std::size_t kDefaultLook = 21;
 constexpr std::size_t kSuperPuffLook = 32;
 
-struct Look {
+struct ZoneLook {
     const char* zone;
     const char* type;
     std::size_t sprite;
@@ -31,14 +31,14 @@ struct Look {
 
 // Zone and planet type, first match only; the cold rocky planet's look needs a name that does
 // not end in a lower-case letter (those are planets of a star, not free bodies).
-constexpr std::array<Look, 8> kZoneLooks = {{{"Hot", "Terrestrial", 9},
-                                             {"Unknown", "Terrestrial", 0},
-                                             {"Cold", "Giant planet", 2},
-                                             {"Cold", "Terrestrial", 19},
-                                             {"Unknown", "Giant planet", 11},
-                                             {"Warm", "Giant planet", 11},
-                                             {"Hot", "Giant planet", 10},
-                                             {"Ultra hot", "Giant planet", 10}}};
+constexpr std::array<ZoneLook, 8> kNewPlanetLooks = {{{"Hot", "Terrestrial", 9},
+                                                      {"Unknown", "Terrestrial", 0},
+                                                      {"Cold", "Giant planet", 2},
+                                                      {"Cold", "Terrestrial", 19},
+                                                      {"Unknown", "Giant planet", 11},
+                                                      {"Warm", "Giant planet", 11},
+                                                      {"Hot", "Giant planet", 10},
+                                                      {"Ultra hot", "Giant planet", 10}}};
 constexpr std::size_t kColdRockyRow = 3;
 
 struct TypeLook {
@@ -60,8 +60,8 @@ bool EndsInLowerCase(const std::string& name) {
 
 std::size_t LookOf(const PlanetLog& entry) {
     const std::string name = entry.OBJECTNAME.value_or("");
-    for (std::size_t row = 0; row < kZoneLooks.size(); ++row) {
-        const Look& look = kZoneLooks[row];
+    for (std::size_t row = 0; row < kNewPlanetLooks.size(); ++row) {
+        const ZoneLook& look = kNewPlanetLooks[row];
         if (entry.ZONECLASS == look.zone && entry.PLANETTYPE == look.type &&
             (row != kColdRockyRow || !EndsInLowerCase(name))) {
             return look.sprite;

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -59,7 +55,7 @@ std::vector<SpriteAtlasPtr> OrvennaGlobals::GetAtlas(const std::string& name,
                                                      const std::vector<std::string>& tags) {
     std::vector<SpriteAtlasPtr> atlases;
     for (const SpriteAtlasPtr& atlas : Instance()->GalacticAtlases) {
-        if (!atlas || !StartsWith(atlas->name, name)) {
+        if (!atlas || !atlas->name.starts_with(name)) {
             continue;
         }
         for (const std::string& tag : tags) {

@@ -10,6 +10,7 @@
 
 #include "core/CommonGlobals.h"
 #include "model/HalcyraGlobals.h"
+#include "panels/PanelShared.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/maths/ColorUtility.h"
@@ -53,10 +54,6 @@ bool Contains(std::string_view text, std::string_view part) {
 
 std::string Lower(const NullableString& text) {
     return text::ToLowerAscii(text.value_or(""));
-}
-
-bool Is(const NullableString& text, std::string_view value) {
-    return text && *text == value;
 }
 
 bool StartsWith(const NullableString& text, std::string_view prefix) {
@@ -339,10 +336,6 @@ namespace {
 template <class T>
 std::string Translate(const std::vector<T>& nomenclator, const NullableString& name) {
     return CommonGlobals::GetNomenclatorTranslation(nomenclator, name).value_or("");
-}
-
-engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& list, std::size_t index) {
-    return index < list.size() ? list[index] : nullptr;
 }
 
 std::string WithoutBlanks(const std::string& text) {

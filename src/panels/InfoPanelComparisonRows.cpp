@@ -8,6 +8,7 @@
 #include "panels/InfoPanelComparison.h"
 #include "panels/InfoPanelParts.h"
 #include "panels/InfoPanelTexts.h"
+#include "panels/PanelShared.h"
 #include "platform/text/Case.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/EllipseOutline.h"
@@ -44,7 +45,6 @@ enum Common : std::size_t {
 constexpr double kEarthMassesPerJupiter = 317.8;
 constexpr double kEarthRadiiPerJupiter = 11.209;
 constexpr double kMilesPerKilometre = 0.621371;
-constexpr float kNoTemperature = -999;
 constexpr float kCircleSide = 450;
 constexpr float kNarrowing = 50;
 constexpr float kEccentricReach = 100;
@@ -53,12 +53,8 @@ constexpr float kFarShift = 350;
 constexpr float kNearShift = 250;
 constexpr float kHueRange = 0.35f;
 
-std::string CS(std::size_t index) {
-    return CommonGlobals::CommonStringAt(index);
-}
-
 std::string Unit(std::size_t index) {
-    return " " + CS(index);
+    return " " + CSAt(index);
 }
 
 // The single-precision general format.
@@ -69,10 +65,6 @@ std::string Default(float value) {
 // Rounded to n decimals with ties to even, in the double-precision general format.
 std::string Rounded(double value, int n) {
     return text::Format(text::RoundHalfEven(value, n));
-}
-
-bool Is(const NullableString& text, std::string_view value) {
-    return text && *text == value;
 }
 
 bool Present(const NullableString& text) {
@@ -125,7 +117,7 @@ std::string KilometreLength(float km) {
 }
 
 std::string AxisText(const SystemComponent& body) {
-    const std::string caption = CS(kSemiMajorAxis) + "\n";
+    const std::string caption = CSAt(kSemiMajorAxis) + "\n";
     if (body.SMAXIS_AU != 0) {
         return caption + Default(body.SMAXIS_AU) + " AU";
     }
@@ -256,7 +248,7 @@ void InfoPanelComparison::FillPage(const SystemComponent& s, const SystemCompone
 }
 
 void InfoPanelComparison::FillQuantities(const SystemComponent& s, const SystemComponent& r) {
-    const std::string missing = CS(kMissing);
+    const std::string missing = CSAt(kMissing);
     // Value 2 reads the missing-value text when the reference lacks the quantity.
     const auto orMissing = [&missing](bool known, const std::string& text) {
         return known ? text : missing;
@@ -406,7 +398,7 @@ void InfoPanelComparison::FillCircumference(const SystemComponent& s, const Syst
         v2 = Rounded(r.CIRC_AU, 4) + " AU";
     }
     if (r.CIRC_KM == 0 && r.CIRC_AU == 0) {
-        v2 = CS(kMissing);
+        v2 = CSAt(kMissing);
     }
     WriteRow(BHCircumferenceComp, v1, v2);
 }
@@ -497,7 +489,7 @@ void InfoPanelComparison::FillZoneClass(const SystemComponent& s, const SystemCo
     if (Present(s.ZONECLASS)) {
         for (std::size_t side = 0; side < sides.size(); ++side) {
             const auto& [caption, value] = sides[side];
-            Write(caption.get(), CS(kZoneClass));
+            Write(caption.get(), CSAt(kZoneClass));
             Write(value.get(), CommonGlobals::GetNomenclatorTranslation(CommonGlobals::zoneClasses,
                                                                         bodies[side]->ZONECLASS)
                                    .value_or(""));
@@ -636,13 +628,13 @@ void InfoPanelComparison::SetOrbitDataLabel(const SystemComponent& body, ui::Tex
         std::string text = AxisText(body);
         if (body.PERIOD_DAYS != 100 && body.PERIOD_DAYS != 0) {
             text +=
-                "\n\n" + CS(kPeriod) + "\n" + panels::AllDecimals(body.PERIOD_DAYS) + Unit(kDays);
+                "\n\n" + CSAt(kPeriod) + "\n" + panels::AllDecimals(body.PERIOD_DAYS) + Unit(kDays);
         }
         if (body.ECCENTRICITY != 0) {
-            text += "\n\n" + CS(kEccentricity) + "\n" + panels::AllDecimals(body.ECCENTRICITY);
+            text += "\n\n" + CSAt(kEccentricity) + "\n" + panels::AllDecimals(body.ECCENTRICITY);
         }
         if (body.ORBIT_RETROGRADE) {
-            text += "\n\n" + CS(kRetrograde);
+            text += "\n\n" + CSAt(kRetrograde);
         }
         label->text = text;
     }

@@ -8,6 +8,7 @@
 #include "panels/InfoPanel.h"
 #include "panels/InfoPanelParts.h"
 #include "panels/InfoPanelStrings.h"
+#include "panels/PanelShared.h"
 
 namespace Orvenna {
 
@@ -15,10 +16,6 @@ namespace {
 
 using panels::IsSet;
 using panels::KindRow;
-
-engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& sprites, std::size_t index) {
-    return index < sprites.size() ? sprites[index] : nullptr;
-}
 
 template <class List>
 NullableString Tr(const List& list, const NullableString& name) {

@@ -7,6 +7,7 @@
 #include "panels/ComponentKinds.h"
 #include "panels/InfoPanel.h"
 #include "panels/InfoPanelParts.h"
+#include "panels/PanelShared.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/maths/ColorUtility.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kMassCenter = "Mass Center";
 constexpr const char* kNatural = "Natural";
-constexpr const char* kSolarSystem = "The Solar System";
 constexpr const char* kWhiteDwarfColour = "#4A79FF";
 // Icons that stand for the planets the orbit diagram draws its own way.
 constexpr const char* kOwnDiagramIcons[] = {"icon_moon", "icon_earth", "icon_jupiter"};
@@ -38,12 +38,6 @@ const std::vector<ComponentPtr>& Listed(const NullableList<ComponentPtr>& list) 
 
 bool HasMoons(const SystemComponent& c) {
     return c.MOONCHILDREN && !c.MOONCHILDREN->empty();
-}
-
-template <class T>
-T* ChildComponent(engine::GameObject* item, int child) {
-    engine::Transform* at = item->transform()->GetChild(child);
-    return at ? at->gameObject()->GetComponent<T>() : nullptr;
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include "panels/ComponentKinds.h"
 #include "panels/InfoPanel.h"
 #include "panels/InfoPanelParts.h"
+#include "panels/PanelShared.h"
 #include "platform/save/SaveFile.h"
 
 namespace Orvenna {
 
 namespace {
 
-constexpr const char* kSolarSystem = "The Solar System";
 // Objects that are never kept as favourites.
 constexpr std::array<std::string_view, 3> kNeverFavourites = {kSolarSystem, "Andromeda Galaxy",
                                                               "Milky Way Galaxy"};

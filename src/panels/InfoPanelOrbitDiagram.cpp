@@ -10,6 +10,7 @@
 #include "panels/InfoPanelParts.h"
 #include "panels/InfoPanelStrings.h"
 #include "panels/InfoPanelTexts.h"
+#include "panels/PanelShared.h"
 #include "platform/engine/Transform.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/EllipseOutline.h"
@@ -20,7 +21,6 @@ namespace {
 
 namespace CS = panels::CS;
 
-constexpr const char* kSolarSystem = "The Solar System";
 // The period in days turns into years above a year and a day.
 constexpr float kDaysShownAsDays = 366.0f;
 constexpr float kYearsPerDay = 0.00273973f;
@@ -28,10 +28,6 @@ constexpr float kUnknownPeriod = 100.0f;
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
-}
-
-engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& sprites, std::size_t index) {
-    return index < sprites.size() ? sprites[index] : nullptr;
 }
 
 bool IsOrbitKind(const std::string& type) {
@@ -46,7 +42,7 @@ bool HasOrbitValues(const SystemComponent& comp) {
            comp.SMAXIS_KM != 0;
 }
 
-std::optional<std::string> AxisText(const SystemComponent& comp) {
+std::optional<std::string> OrbitAxisText(const SystemComponent& comp) {
     if (comp.SMAXIS_AU != 0) {
         return text::Format(comp.SMAXIS_AU) + " AU";
     }
@@ -187,7 +183,7 @@ void InfoPanel::FillOrbitValues(const SystemComponent& comp) {
                  CommonGlobals::CommonStringAt(CS::Period) + "\n" + panels::AllDecimals(value) +
                      " " + CommonGlobals::CommonStringAt(years ? CS::Years : CS::Days));
     }
-    const std::optional<std::string> axis = AxisText(comp);
+    const std::optional<std::string> axis = OrbitAxisText(comp);
     if (PlanetOrbitSMAxisText) {
         if (axis) {
             PlanetOrbitSMAxisText->text = *axis;

@@ -11,6 +11,7 @@
 #include "panels/InfoPanel.h"
 #include "panels/InfoPanelParts.h"
 #include "panels/InfoPanelStrings.h"
+#include "panels/PanelShared.h"
 #include "platform/text/NumberFormat.h"
 
 namespace Orvenna {
@@ -20,14 +21,8 @@ namespace {
 namespace CS = panels::CS;
 using panels::IsSet;
 
-std::string CSAt(std::size_t index) {
-    return CommonGlobals::CommonStringAt(index);
-}
-
 constexpr const char* kEarth = "Earth";
 constexpr const char* kTerrestrial = "Terrestrial";
-constexpr const char* kEnglish = "en";
-
 // Confirmation statuses: their common string and their sprite in the panel's status list.
 struct Status {
     const char* name;

@@ -10,6 +10,7 @@
 #include "panels/InfoPanel.h"
 #include "panels/InfoPanelParts.h"
 #include "panels/InfoPanelStrings.h"
+#include "panels/PanelShared.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Transform.h"
 #include "platform/text/NumberFormat.h"
@@ -21,12 +22,8 @@ namespace {
 namespace CS = panels::CS;
 using panels::IsSet;
 
-// The argument of the temperature text that stands for no value.
-constexpr float kNoTemperature = -999.0f;
 constexpr std::array<std::string_view, 3> kPlanetKinds = {"Planet", "Dwarf planet", "Natural"};
 constexpr const char* kUnknownClass = "UKN";
-constexpr const char* kEnglish = "en";
-
 bool IsPlanetKind(const NullableString& type) {
     for (std::string_view kind : kPlanetKinds) {
         if (type == kind) {

@@ -9,6 +9,7 @@
 #include "core/StringTables.h"
 #include "model/OrvennaGlobals.h"
 #include "panels/InfoPanelStatistics.h"
+#include "panels/PanelShared.h"
 #include "panels/RunningNumber.h"
 #include "panels/TemplateCopy.h"
 #include "platform/charts/BarChart.h"
@@ -97,14 +98,6 @@ bool WidePie(Statistic statistic) {
 
 std::string Common(std::size_t index) {
     return CommonGlobals::CommonStringAt(index);
-}
-
-template <class T>
-T* ChildComponent(engine::GameObject* item, int index) {
-    engine::Transform* child = index >= 0 && index < item->transform()->childCount()
-                                   ? item->transform()->GetChild(index)
-                                   : nullptr;
-    return child != nullptr ? child->gameObject()->GetComponent<T>() : nullptr;
 }
 
 void Tint(engine::GameObject* item, int index, engine::Color color) {

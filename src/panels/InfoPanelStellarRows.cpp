@@ -11,6 +11,7 @@
 #include "panels/InfoPanel.h"
 #include "panels/InfoPanelParts.h"
 #include "panels/InfoPanelStrings.h"
+#include "panels/PanelShared.h"
 #include "platform/engine/Transform.h"
 #include "platform/text/NumberFormat.h"
 
@@ -19,10 +20,6 @@ namespace Orvenna {
 namespace {
 
 namespace CS = panels::CS;
-
-std::string CSAt(std::size_t index) {
-    return CommonGlobals::CommonStringAt(index);
-}
 
 // A number with its unit word.
 std::string WithUnit(float value, std::size_t unit) {

@@ -11,6 +11,7 @@
 #include "panels/InfoPanelParts.h"
 #include "panels/InfoPanelStrings.h"
 #include "panels/InfoPanelTexts.h"
+#include "panels/PanelShared.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Transform.h"
 #include "platform/text/CompositeFormat.h"
@@ -44,10 +45,6 @@ constexpr float kEllipseBase = 250.0f;
 constexpr float kEllipseStretch = 200.0f;
 constexpr float kHueOfCircle = 0.35f;
 constexpr float kNarrowEllipse = 40.0f;
-
-std::string CSAt(std::size_t index) {
-    return CommonGlobals::CommonStringAt(index);
-}
 
 // The galaxy side's singleton when its scene carries one; the star-system editions have none.
 OrvennaGlobals* GalaxyGlobals() {

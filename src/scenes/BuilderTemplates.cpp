@@ -23,6 +23,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Signals.h"
 #include "scenes/RockyBodyTemplate.h"
+#include "scenes/SceneShared.h"
 #include "scenes/SystemViewTemplates.h"
 #include "scenes/TerrainPlanetTemplate.h"
 #include "scenes/UiObject.h"
@@ -37,35 +38,18 @@ namespace {
 
 using Builder = Orvenna::SectorScene::Create3DSystemComponent;
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    return engine::GameObject::Create(name, parent->transform());
-}
-
-engine::MaterialPtr NamedMaterial(const std::string& name, const std::string& shader) {
-    auto material = engine::MakeMaterial(shader);
-    material->name = name;
-    return material;
-}
-
-void AddAutoRotation(engine::GameObject* object, float speed) {
-    object->AddComponent<input::PitchYaw>();
-    auto* rotate = object->AddComponent<input::PitchYawAutoRotate>();
-    rotate->delay = 0.0f;
-    rotate->speed = speed;
-}
-
 engine::GameObject* AddJet(engine::GameObject* root, const std::string& name) {
     engine::GameObject* jet = Child(root, name);
     jet->AddComponent<space::ParticleSystem>();
     jet->AddComponent<space::ParticleSystemRenderer>()->SetMaterial(
-        NamedMaterial(name, "Particles/Additive"));
+        Named(name, "Particles/Additive"));
     return jet;
 }
 
 template <class T>
 engine::GameObject* AddStarfield(engine::GameObject* parent, const std::string& name) {
     engine::GameObject* object = Child(parent, name);
-    object->AddComponent<T>()->sourceMaterial = NamedMaterial(name, "SpaceGraphics/Starfield");
+    object->AddComponent<T>()->sourceMaterial = Named(name, "SpaceGraphics/Starfield");
     return object;
 }
 
@@ -90,7 +74,7 @@ void SetMaterials(Builder& builder) {
         {&Builder::RocksLowSand, "RocksLowSand", "Standard"},
     };
     for (const Slot& slot : slots) {
-        builder.*slot.field = NamedMaterial(slot.name, slot.shader);
+        builder.*slot.field = Named(slot.name, slot.shader);
     }
     builder.uranusRing = engine::MakeTexture("UranusRing");
     builder.neptuneRing = engine::MakeTexture("NeptuneRing");
@@ -98,7 +82,7 @@ void SetMaterials(Builder& builder) {
 
 void SetTemplates(Builder& builder, Scene3Globals& globals) {
     if (!globals.JovianMat) {
-        globals.JovianMat = NamedMaterial("JovianMat", "SpaceGraphics/GasGiant");
+        globals.JovianMat = Named("JovianMat", "SpaceGraphics/GasGiant");
     }
     builder.BlackHolePrefab = BuildVisitedBlackHoleTemplate();
     builder.StarPrefab = BuildVisitedStarTemplate();
@@ -134,13 +118,13 @@ void BuildRefreshButton(Builder& builder, Scene3Globals& globals) {
 engine::GameObject* BuildCustomMoonTemplate(const std::string& name, const std::string& material) {
     engine::GameObject* root = engine::GameObject::CreateTemplate(name);
     root->AddComponent<input::PitchYaw>();
-    root->AddComponent<space::MeshRenderer>()->SetMaterial(NamedMaterial(material, "Standard"));
+    root->AddComponent<space::MeshRenderer>()->SetMaterial(Named(material, "Standard"));
     return root;
 }
 
 engine::GameObject* BuildRockTemplate(const std::string& name) {
     engine::GameObject* root = engine::GameObject::CreateTemplate(name);
-    root->AddComponent<space::MeshRenderer>()->SetMaterial(NamedMaterial(name, "Standard"));
+    root->AddComponent<space::MeshRenderer>()->SetMaterial(Named(name, "Standard"));
     return root;
 }
 
@@ -190,7 +174,7 @@ engine::GameObject* BuildVisitedStarTemplate() {
         parts->nebula = nebula;
     }
     auto* field = nebula->AddComponent<space::StarfieldNebula>();
-    field->sourceMaterial = NamedMaterial("YoungStarNebula", "SpaceGraphics/Starfield");
+    field->sourceMaterial = Named("YoungStarNebula", "SpaceGraphics/Starfield");
     field->sourceTexture = engine::MakeTexture("YoungStarNebulaShape");
     nebula->SetActive(false);
     return root;
@@ -204,7 +188,7 @@ engine::GameObject* BuildJovianTemplate(const engine::MaterialPtr& material) {
     auto layer = [root](const char* name) {
         engine::GameObject* object = Child(root, name);
         object->AddComponent<space::MeshRenderer>()->SetMaterial(
-            NamedMaterial(name, "SpaceGraphics/GasGiant"));
+            Named(name, "SpaceGraphics/GasGiant"));
         return object;
     };
     JovianParts parts;
@@ -226,8 +210,7 @@ engine::GameObject* BuildPlanetParentTemplate() {
 
 engine::GameObject* BuildAuroraTemplate() {
     engine::GameObject* root = engine::GameObject::CreateTemplate("Aurora");
-    root->AddComponent<space::Aurora>()->sourceMaterial =
-        NamedMaterial("Aurora", "SpaceGraphics/Aurora");
+    root->AddComponent<space::Aurora>()->sourceMaterial = Named("Aurora", "SpaceGraphics/Aurora");
     return root;
 }
 
@@ -236,7 +219,7 @@ engine::GameObject* BuildJovianTailTemplate(const char* name) {
     engine::GameObject* glow = Child(root, "Glow");
     glow->AddComponent<space::AtmosphereDepthTex>();
     glow->AddComponent<space::Atmosphere>()->sourceMaterial =
-        NamedMaterial(std::string(name) + "Glow", "SpaceGraphics/Atmosphere");
+        Named(std::string(name) + "Glow", "SpaceGraphics/Atmosphere");
     engine::GameObject* dust = AddStarfield<space::StarfieldNebula>(root, "Dust");
     root->AddComponent<engine::TemplateParts<JovianTailParts>>(JovianTailParts{glow, dust});
     return root;
@@ -270,7 +253,7 @@ Builder* BuildVisitedObjectBuilder(engine::Scene& scene, Scene3Globals& globals)
     builder->DustParent = engine::GameObject::Create("DustParent", &scene);
     auto* stars = engine::GameObject::Create("StarfieldInfinite", &scene)
                       ->AddComponent<space::StarfieldInfinite>();
-    stars->sourceMaterial = NamedMaterial("StarfieldInfinite", "SpaceGraphics/Starfield");
+    stars->sourceMaterial = Named("StarfieldInfinite", "SpaceGraphics/Starfield");
     builder->starfield = stars;
     BuildRefreshButton(*builder, globals);
     builder->CustomHeightMaps = BuildCustomHeightMaps();

@@ -19,7 +19,7 @@ using Orvenna::SectorScene::S3::CharacterGridItemViewsHolder;
 
 constexpr std::string_view kCloneMark = "(Clone)";
 
-std::string ShownName(const ChoiceCellViews& views) {
+std::string CellName(const ChoiceCellViews& views) {
     const ui::Text* plain = views.LabelText.get();
     const ui::RichText* rich = views.LabelTMPText.get();
     if (plain != nullptr && plain->gameObject()->activeSelf()) {
@@ -64,7 +64,7 @@ void PrintCells(std::ostream& out, const CharacterGridAdapter& grid) {
     const char* separator = " ";
     for (lists::BaseItemViewsHolder* holder : grid.VisibleHolders()) {
         const auto& cell = static_cast<const CharacterGridItemViewsHolder&>(*holder);
-        out << separator << ShownName(cell.views) << (Chosen(cell.views) ? " (chosen)" : "");
+        out << separator << CellName(cell.views) << (Chosen(cell.views) ? " (chosen)" : "");
         separator = ", ";
     }
     out << "\n";
@@ -106,7 +106,7 @@ std::string ShipMenuSummary(const Orvenna::SpaceshipGridAdapter& grid) {
     out << "List: " << grid.gridMode << "\n";
     for (lists::BaseItemViewsHolder* holder : grid.VisibleHolders()) {
         const auto& cell = static_cast<const Orvenna::SpaceshipGridItemViewsHolder&>(*holder);
-        std::string shown = ShownName(cell.views);
+        std::string shown = CellName(cell.views);
         const ui::Image* icon = cell.views.TypeImage.get();
         if (shown.empty()) {
             shown =

@@ -5,6 +5,7 @@
 #include "menus/ExploreFavouritesAdapter.h"
 #include "menus/MagnetarsBlackHolesAdapter.h"
 #include "menus/NewPlanetsAdapter.h"
+#include "scenes/SceneShared.h"
 
 namespace scenes {
 namespace {
@@ -19,12 +20,6 @@ std::string Badges(const menus::lists::Counts& summary) {
         text += (text.empty() ? "" : ", ") + kind + " " + std::to_string(count);
     }
     return text;
-}
-
-void Field(std::ostringstream& out, const char* label, const std::string& value) {
-    if (!value.empty()) {
-        out << "  " << label << ": " << value;
-    }
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ namespace {
 using Orvenna::SectorScene::S3::CountriesGridAdapter;
 using Orvenna::SectorScene::S3::LeaderboardsAdapter;
 
-constexpr engine::Vector2 kCellSize{240, 200};
-constexpr int kColumns = 4;
-constexpr float kGridHeight = 800;
+constexpr engine::Vector2 kFlagCellSize{240, 200};
+constexpr int kFlagColumns = 4;
+constexpr float kFlagGridHeight = 800;
 constexpr engine::Vector2 kRowSize{900, 120};
 constexpr float kLeaderboardHeight = 1200;
 
@@ -64,7 +64,7 @@ void AddFlags(Scene3Globals& globals, CountriesGridAdapter& grid) {
 
 engine::GameObject* CountryCellTemplate() {
     engine::GameObject* cell = engine::GameObject::CreateTemplate("CountryCell");
-    cell->AddComponent<ui::RectTransform>()->sizeDelta = kCellSize;
+    cell->AddComponent<ui::RectTransform>()->sizeDelta = kFlagCellSize;
     AddUi<ui::Text>("Label", cell->transform());
     AddUi<ui::RichText>("SubItemTMPLabel", cell->transform());
     engine::GameObject* image = MakeUi("Image", cell->transform());
@@ -92,8 +92,8 @@ CountriesGridAdapter* BuildGrid(Scene3Globals& globals, engine::Transform* panel
     auto* grid = area->AddComponent<CountriesGridAdapter>();
     grid->Parameters.itemPrefab = CountryCellTemplate();
     grid->Parameters.content = Content(area);
-    grid->Parameters.columns = kColumns;
-    grid->Parameters.viewportHeight = kGridHeight;
+    grid->Parameters.columns = kFlagColumns;
+    grid->Parameters.viewportHeight = kFlagGridHeight;
     engine::GameObject* chosen = MakeUi("SelectedCountry", panel);
     grid->SelectedCountry = chosen->AddComponent<ui::Image>();
     chosen->SetActive(false);

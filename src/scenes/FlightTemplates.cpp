@@ -38,15 +38,6 @@ engine::GameObject* MakeStretched(const std::string& name, engine::Transform* pa
     return object;
 }
 
-engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent,
-                               bool shown = true) {
-    engine::GameObject* object = MakeUi(name, parent);
-    object->AddComponent<ui::Image>();
-    object->AddComponent<ui::Button>();
-    object->SetActive(shown);
-    return object;
-}
-
 engine::GameObject* MakeHiddenUi(const std::string& name, engine::Transform* parent) {
     engine::GameObject* object = MakeUi(name, parent);
     object->SetActive(false);
@@ -109,10 +100,10 @@ void BuildPinRect(WarpPinExtra& pin, engine::Transform* area) {
     pin.ObjectIcon = MakeUi("ObjectIcon", own);
     pin.ObjectIcon->AddComponent<ui::Image>();
     pin.PinHeader = MakeUi("PinHeader", own);
-    pin.CenterSystem = MakeButton("CenterSystem", own, false);
-    pin.DeselectButton = MakeButton("DeselectButton", own)->GetComponent<ui::RectTransform>();
-    pin.VisitS3Button = MakeButton("VisitS3Button", own, false);
-    pin.InfoButton = MakeButton("InfoButton", own);
+    pin.CenterSystem = MakeImageButton("CenterSystem", own, false);
+    pin.DeselectButton = MakeImageButton("DeselectButton", own)->GetComponent<ui::RectTransform>();
+    pin.VisitS3Button = MakeImageButton("VisitS3Button", own, false);
+    pin.InfoButton = MakeImageButton("InfoButton", own);
     engine::Ref<WarpPinExtra> self(&pin);
     // In the sector view the visit button warps into the picked system; in the system view it
     // visits the picked body.
@@ -157,15 +148,15 @@ void BuildPinControls(WarpPinExtra& pin, Scene3Globals& globals, engine::Transfo
             }
         });
     }
-    pin.ExitSubSystemButton = MakeButton("ExitSubSystemButton", canvas, false);
+    pin.ExitSubSystemButton = MakeImageButton("ExitSubSystemButton", canvas, false);
     engine::Ref<WarpPinExtra> self(&pin);
     pin.ExitSubSystemButton->GetComponent<ui::Button>()->onClick.AddListener([self] {
         if (self) {
             self->ExitCenterSystemObject();
         }
     });
-    pin.FlightModeButton = MakeButton("FlightModeButton", canvas, false);
-    pin.RefreshButton = MakeButton("RefreshButton", canvas, false);
+    pin.FlightModeButton = MakeImageButton("FlightModeButton", canvas, false);
+    pin.RefreshButton = MakeImageButton("RefreshButton", canvas, false);
     pin.ZoomTwistTooltip = MakeHiddenUi("ZoomTwistTooltip", canvas);
     if (ui::Slider* slider = globals.timeSlider.get()) {
         pin.Slider = slider->gameObject();

@@ -29,14 +29,14 @@ constexpr std::array<const char*, 9> kCategories = {
     "Dark nebula",  "Planetary nebula", "Supernova remnant",
     "Nova remnant", "Open cluster",     "Globular cluster"};
 
-constexpr engine::Vector2 kCellSize{300, 300};
-constexpr int kColumns = 3;
-constexpr float kGridHeight = 1200;
+constexpr engine::Vector2 kGalaxyCellSize{300, 300};
+constexpr int kGalaxyColumns = 3;
+constexpr float kGalaxyGridHeight = 1200;
 
 // A cell: a button on its root, the picture, the caption pair and the "3D" tag.
 engine::GameObject* BuildCellTemplate(const std::string& name, bool withTag) {
     engine::GameObject* cell = engine::GameObject::CreateTemplate(name);
-    cell->AddComponent<ui::RectTransform>()->sizeDelta = kCellSize;
+    cell->AddComponent<ui::RectTransform>()->sizeDelta = kGalaxyCellSize;
     cell->AddComponent<ui::Button>();
     AddUi<ui::Image>("Image", cell->transform());
     AddUi<ui::Text>("Text", cell->transform());
@@ -55,8 +55,8 @@ Adapter* MakeGridView(const char* view, engine::Transform* canvas, engine::GameO
     auto* grid = object->AddComponent<Adapter>();
     grid->Parameters.itemPrefab = cell;
     grid->Parameters.content = content;
-    grid->Parameters.columns = kColumns;
-    grid->Parameters.viewportHeight = kGridHeight;
+    grid->Parameters.columns = kGalaxyColumns;
+    grid->Parameters.viewportHeight = kGalaxyGridHeight;
     auto* shown = object->AddComponent<ui::View>();
     shown->viewName = view;
     shown->showAtStart = false;

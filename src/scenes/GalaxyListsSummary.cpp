@@ -2,16 +2,9 @@
 
 #include <sstream>
 
+#include "scenes/SceneShared.h"
+
 namespace scenes {
-namespace {
-
-void Field(std::ostringstream& out, const char* label, const std::string& value) {
-    if (!value.empty()) {
-        out << "  " << label << ": " << value;
-    }
-}
-
-}  // namespace
 
 std::string GalaxyListSummary(
     const std::string& heading,

@@ -20,6 +20,7 @@
 #include "platform/space/FloatingTarget.h"
 #include "platform/space/Starfield.h"
 #include "platform/text/NumberFormat.h"
+#include "scenes/SceneShared.h"
 
 namespace scenes {
 
@@ -33,10 +34,6 @@ using Orvenna::GalaxyScene::S1::Create3DGalacticStructure;
 constexpr double kLightYearsPerParsec = 3.26156;
 constexpr std::string_view kClone = "(Clone)";
 
-std::string Number(double value) {
-    return text::Format(value, "0.##");
-}
-
 // A distance in parsecs in the user's unit, in thousands from a thousand on.
 std::string Distance(double parsecs) {
     const bool lightYears = CommonGlobals::DistanceType == 1;
@@ -46,14 +43,6 @@ std::string Distance(double parsecs) {
         return Number(value / 1000.0) + " k" + unit;
     }
     return Number(value) + " " + unit;
-}
-
-std::string ShownName(const engine::GameObject& object) {
-    std::string name = object.name;
-    if (name.size() >= kClone.size() && name.ends_with(kClone)) {
-        name.erase(name.size() - kClone.size());
-    }
-    return name;
 }
 
 // How far the object's floating point is from the origin (the selection), in parsecs.

@@ -20,6 +20,7 @@
 #include "platform/space/Renderer.h"
 #include "platform/space/Starfield.h"
 #include "scenes/BuilderTemplates.h"
+#include "scenes/SceneShared.h"
 
 namespace scenes {
 
@@ -65,10 +66,6 @@ constexpr int kTouchLayer = 9;
 // units, markers and member stars a unit-wide sprite.
 constexpr float kSatelliteTouchRadius = 2000.0f;
 constexpr float kSpriteTouchRadius = 0.5f;
-
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    return engine::GameObject::Create(name, parent->transform());
-}
 
 void KeepTouchLayerOutOfContacts() {
     for (int layer = 0; layer < space::Physics::LayerCount; ++layer) {

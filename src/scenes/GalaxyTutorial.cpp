@@ -21,14 +21,6 @@ using Orvenna::GalaxyScene::Scene1Globals;
 using Orvenna::GalaxyScene::S1::WarpPinS1Extra;
 using Step = std::function<void(IntroTutorialS1&)>;
 
-// A hint of the tutorial, hidden until a step shows it.
-engine::GameObject* Hint(const char* name, engine::Transform* canvas) {
-    engine::GameObject* hint = MakeUi(name, canvas);
-    hint->AddComponent<ui::Image>();
-    hint->SetActive(false);
-    return hint;
-}
-
 std::function<void()> Runs(IntroTutorialS1* tutorial, Step step) {
     return [self = engine::Ref<IntroTutorialS1>(tutorial), step = std::move(step)] {
         if (IntroTutorialS1* live = self.get()) {
@@ -50,8 +42,9 @@ void SetSceneObjects(IntroTutorialS1& tutorial, Scene1Globals& globals, WarpPinS
     tutorial.FlightModeSettings = globals.FlightModeSettingsButton;
     tutorial.LookJoystickTooltip = globals.LookJoystickTooltip;
     tutorial.MoveJoystickTooltip = globals.MoveJoystickTooltip;
-    tutorial.ZoomTwist = Hint("ZoomTwist", canvas);
-    tutorial.TutorialTooltips = {Hint("SelectRegionTooltip", canvas), Hint("WarpTooltip", canvas)};
+    tutorial.ZoomTwist = MakeHint("ZoomTwist", canvas);
+    tutorial.TutorialTooltips = {MakeHint("SelectRegionTooltip", canvas),
+                                 MakeHint("WarpTooltip", canvas)};
     tutorial.TutorialStringIndex = 0;
 }
 

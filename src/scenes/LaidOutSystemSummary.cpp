@@ -11,6 +11,7 @@
 #include "platform/space/FloatingOrbit.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/RichText.h"
+#include "scenes/SceneShared.h"
 #include "scenes/SystemSummary.h"
 #include "sector/FloatingSpawnerSector.h"
 #include "sector/FloatingSpawnerSystem.h"
@@ -20,19 +21,13 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kNumber = "0.####";
-
-std::string Number(double value) {
-    return text::Format(value, kNumber);
-}
-
 std::string Vector(const engine::Vector3d& v) {
-    return "(" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + ")";
+    return "(" + FineNumber(v.x) + ", " + FineNumber(v.y) + ", " + FineNumber(v.z) + ")";
 }
 
 std::string ScaleText(const engine::Vector3& scale) {
     if (scale.x == scale.y && scale.y == scale.z) {
-        return Number(scale.x);
+        return FineNumber(scale.x);
     }
     return Vector(engine::Vector3d(scale));
 }
@@ -76,11 +71,11 @@ void AppendBody(std::string& out, space::FloatingObject& body, const space::Floa
     const auto* orbit = object.GetComponent<space::FloatingOrbit>();
     if (orbit != nullptr && orbit->radius.meters() > 0.0) {
         out.append(", orbit ")
-            .append(Number(orbit->radius.meters() / Scene3Globals::AU_TO_Meters))
+            .append(FineNumber(orbit->radius.meters() / Scene3Globals::AU_TO_Meters))
             .append(" AU");
         const ComponentPtr record = RecordOf(object.name);
         if (record && PeriodIsKnown(*record)) {
-            out.append(" every ").append(Number(record->PERIOD_DAYS)).append(" days");
+            out.append(" every ").append(FineNumber(record->PERIOD_DAYS)).append(" days");
         }
     }
     out.append(", scale ").append(ScaleText(object.transform()->localScale));
@@ -114,7 +109,7 @@ void AppendSector(std::string& out) {
     for (const Systems& s : systems) {
         out.append("  ").append(s.NAME.value_or("Unknown"));
         out.append(" (").append(s.SYSTEMTYPE.value_or("Unknown")).append(")");
-        out.append(", ").append(Number(s.DISTANCE_PC)).append(" pc");
+        out.append(", ").append(FineNumber(s.DISTANCE_PC)).append(" pc");
         out.append(" at ").append(Vector(engine::Vector3d(s.X, s.Y, s.Z))).append(" pc\n");
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/Views.h"
 #include "scenes/SceneLabels.h"
+#include "scenes/SearchSceneParts.h"
 #include "scenes/UiObject.h"
 
 namespace scenes {
@@ -37,23 +38,7 @@ void HideUntilShown(engine::GameObject* view) {
     view->SetActive(false);
 }
 
-engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* object = MakeUi(name, parent);
-    object->AddComponent<ui::Image>();
-    object->AddComponent<ui::Button>();
-    return object;
-}
-
-// A call of action on the component while it lives, for any event's arguments; nothing once
-// the component is gone.
-template <class T, class Action>
-auto WhileAlive(T* target, Action action) {
-    return [self = engine::Ref<T>(target), action](auto&&...) {
-        if (T* live = self.get()) {
-            action(*live);
-        }
-    };
-}
+using searchparts::WhileAlive;
 
 template <class T, class Action>
 void BindButton(engine::GameObject* button, T* target, Action action) {
@@ -67,7 +52,7 @@ engine::GameObject* MakeLabelledButton(T& panel, engine::Transform* parent, cons
                                        engine::Ref<ui::Text> T::*plain,
                                        engine::Ref<ui::RichText> T::*rich,
                                        const std::string& text) {
-    engine::GameObject* button = MakeButton(name + "Button", parent);
+    engine::GameObject* button = MakeImageButton(name + "Button", parent);
     const LabelPair labels = MakeLabelPair(button->transform(), text);
     panel.*plain = labels.plain;
     panel.*rich = labels.rich;
@@ -186,7 +171,7 @@ Settings* BuildDisplaySettingsPanel(engine::Transform* canvas) {
     }
     FillOptionLabels(*panel);
     BuildPageSize(*panel, view->transform());
-    panel->ReplayTutorial = MakeButton("ReplayTutorialButton", view->transform());
+    panel->ReplayTutorial = MakeImageButton("ReplayTutorialButton", view->transform());
     ShowViewThen(panel, SettingsView, [](Settings& live) { live.CheckTutorial(); });
     HideUntilShown(view);
     return panel;
@@ -203,7 +188,7 @@ AssetsOnDemand* BuildAssetPackPanel(engine::Transform* canvas) {
             live.DownloadAsset(pack);
         });
     }
-    BindButton(MakeButton("DownloadAllButton", view->transform()), panel,
+    BindButton(MakeImageButton("DownloadAllButton", view->transform()), panel,
                [](AssetsOnDemand& live) { live.SetFirstTime(); });
     // Opening the panel shows what is on the device.
     ShowViewThen(panel, DownloadsView, [](AssetsOnDemand& live) { live.CheckAssetPack(); });
@@ -226,7 +211,7 @@ LanguagesListAdapter* BuildLanguageMenu(engine::Transform* canvas) {
 
 ui::Button* BuildViewButton(SceneGlobals& moves, engine::Transform* canvas,
                             const std::string& view) {
-    engine::GameObject* button = MakeButton(view + "Button", canvas);
+    engine::GameObject* button = MakeImageButton(view + "Button", canvas);
     auto* click = button->GetComponent<ui::Button>();
     click->onClick.AddListener([self = engine::Ref<SceneGlobals>(&moves), view] {
         if (SceneGlobals* live = self.get()) {

@@ -196,7 +196,7 @@ void WriteGalaxyBackdrop(std::ostringstream& out,
 }
 
 // A label as shown: a rich label's fixed text, a plain label's own.
-struct Shown {
+struct ShownEntry {
     std::string text;
     std::string original;
     bool rich = false;
@@ -213,7 +213,7 @@ bool InButton(const engine::Transform* transform) {
     return false;
 }
 
-void CollectShown(const engine::Transform* node, std::vector<Shown>& shown) {
+void CollectShown(const engine::Transform* node, std::vector<ShownEntry>& shown) {
     const engine::GameObject* object = node->gameObject();
     if (!object->activeInHierarchy()) {
         return;
@@ -230,8 +230,8 @@ void CollectShown(const engine::Transform* node, std::vector<Shown>& shown) {
 }
 
 // A plain label whose rich copy beside it shows the same text is one text on screen.
-bool HasRichCopy(const Shown& plain, const std::vector<Shown>& shown) {
-    for (const Shown& other : shown) {
+bool HasRichCopy(const ShownEntry& plain, const std::vector<ShownEntry>& shown) {
+    for (const ShownEntry& other : shown) {
         if (other.rich && other.parent == plain.parent && other.original == plain.original) {
             return true;
         }
@@ -268,11 +268,11 @@ std::string GalaxyMenuSummary(const Orvenna::GalaxyScene::MainMenuChecksS1& menu
 }
 
 std::string PopupLine(const ui::Popup& popup) {
-    std::vector<Shown> shown;
+    std::vector<ShownEntry> shown;
     CollectShown(popup.transform(), shown);
     std::string texts;
     std::string buttons;
-    for (const Shown& label : shown) {
+    for (const ShownEntry& label : shown) {
         if (label.text.empty() || (!label.rich && HasRichCopy(label, shown))) {
             continue;
         }

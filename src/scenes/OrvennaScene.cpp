@@ -42,14 +42,6 @@ using Orvenna::GalaxyScene::Scene1Globals;
 using Orvenna::GalaxyScene::S1::Create3DGalacticStructure;
 using Orvenna::GalaxyScene::S1::WarpPinS1Extra;
 
-engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent, bool shown) {
-    engine::GameObject* object = MakeUi(name, parent);
-    object->AddComponent<ui::Image>();
-    object->AddComponent<ui::Button>();
-    object->SetActive(shown);
-    return object;
-}
-
 // The camera sits on a pivot the builder turns back to the identity; the pivot carries the
 // floating camera the labels project with.
 void BuildCameraRig(engine::Scene& scene, Scene1Globals& globals) {
@@ -81,18 +73,18 @@ void BuildCanvas(engine::Scene& scene, Scene1Globals& globals) {
     engine::Transform* root = canvas->transform();
     engine::GameObject* area = MakeUi("PinArea", root);
     globals.PinHolder = MakeUi("PinHolder", area->transform());
-    engine::GameObject* names = MakeButton("HideClusterNamesButton", root, false);
+    engine::GameObject* names = MakeImageButton("HideClusterNamesButton", root, false);
     names->AddComponent<ui::Toggle>();
     globals.HideClusterNamesButton = names;
-    globals.FlightModeButton = MakeButton("FlightModeButton", root, false);
-    globals.ExitFlightModeButton = MakeButton("ExitFlightModeButton", root, false);
-    globals.FlightModeSettingsButton = MakeButton("FlightModeSettingsButton", root, false);
-    globals.StructuresMapButton = MakeButton("StructuresMapButton", root, false);
-    globals.HideShipButton = MakeButton("HideShipButton", root, false);
-    globals.ShipMenuButton = MakeButton("ShipMenuButton", root, false);
-    globals.RatingPopup = MakeButton("RatingPopup", root, false);
-    globals.LookJoystickTooltip = MakeButton("LookJoystickTooltip", root, false);
-    globals.MoveJoystickTooltip = MakeButton("MoveJoystickTooltip", root, false);
+    globals.FlightModeButton = MakeImageButton("FlightModeButton", root, false);
+    globals.ExitFlightModeButton = MakeImageButton("ExitFlightModeButton", root, false);
+    globals.FlightModeSettingsButton = MakeImageButton("FlightModeSettingsButton", root, false);
+    globals.StructuresMapButton = MakeImageButton("StructuresMapButton", root, false);
+    globals.HideShipButton = MakeImageButton("HideShipButton", root, false);
+    globals.ShipMenuButton = MakeImageButton("ShipMenuButton", root, false);
+    globals.RatingPopup = MakeImageButton("RatingPopup", root, false);
+    globals.LookJoystickTooltip = MakeImageButton("LookJoystickTooltip", root, false);
+    globals.MoveJoystickTooltip = MakeImageButton("MoveJoystickTooltip", root, false);
     engine::GameObject* name = MakeUi("NameLabel", root);
     globals.NameLabel = MakeLabelPair(name->transform(), "").plain;
     // The name's panel takes the size of a name the structures grid sets.
@@ -188,13 +180,13 @@ void BuildPinRect(WarpPinS1Extra& pin, engine::Transform* area) {
     pin.title = MakeUi("Title", own)->AddComponent<ui::Text>();
     pin.ObjectIcon = MakeUi("ObjectIcon", own);
     pin.ObjectIcon->AddComponent<ui::Image>();
-    pin.InfoButton = MakeButton("InfoButton", own, false);
-    pin.VisitS1Button = MakeButton("VisitS1Button", own, false);
+    pin.InfoButton = MakeImageButton("InfoButton", own, false);
+    pin.VisitS1Button = MakeImageButton("VisitS1Button", own, false);
     pin.TargetIcon =
         MakeUi("TargetIcon", pin.VisitS1Button->transform())->AddComponent<ui::Image>();
     pin.GoIcon = engine::MakeSprite("Go");
-    pin.CenterObjectButton = MakeButton("CenterObjectButton", own, false);
-    engine::GameObject* deselect = MakeButton("DeselectButton", own, true);
+    pin.CenterObjectButton = MakeImageButton("CenterObjectButton", own, false);
+    engine::GameObject* deselect = MakeImageButton("DeselectButton", own, true);
     pin.DeselectButton = deselect->GetComponent<ui::RectTransform>();
     OnClick(pin.VisitS1Button.get(), pin, [](WarpPinS1Extra& self) { self.ClickWarp(); });
     OnClick(pin.CenterObjectButton.get(), pin, [](WarpPinS1Extra& self) { self.ClickWarp(); });

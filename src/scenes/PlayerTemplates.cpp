@@ -27,22 +27,18 @@ using engine::GameObject;
 constexpr int kSnowChildren = 8;
 constexpr std::array<const char*, 3> kGearLooks = {"Default", "Cold", "Rain"};
 
-GameObject* Child(GameObject* parent, const char* name, bool active = true) {
+GameObject* ChildShown(GameObject* parent, const char* name, bool active = true) {
     GameObject* child = GameObject::Create(name, parent->transform());
     child->SetActive(active);
     return child;
 }
 
 GameObject* BuildGear(GameObject* parent) {
-    GameObject* gear = Child(parent, "Gear");
+    GameObject* gear = ChildShown(parent, "Gear");
     for (std::size_t look = 0; look < kGearLooks.size(); ++look) {
-        Child(gear, kGearLooks[look], look == 0)->AddComponent<space::SkinnedMeshRenderer>();
+        ChildShown(gear, kGearLooks[look], look == 0)->AddComponent<space::SkinnedMeshRenderer>();
     }
     return gear;
-}
-
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.rfind(prefix, 0) == 0;
 }
 
 // Particles whose speed follows the player's time slider.
@@ -62,13 +58,13 @@ GameObject* BuildCharacterTemplate(const std::string& label) {
     movement->SetEnabled(false);
     auto* suit = root->AddComponent<Orvenna::SectorScene::S3::SpacesuitController>();
 
-    GameObject* model = Child(root, "Model");
+    GameObject* model = ChildShown(root, "Model");
     auto* modelAnimator = model->AddComponent<engine::Animator>();
     auto* skin = model->AddComponent<space::SkinnedMeshRenderer>();
     suit->m_suitRenderers.emplace_back(skin);
-    Child(model, "ArrivalBeam")->AddComponent<space::ParticleSystem>();
-    GameObject* helmet = Child(model, "Helmet");
-    suit->m_visors.emplace_back(Child(helmet, "Visor")->transform());
+    ChildShown(model, "ArrivalBeam")->AddComponent<space::ParticleSystem>();
+    GameObject* helmet = ChildShown(model, "Helmet");
+    suit->m_visors.emplace_back(ChildShown(helmet, "Visor")->transform());
     BuildGear(model);
     // The body model turns toward the walking direction; its body never moves by itself.
     auto* body = model->AddComponent<space::FloatingRigidbody>();
@@ -76,12 +72,12 @@ GameObject* BuildCharacterTemplate(const std::string& label) {
     body->useGravity = false;
     body->SetEnabled(false);
 
-    GameObject* lamp = Child(root, "PlayerLight", false);
-    GameObject* steps = Child(root, "Footsteps", false);
+    GameObject* lamp = ChildShown(root, "PlayerLight", false);
+    GameObject* steps = ChildShown(root, "Footsteps", false);
     steps->AddComponent<services::AudioSource>()->loop = true;
 
-    const bool alien = StartsWith(label, characterkeys::AlienSoldier.base);
-    const bool ownAnimator = alien || StartsWith(label, characterkeys::Cyborg.base);
+    const bool alien = label.starts_with(characterkeys::AlienSoldier.base);
+    const bool ownAnimator = alien || label.starts_with(characterkeys::Cyborg.base);
     if (alien) {
         BuildGear(root);
     }
@@ -109,7 +105,8 @@ WeatherTemplates BuildWeatherTemplates() {
     made.embers = Particles(GameObject::CreateTemplate("FireEmbers"));
     made.snow = GameObject::CreateTemplate("HeavySnow");
     for (int child = 0; child < kSnowChildren; ++child) {
-        GameObject* layer = Particles(Child(made.snow, ("Layer" + std::to_string(child)).c_str()));
+        GameObject* layer =
+            Particles(ChildShown(made.snow, ("Layer" + std::to_string(child)).c_str()));
         if (child == 0) {
             layer->AddComponent<services::AudioSource>()->loop = true;
         }
@@ -124,7 +121,9 @@ GameObject* BuildFlagTemplate(const engine::MaterialPtr& countryMaterial) {
     root->AddComponent<space::TerrainObject>()->SetEnabled(false);
     root->AddComponent<space::FloatingObject>();
     root->AddComponent<engine::Animator>();
-    Child(root, "Cloth")->AddComponent<space::SkinnedMeshRenderer>()->SetMaterial(countryMaterial);
+    ChildShown(root, "Cloth")
+        ->AddComponent<space::SkinnedMeshRenderer>()
+        ->SetMaterial(countryMaterial);
     return root;
 }
 

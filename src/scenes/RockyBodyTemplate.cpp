@@ -12,22 +12,13 @@
 #include "platform/space/Collider.h"
 #include "platform/space/Planet.h"
 #include "platform/space/Renderer.h"
+#include "scenes/SceneShared.h"
 
 namespace scenes {
 
 namespace {
 
 constexpr const char* kPlanetShader = "Orvenna/Planet";
-
-engine::MaterialPtr Named(const std::string& name, const std::string& shader) {
-    auto material = engine::MakeMaterial(shader);
-    material->name = name;
-    return material;
-}
-
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    return engine::GameObject::Create(name, parent->transform());
-}
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Views.h"
 #include "scenes/HalcyraScene.h"
 #include "scenes/SceneLabels.h"
+#include "scenes/SceneShared.h"
 #include "scenes/SearchFilterPanels.h"
 #include "scenes/SearchResultsView.h"
 #include "scenes/SearchSceneParts.h"
@@ -39,11 +40,6 @@ using Orvenna::SearchSystem::SearchSystemUI;
 namespace Names = Orvenna::SearchSystem::Names;
 
 constexpr int kSuggestionLabels = 5;
-
-engine::GameObject* Hidden(engine::GameObject* object) {
-    object->SetActive(false);
-    return object;
-}
 
 void Bind(engine::GameObject& object, const char* name, void (SearchSystem::*operation)()) {
     engine::Ref<SearchSystem> search(object.GetComponent<SearchSystem>());

@@ -23,13 +23,6 @@ namespace scenes {
 
 namespace {
 
-engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* object = MakeUi(name, parent);
-    object->AddComponent<ui::Image>();
-    object->AddComponent<ui::Button>();
-    return object;
-}
-
 engine::GameObject* MakeHidden(engine::GameObject* object) {
     object->SetActive(false);
     return object;
@@ -91,22 +84,23 @@ void BuildCanvas(Scene3Globals& globals, engine::Scene& scene) {
     engine::Transform* root = canvas->transform();
     globals.MasterCanvas = canvas;
 
-    globals.exitSystemButton = MakeButton("ExitSystemButton", root);
-    globals.SearchButton = MakeButton("SearchButton", root);
-    globals.ExitOrbit = MakeHidden(MakeButton("ExitOrbit", root));
-    globals.PlayerWalkButton = MakeHidden(MakeButton("PlayerWalkButton", root));
-    globals.HideShipButton = MakeHidden(MakeButton("HideShipButton", root));
-    globals.LeftRollButton = MakeHidden(MakeButton("LeftRollButton", root));
-    globals.RightRollButton = MakeHidden(MakeButton("RightRollButton", root));
-    globals.PlaceFlagButton = MakeHidden(MakeButton("PlaceFlagButton", root));
-    globals.ExitPlayerModeButton = MakeHidden(MakeButton("ExitPlayerModeButton", root));
-    globals.HidePlayerButton = MakeHidden(MakeButton("HidePlayerButton", root));
-    globals.ExitFlightModeButton = MakeHidden(MakeButton("ExitFlightModeButton", root));
-    globals.FlightModeSettingsButton = MakeHidden(MakeButton("FlightModeSettingsButton", root));
-    globals.CharacterMenuButton = MakeHidden(MakeButton("CharacterMenuButton", root));
-    globals.ShipMenuButton = MakeHidden(MakeButton("ShipMenuButton", root));
-    globals.FlagMenuButton = MakeHidden(MakeButton("FlagMenuButton", root));
-    globals.PlayerJumpButton = MakeHidden(MakeButton("PlayerJumpButton", root))->transform();
+    globals.exitSystemButton = MakeImageButton("ExitSystemButton", root);
+    globals.SearchButton = MakeImageButton("SearchButton", root);
+    globals.ExitOrbit = MakeHidden(MakeImageButton("ExitOrbit", root));
+    globals.PlayerWalkButton = MakeHidden(MakeImageButton("PlayerWalkButton", root));
+    globals.HideShipButton = MakeHidden(MakeImageButton("HideShipButton", root));
+    globals.LeftRollButton = MakeHidden(MakeImageButton("LeftRollButton", root));
+    globals.RightRollButton = MakeHidden(MakeImageButton("RightRollButton", root));
+    globals.PlaceFlagButton = MakeHidden(MakeImageButton("PlaceFlagButton", root));
+    globals.ExitPlayerModeButton = MakeHidden(MakeImageButton("ExitPlayerModeButton", root));
+    globals.HidePlayerButton = MakeHidden(MakeImageButton("HidePlayerButton", root));
+    globals.ExitFlightModeButton = MakeHidden(MakeImageButton("ExitFlightModeButton", root));
+    globals.FlightModeSettingsButton =
+        MakeHidden(MakeImageButton("FlightModeSettingsButton", root));
+    globals.CharacterMenuButton = MakeHidden(MakeImageButton("CharacterMenuButton", root));
+    globals.ShipMenuButton = MakeHidden(MakeImageButton("ShipMenuButton", root));
+    globals.FlagMenuButton = MakeHidden(MakeImageButton("FlagMenuButton", root));
+    globals.PlayerJumpButton = MakeHidden(MakeImageButton("PlayerJumpButton", root))->transform();
     globals.RatingPopup = MakeHidden(MakeUi("RatingPopup", root));
 
     engine::GameObject* look = MakeUi("LookJoystick", root);

@@ -14,6 +14,7 @@
 #include "platform/ui/Signals.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneShared.h"
 #include "scenes/UiObject.h"
 
 namespace scenes {
@@ -21,19 +22,7 @@ namespace {
 
 using Orvenna::SectorScene::WarpPinExtra;
 using Orvenna::SectorScene::S3::IntroTutorialS3;
-using Step = void (IntroTutorialS3::*)();
-
-engine::GameObject* Hidden(engine::GameObject* object) {
-    object->SetActive(false);
-    return object;
-}
-
-// A hint of the tutorial, hidden until a step shows it.
-engine::GameObject* Hint(const char* name, engine::Transform* canvas) {
-    engine::GameObject* hint = MakeUi(name, canvas);
-    hint->AddComponent<ui::Image>();
-    return Hidden(hint);
-}
+using TutorialStep = void (IntroTutorialS3::*)();
 
 // The arrow over a target: its label at child 0 of child 0.
 engine::GameObject* ArrowTemplate() {
@@ -44,7 +33,7 @@ engine::GameObject* ArrowTemplate() {
     return arrow;
 }
 
-std::function<void()> Runs(IntroTutorialS3* tutorial, Step step) {
+std::function<void()> Runs(IntroTutorialS3* tutorial, TutorialStep step) {
     return [self = engine::Ref<IntroTutorialS3>(tutorial), step] {
         if (IntroTutorialS3* live = self.get()) {
             (live->*step)();
@@ -73,14 +62,14 @@ void SetSceneObjects(IntroTutorialS3& tutorial, Scene3Globals& globals, WarpPinE
         tutorial.slider = slider->gameObject();
     }
     tutorial.ZoomTwist = pin.ZoomTwistTooltip;
-    tutorial.ExitOrbitTooltip = Hint("ExitOrbitTooltip", canvas);
-    tutorial.ExitSubSystemTooltip = Hint("ExitSubSystemTooltip", canvas);
-    tutorial.AUDistanceArrow = Hint("AUDistanceArrow", canvas);
-    tutorial.SliderArrow = Hint("SliderArrow", canvas);
-    tutorial.InfoButtonArrow = Hint("InfoButtonArrow", canvas);
-    tutorial.SearchArrow = Hint("SearchArrow", canvas);
-    tutorial.TutorialTooltips = {Hint("SelectObjectTooltip", canvas),
-                                 Hint("VisitObjectTooltip", canvas)};
+    tutorial.ExitOrbitTooltip = MakeHint("ExitOrbitTooltip", canvas);
+    tutorial.ExitSubSystemTooltip = MakeHint("ExitSubSystemTooltip", canvas);
+    tutorial.AUDistanceArrow = MakeHint("AUDistanceArrow", canvas);
+    tutorial.SliderArrow = MakeHint("SliderArrow", canvas);
+    tutorial.InfoButtonArrow = MakeHint("InfoButtonArrow", canvas);
+    tutorial.SearchArrow = MakeHint("SearchArrow", canvas);
+    tutorial.TutorialTooltips = {MakeHint("SelectObjectTooltip", canvas),
+                                 MakeHint("VisitObjectTooltip", canvas)};
     tutorial.threeDarrow = ArrowTemplate();
     tutorial.TutorialStringIndex = 0;
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/Find.h"
 #include "platform/space/Light.h"
 #include "platform/text/NumberFormat.h"
+#include "scenes/SceneShared.h"
 #include "sector/Scene3Globals.h"
 
 namespace scenes {
@@ -19,12 +20,7 @@ namespace {
 
 using Orvenna::SectorScene::WarpPinExtra;
 
-constexpr const char* kNumber = "0.##";
 constexpr double kMetresPerKm = 1000.0;
-
-std::string Number(double value) {
-    return text::Format(value, kNumber);
-}
 
 std::string Kilometres(const engine::Vector3d& metres) {
     return "(" + Number(metres.x / kMetresPerKm) + ", " + Number(metres.y / kMetresPerKm) + ", " +
@@ -32,7 +28,7 @@ std::string Kilometres(const engine::Vector3d& metres) {
 }
 
 // A copy's name without the engine's copy mark.
-std::string ShownName(const std::string& name) {
+std::string WithoutCopyMark(const std::string& name) {
     static constexpr std::string_view kCopyMark = "(Clone)";
     if (name.size() >= kCopyMark.size() &&
         name.compare(name.size() - kCopyMark.size(), kCopyMark.size(), kCopyMark) == 0) {
@@ -75,7 +71,7 @@ std::string ShipLine(const WarpPinExtra& pin) {
     out += "Ship looks along: (" + Number(forward.x) + ", " + Number(forward.y) + ", " +
            Number(forward.z) + ")\n";
     if (const engine::GameObject* model = CommonGlobals::CurrentSpaceShip.get()) {
-        out += "Ship model: " + ShownName(model->name) + ", scale " +
+        out += "Ship model: " + WithoutCopyMark(model->name) + ", scale " +
                Number(model->transform()->localScale.x) + "\n";
     }
     return out;
@@ -83,11 +79,11 @@ std::string ShipLine(const WarpPinExtra& pin) {
 
 std::string BodyLine(const WarpPinExtra& pin, engine::Transform& body) {
     std::string out =
-        "  " + ShownName(body.gameObject()->name) + ": scale " + Number(body.localScale.x);
+        "  " + WithoutCopyMark(body.gameObject()->name) + ": scale " + Number(body.localScale.x);
     if (body.childCount() > 0) {
         const engine::GameObject* visual = body.GetChild(0)->gameObject();
-        out +=
-            ", " + ShownName(visual->name) + " scale " + Number(visual->transform()->localScale.x);
+        out += ", " + WithoutCopyMark(visual->name) + " scale " +
+               Number(visual->transform()->localScale.x);
         for (const auto& [name, scale] : pin.actualMoonSizes) {
             if (name == visual->name) {
                 out += " (" + Number(scale) + " before ship mode)";

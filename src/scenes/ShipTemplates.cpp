@@ -18,7 +18,7 @@ namespace scenes {
 namespace {
 
 // Every ship has one skin of its own: the ship label, the skin mark and this suffix.
-constexpr const char* kSkinSuffix = "Night";
+constexpr const char* kNightSkinSuffix = "Night";
 constexpr float kTriggerRadius = 0.6f;
 const engine::Color kNightHull{0.15f, 0.15f, 0.2f, 1.0f};
 
@@ -70,7 +70,7 @@ engine::GameObject* BuildShip(const std::string& label, bool skin) {
 void RegisterShipTemplates() {
     for (std::string_view ship : shipkeys::Ships) {
         const std::string label(ship);
-        const std::string skin = label + shipkeys::SkinMark + kSkinSuffix;
+        const std::string skin = label + shipkeys::SkinMark + kNightSkinSuffix;
         assets::Addressables::RegisterTemplateBuilder(label,
                                                       [label] { return BuildShip(label, false); });
         assets::Addressables::RegisterTemplateBuilder(skin,

@@ -24,6 +24,7 @@
 #include "platform/space/Starfield.h"
 #include "platform/ui/SignalListener.h"
 #include "scenes/MagnetarPulseTemplate.h"
+#include "scenes/SceneShared.h"
 #include "sector/LookAtCamera.h"
 #include "sector/RotateAxisTilt.h"
 #include "sector/SystemViewParts.h"
@@ -36,10 +37,6 @@ constexpr int kTeardropQueue = 2999;
 constexpr int kRingQueue = 3002;
 // The star shader of the app; its properties are set by CopyMaterial.
 constexpr const char* kStarShader = "Orvenna/Star";
-
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    return engine::GameObject::Create(name, parent->transform());
-}
 
 engine::MaterialPtr NamedMaterial(const std::string& name, const std::string& shader,
                                   int queue = -1) {
@@ -57,14 +54,6 @@ void SetChildActive(ui::SignalListener& listener, const std::string& path, bool 
     if (engine::Transform* target = listener.transform()->Find(path)) {
         target->gameObject()->SetActive(active);
     }
-}
-
-// The auto-rotation of a model turns its pitch-yaw component, so both sit together.
-void AddAutoRotation(engine::GameObject* object, float speed) {
-    object->AddComponent<input::PitchYaw>();
-    auto* rotate = object->AddComponent<input::PitchYawAutoRotate>();
-    rotate->delay = 0.0f;
-    rotate->speed = speed;
 }
 
 // A visited pair's partners pull the ship; the mass comes with the gravity level, so a copy

@@ -15,6 +15,7 @@
 #include "platform/maths/ColorUtility.h"
 #include "platform/space/GravitySource.h"
 #include "platform/text/NumberFormat.h"
+#include "scenes/SceneShared.h"
 #include "sector/Scene3Globals.h"
 
 namespace scenes {
@@ -27,19 +28,11 @@ constexpr int kHeightSamples = 4096;
 constexpr const char* kObjectsPack =
     Orvenna::SectorScene::Create3DSystemComponent::kTerrainObjectsPack;
 
-std::string Number(double value) {
-    return text::Format(value, "0.##");
-}
-
 std::string Signed(double value) {
     return (value >= 0.0 ? "+" : "") + Number(value);
 }
 
-std::string Hex(engine::Color color) {
-    return "#" + engine::ColorUtility::ToHtmlStringRGB(color);
-}
-
-bool Shown(const engine::GameObject* object) {
+bool ShownSelf(const engine::GameObject* object) {
     return object != nullptr && object->activeSelf();
 }
 
@@ -56,7 +49,7 @@ std::string Relief(const Parts& parts) {
 }
 
 std::string Ocean(const Parts& parts) {
-    if (!Shown(parts.oceanObject)) {
+    if (!ShownSelf(parts.oceanObject)) {
         return "none";
     }
     const double level = parts.ocean->radius - parts.terrain->radius;
@@ -66,14 +59,14 @@ std::string Ocean(const Parts& parts) {
         line += ", shallow " + Hex(water->GetColor("_Color")) + ", deep " +
                 Hex(water->GetColor("_DeepColor"));
     }
-    if (Shown(parts.secondOceanObject)) {
+    if (ShownSelf(parts.secondOceanObject)) {
         line += "; under water: second ocean, under-atmosphere and haze shown";
     }
     return line;
 }
 
 std::string Atmosphere(const Parts& parts) {
-    if (!Shown(parts.atmosphereObject)) {
+    if (!ShownSelf(parts.atmosphereObject)) {
         return "none";
     }
     std::ostringstream out;
@@ -112,12 +105,12 @@ std::string Surface(const Parts& parts) {
 }
 
 std::string Clouds(const Parts& parts) {
-    if (!Shown(parts.cloudObject)) {
+    if (!ShownSelf(parts.cloudObject)) {
         return "none";
     }
     std::string line = "radius " + Number(parts.clouds->radius) + ", map " +
                        TextureName(parts.clouds->mainTex) + ", tint " + Hex(parts.clouds->color);
-    line += Shown(parts.innerCloudObject) ? "; surface clouds shown" : "; no surface clouds";
+    line += ShownSelf(parts.innerCloudObject) ? "; surface clouds shown" : "; no surface clouds";
     return line;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/space/Renderer.h"
 #include "platform/space/Terrain.h"
 #include "platform/space/TerrainObjectScatterer.h"
+#include "scenes/SceneShared.h"
 
 namespace scenes {
 
@@ -24,12 +25,6 @@ namespace {
 
 using Parts = Orvenna::TerrainPlanetParts;
 using engine::GameObject;
-
-engine::MaterialPtr Named(const std::string& name, const std::string& shader) {
-    engine::MaterialPtr material = engine::MakeMaterial(shader);
-    material->name = name;
-    return material;
-}
 
 // The ground of a planet at the terrestrial scale, under the template's seas: what a build
 // that keeps the template's size (a gas giant's core) walks on.

@@ -5,6 +5,7 @@
 #include "flight/WarpPinExtra.h"
 #include "platform/engine/Find.h"
 #include "platform/text/NumberFormat.h"
+#include "scenes/SceneShared.h"
 #include "sector/Scene3Globals.h"
 
 namespace scenes {
@@ -12,12 +13,6 @@ namespace scenes {
 namespace {
 
 using Orvenna::SectorScene::WarpPinExtra;
-
-constexpr const char* kNumber = "0.##";
-
-std::string Number(double value) {
-    return text::Format(value, kNumber);
-}
 
 }  // namespace
 

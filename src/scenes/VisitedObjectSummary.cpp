@@ -23,6 +23,7 @@
 #include "platform/space/Ring.h"
 #include "platform/space/Starfield.h"
 #include "platform/text/NumberFormat.h"
+#include "scenes/SceneShared.h"
 #include "sector/RotateAxisTilt.h"
 #include "sector/ScaleShift.h"
 #include "sector/Scene3Globals.h"
@@ -34,30 +35,11 @@ namespace {
 using Builder = Orvenna::SectorScene::Create3DSystemComponent;
 using Looks = std::vector<std::string>;
 
-std::string Number(double value) {
-    return text::Format(value, "0.####");
-}
-
-std::string Hex(engine::Color color) {
-    return "#" + engine::ColorUtility::ToHtmlStringRGB(color);
-}
-
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// A copy's name without the engine's "(Clone)" mark.
-std::string ShownName(const engine::GameObject& object) {
-    static const std::string kClone = "(Clone)";
-    const std::string& name = object.name;
-    if (name.size() >= kClone.size() &&
-        name.compare(name.size() - kClone.size(), kClone.size(), kClone) == 0) {
-        return name.substr(0, name.size() - kClone.size());
-    }
-    return name;
-}
-
-std::string TextureName(const engine::TexturePtr& texture) {
+std::string TextureText(const engine::TexturePtr& texture) {
     return texture ? "texture " + Quoted(texture->name) : "no texture";
 }
 
@@ -101,8 +83,8 @@ Looks LooksOf(const engine::GameObject& object) {
     Looks out;
     Read<space::GasGiant>(object, out, [](const space::GasGiant& g) {
         return std::string(g.enabled() ? "gas giant" : "gas giant (bands off)") + ", " +
-               TextureName(g.mainTex) + ", tint " + Hex(g.color) + ", band flow " +
-               Number(g.flowStrength) + " at speed " + Number(g.flowSpeed);
+               TextureText(g.mainTex) + ", tint " + Hex(g.color) + ", band flow " +
+               FineNumber(g.flowStrength) + " at speed " + FineNumber(g.flowSpeed);
     });
     Read<CopyMaterial>(object, out, [&object](const CopyMaterial&) {
         auto* renderer = object.GetComponent<space::MeshRenderer>();
@@ -112,10 +94,10 @@ Looks LooksOf(const engine::GameObject& object) {
                        : std::string("star surface");
     });
     Read<space::Prominence>(object, out, [](const space::Prominence& p) {
-        return "prominence " + Hex(p.color) + " out to " + Number(p.radiusMax) + " radii";
+        return "prominence " + Hex(p.color) + " out to " + FineNumber(p.radiusMax) + " radii";
     });
     Read<space::Atmosphere>(object, out, [](const space::Atmosphere& a) {
-        return "glow shell of height " + Number(a.height);
+        return "glow shell of height " + FineNumber(a.height);
     });
     Read<space::AtmosphereDepthTex>(object, out, [](const space::AtmosphereDepthTex& d) {
         return "sky " + Hex(d.horizonColor) + " at the horizon, " + Hex(d.innerColor) +
@@ -123,28 +105,28 @@ Looks LooksOf(const engine::GameObject& object) {
     });
     Read<space::Planet>(object, out, [](const space::Planet& p) {
         const engine::TexturePtr surface = p.material ? p.material->mainTexture() : nullptr;
-        return "surface " + TextureName(surface) + ", relief " +
-               (p.displace ? Number(p.displacement) : std::string("off")) + ", sea level " +
-               Number(p.waterLevel);
+        return "surface " + TextureText(surface) + ", relief " +
+               (p.displace ? FineNumber(p.displacement) : std::string("off")) + ", sea level " +
+               FineNumber(p.waterLevel);
     });
     Read<space::CloudSphere>(object, out, [](const space::CloudSphere& c) {
-        return "clouds " + TextureName(c.mainTex) + " tinted " + Hex(c.color);
+        return "clouds " + TextureText(c.mainTex) + " tinted " + Hex(c.color);
     });
     Read<input::PitchYaw>(object, out, [](const input::PitchYaw& p) {
         if (!p.enabled()) {
             return std::string("held facing its star");
         }
-        return p.pitch != 0.0f ? "axial tilt " + Number(p.pitch) + " degrees" : std::string();
+        return p.pitch != 0.0f ? "axial tilt " + FineNumber(p.pitch) + " degrees" : std::string();
     });
     Read<space::ShadowSphere>(object, out,
                               [](const space::ShadowSphere&) { return "shades its moons"; });
     Read<space::Ring>(object, out, [](const space::Ring& r) {
-        return "ring from " + Number(r.radiusInner) + " to " + Number(r.radiusOuter) + " radii, " +
-               TextureName(r.mainTex);
+        return "ring from " + FineNumber(r.radiusInner) + " to " + FineNumber(r.radiusOuter) +
+               " radii, " + TextureText(r.mainTex);
     });
     Read<space::SimpleBelt>(object, out, [](const space::SimpleBelt& b) {
-        return "belt of " + Number(b.asteroidCount) + " rocks from " + Number(b.innerRadius) +
-               " to " + Number(b.outerRadius) + " radii";
+        return "belt of " + FineNumber(b.asteroidCount) + " rocks from " +
+               FineNumber(b.innerRadius) + " to " + FineNumber(b.outerRadius) + " radii";
     });
     Read<ScaleShift>(object, out, [](const ScaleShift& s) {
         const engine::GameObject* first = s.firstObject.get();
@@ -157,8 +139,8 @@ Looks LooksOf(const engine::GameObject& object) {
     });
     Read<space::ParticleSystem>(object, out, [](const space::ParticleSystem& p) {
         return "jet " + Hex(p.startColor.min) + " to " + Hex(p.startColor.max) + ", " +
-               Number(p.emissionRate) + " per s, lifetime " + Number(p.startLifetime) +
-               " s, size " + Number(p.sizeOverLifetime);
+               FineNumber(p.emissionRate) + " per s, lifetime " + FineNumber(p.startLifetime) +
+               " s, size " + FineNumber(p.sizeOverLifetime);
     });
     Read<space::StarfieldNebula>(
         object, out, [](const space::StarfieldNebula& n) { return "nebula " + Hex(n.color); });
@@ -166,14 +148,14 @@ Looks LooksOf(const engine::GameObject& object) {
         return std::string("aurora ") + (a.startAtTop > 0.0f ? "from the top" : "from the bottom");
     });
     Read<space::Light>(object, out, [](const space::Light& l) { return "light " + Hex(l.color); });
-    Read<RotateAxisTilt>(object, out,
-                         [](const RotateAxisTilt& r) { return "wobble at " + Number(r.rotSpeed); });
+    Read<RotateAxisTilt>(
+        object, out, [](const RotateAxisTilt& r) { return "wobble at " + FineNumber(r.rotSpeed); });
     Read<input::PitchYawAutoRotate>(object, out, [](const input::PitchYawAutoRotate& r) {
-        return r.enabled() ? "turning at " + Number(r.speed) + " degrees per second"
+        return r.enabled() ? "turning at " + FineNumber(r.speed) + " degrees per second"
                            : std::string("not turning");
     });
     Read<space::FloatingOrbit>(object, out, [](const space::FloatingOrbit& o) {
-        return "orbit radius " + Number(o.radius.meters()) + " m";
+        return "orbit radius " + FineNumber(o.radius.meters()) + " m";
     });
     // Only a pivot that has an orbit turns with it; a planet's pivot spins on its own.
     Read<Orvenna::SectorScene::S3::LookAtMC>(
@@ -187,11 +169,11 @@ Looks LooksOf(const engine::GameObject& object) {
     return out;
 }
 
-std::string ScaleText(const engine::Vector3& scale) {
+std::string ScaleFactors(const engine::Vector3& scale) {
     if (scale.x == scale.y && scale.y == scale.z) {
-        return Number(scale.x);
+        return FineNumber(scale.x);
     }
-    return Number(scale.x) + " x " + Number(scale.y) + " x " + Number(scale.z);
+    return FineNumber(scale.x) + " x " + FineNumber(scale.y) + " x " + FineNumber(scale.z);
 }
 
 const SystemComponent* MoonOf(const SystemComponent& planet, const std::string& name) {
@@ -214,7 +196,7 @@ void AppendObject(std::string& out, const engine::GameObject& object, int depth,
     }
     const engine::Vector3& scale = object.transform()->localScale;
     if (!(scale == engine::Vector3::one())) {
-        details.push_back("scale " + ScaleText(scale));
+        details.push_back("scale " + ScaleFactors(scale));
     }
     for (std::string& look : LooksOf(object)) {
         details.push_back(std::move(look));

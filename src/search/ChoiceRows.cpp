@@ -13,21 +13,22 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "search/SearchHelpers.h"
 
 namespace Orvenna::SearchSystem {
 namespace {
 
-enum RowChild { kIcon = 0, kPlainLabel = 1, kSquareRichLabel = 2, kRichLabel = 3 };
-
-template <class T>
-T* ChildComponent(engine::GameObject* row, int index) {
-    engine::Transform* child = row->transform()->GetChild(index);
-    return child != nullptr ? child->gameObject()->GetComponent<T>() : nullptr;
-}
+enum ChoiceRowChild {
+    kIcon = 0,
+    kChoicePlainLabel = 1,
+    kSquareRichLabel = 2,
+    kChoiceRichLabel = 3
+};
 
 void Label(engine::GameObject* row, const Choice& choice, const RowStyle& style) {
-    auto* plain = ChildComponent<ui::Text>(row, kPlainLabel);
-    auto* rich = ChildComponent<ui::RichText>(row, style.square ? kSquareRichLabel : kRichLabel);
+    auto* plain = ChildComponent<ui::Text>(row, kChoicePlainLabel);
+    auto* rich =
+        ChildComponent<ui::RichText>(row, style.square ? kSquareRichLabel : kChoiceRichLabel);
     if (plain != nullptr) {
         plain->text = choice.label;
         if (style.square) {

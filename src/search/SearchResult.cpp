@@ -25,6 +25,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/View.h"
+#include "search/SearchHelpers.h"
 #include "search/SearchNames.h"
 #include "sector/SectorKeys.h"
 #include "server/BuildSettings.h"
@@ -34,7 +35,13 @@ namespace Orvenna::SearchSystem {
 namespace {
 
 // The row template's children.
-enum RowChild { kDecoration0 = 0, kDecoration1 = 1, kPlainLabel = 2, kRichLabel = 3, kBadges = 4 };
+enum ResultRowChild {
+    kDecoration0 = 0,
+    kDecoration1 = 1,
+    kPlainLabel = 2,
+    kRichLabel = 3,
+    kBadges = 4
+};
 
 // A body row's kind icon: the first rule whose test holds on the kind text.
 struct IconRule {
@@ -66,17 +73,6 @@ bool Applies(const IconRule& rule, const std::string& text, const std::string& l
     const auto inLower = [&](std::string_view part) { return Holds(lower, part, rule.exact); };
     return std::any_of(rule.asWritten.begin(), rule.asWritten.end(), inText) ||
            std::any_of(rule.lowerCase.begin(), rule.lowerCase.end(), inLower);
-}
-
-engine::GameObject* Child(engine::GameObject* row, int index) {
-    engine::Transform* child = row->transform()->GetChild(index);
-    return child != nullptr ? child->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(engine::GameObject* row, int index) {
-    engine::GameObject* child = Child(row, index);
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
 }
 
 void Indent(engine::GameObject* row, int index, engine::Vector2 size, engine::Vector2 position,

@@ -4,6 +4,7 @@
 
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Signals.h"
+#include "search/SearchHelpers.h"
 #include "search/SearchNames.h"
 #include "search/SearchSystem.h"
 #include "server/SearchRequest.h"
@@ -29,13 +30,6 @@ const std::array<KindGroup, 3>& KindGroups() {
 // The kinds between which the black-hole panel switches while keeping its type choices.
 bool KeepsBlackHoleTypes(const NullableString& type) {
     return type == "ALLBH" || type == "BH" || type == "SBH";
-}
-
-void RemoveFirst(std::vector<std::string>& list, const std::string& value) {
-    const auto found = std::find(list.begin(), list.end(), value);
-    if (found != list.end()) {
-        list.erase(found);
-    }
 }
 
 }  // namespace

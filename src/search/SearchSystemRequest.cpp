@@ -18,6 +18,7 @@
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebRequest.h"
+#include "search/SearchHelpers.h"
 #include "search/SearchNames.h"
 #include "search/SearchSystem.h"
 #include "server/BuildSettings.h"
@@ -74,11 +75,6 @@ std::string ReplaceIgnoringCase(const std::string& text, std::string_view what,
         from = at + needle.size();
     }
     return out.append(text, from);
-}
-
-std::string Without(std::string text, char c) {
-    text.erase(std::remove(text.begin(), text.end(), c), text.end());
-    return text;
 }
 
 // The first limit characters of a UTF-8 text; a character is never cut in two.

@@ -20,6 +20,8 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
+#include "search/ChoiceRows.h"
+#include "search/SearchHelpers.h"
 #include "search/SearchNames.h"
 #include "search/SearchSystem.h"
 #include "sector/SectorKeys.h"
@@ -103,11 +105,6 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
     }
 }
 
-std::string Without(std::string text, char c) {
-    text.erase(std::remove(text.begin(), text.end(), c), text.end());
-    return text;
-}
-
 // What a suggested name must hold: the search text, or what was typed, in lower case. The
 // list names many systems "Gliese ...", which the "gj" spelling alone would never suggest.
 class NameMatch {
@@ -136,12 +133,6 @@ void SetSlotShown(const engine::Ref<ui::Text>& label, bool shown) {
     engine::Transform* slot = live != nullptr ? live->transform()->parent() : nullptr;
     if (slot != nullptr) {
         slot->gameObject()->SetActive(shown);
-    }
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(shown);
     }
 }
 

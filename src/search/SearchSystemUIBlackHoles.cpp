@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Toggle.h"
 #include "search/ChoiceRows.h"
+#include "search/SearchHelpers.h"
 #include "search/SearchSystem.h"
 
 namespace Orvenna::SearchSystem {
@@ -30,19 +31,6 @@ const std::vector<TypeGroup>& TypeGroups() {
          {"Seyfert galactic core", "Seyfert 1 galactic core", "Seyfert 2 galactic core"}},
     };
     return groups;
-}
-
-void RemoveFirst(std::vector<std::string>& list, const std::string& value) {
-    const auto found = std::find(list.begin(), list.end(), value);
-    if (found != list.end()) {
-        list.erase(found);
-    }
-}
-
-void SetToggle(const engine::Ref<ui::Toggle>& toggle, bool on) {
-    if (ui::Toggle* live = toggle.get()) {
-        live->SetIsOn(on);
-    }
 }
 
 }  // namespace

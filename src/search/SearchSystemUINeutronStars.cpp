@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
+#include "search/SearchHelpers.h"
 #include "search/SearchSystem.h"
 
 namespace Orvenna::SearchSystem {
@@ -16,12 +17,6 @@ bool FeedsADisk(const std::string& companion) {
 
 bool IsMagnetarType(const std::string& name) {
     return name == "Magnetar" || name == "Soft Gamma Repeater";
-}
-
-void SetToggle(const engine::Ref<ui::Toggle>& toggle, bool on) {
-    if (ui::Toggle* live = toggle.get()) {
-        live->SetIsOn(on);
-    }
 }
 
 // Presses a clear button that is showing, as a tap would.

@@ -11,13 +11,14 @@
 #include "platform/ui/Signals.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "search/SearchHelpers.h"
 #include "search/SearchNames.h"
 #include "search/SearchSystem.h"
 
 namespace Orvenna::SearchSystem {
 namespace {
 
-enum RowChild { kSwatch = 0, kLabel = 1, kMark = 2 };
+enum StarTypeRowChild { kSwatch = 0, kLabel = 1, kMark = 2 };
 
 // Rows whose name is not their code: the families get one row each, and two rows of scene
 // data stand for several codes.
@@ -55,11 +56,6 @@ engine::Color MiddleCategoryColour(const SpectralClass& spectral) {
         engine::ColorUtility::TryParseHtmlString("#" + middle.COLOR.value_or(""), colour);
     }
     return colour;
-}
-
-engine::GameObject* Child(engine::GameObject* row, int index) {
-    engine::Transform* child = row->transform()->GetChild(index);
-    return child != nullptr ? child->gameObject() : nullptr;
 }
 
 void AddRow(const engine::GameObject* rowTemplate, engine::Transform* content,

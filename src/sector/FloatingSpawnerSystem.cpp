@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr float AU = Scene3Globals::AU_TO_Meters;
 constexpr const char* kSolarSystem = "The Solar System";
 // Default zoom of single-star systems and the distance the reset leaves the camera at.
 constexpr float kDefaultSmallestAxis = 2.0056e11f;
@@ -402,7 +401,7 @@ void FloatingSpawnerSystem::CreateTopLevel(ObjectInfo& info, space::FloatingObje
         return;
     }
 
-    smallestSMAxis = info.SMAXIS_AU * AU;
+    smallestSMAxis = info.SMAXIS_AU * Scene3Globals::AU_TO_Meters;
     if (ui::Slider* slider = Scene3Globals::TimeSlider.get()) {
         slider->SetValue(10.0f);
     }
@@ -451,7 +450,7 @@ float FloatingSpawnerSystem::DefaultDistance(ObjectInfo& info) {
     } else if (IsSet(info.PAIRTYPE)) {
         distance = kPairDistance;
     } else if (!StartsWith(info.SYSTEMTYPE, "Single")) {
-        distance = info.SMAXIS_AU * AU * 2.0f;
+        distance = info.SMAXIS_AU * Scene3Globals::AU_TO_Meters * 2.0f;
         float range = std::max(4.0f * info.SMAXIS_AU, 4.0f);
         for (const auto& scaler : Scene3Globals::StellarObjectFloatingScalers) {
             if (scaler) {
@@ -684,7 +683,8 @@ space::FloatingOrbit* FloatingSpawnerSystem::addFloatingOrbit(space::FloatingObj
     // The centre-to-focus offset is kept in single precision, as the layouts compute it.
     orbit->offset = engine::Vector3d(static_cast<float>(ctf), 0.0, 0.0);
     orbit->parentPoint = parent;
-    orbit->radius = space::FloatingLength(radius / AU, space::LengthUnit::AU);
+    orbit->radius =
+        space::FloatingLength(radius / Scene3Globals::AU_TO_Meters, space::LengthUnit::AU);
     orbit->tilt = tilt;
     orbit->angle = angle;
     return orbit;

@@ -52,7 +52,7 @@ void AddCount(web::Form& form, const char* name, int value) {
     }
 }
 
-std::vector<JsonNode> Children(const JsonNode& component) {
+std::vector<JsonNode> ComponentChildren(const JsonNode& component) {
     return localjson::LookInto(component, "Children").Elements();
 }
 
@@ -75,7 +75,7 @@ void AddDescendants(save::OrderedMap<std::string, std::string>& components,
     if (levels == 0) {
         return;
     }
-    for (const JsonNode& child : Children(component)) {
+    for (const JsonNode& child : ComponentChildren(component)) {
         AddComponent(components, child);
         AddDescendants(components, child, levels - 1);
     }
