@@ -17,6 +17,7 @@
 #include "scenes/SceneLabels.h"
 #include "scenes/SearchSceneParts.h"
 #include "scenes/UiObject.h"
+#include "scenes/WidgetParts.h"
 #include "server/BuildSettings.h"
 
 namespace scenes {
@@ -94,6 +95,7 @@ void AddRow(NotificationMenu& menu, engine::Transform* page, const RowFields& fi
     ui::Toggle* toggle = MakeToggle("Toggle", row->transform());
     toggle->SetIsOnWithoutNotify(fields.initiallyOn);
     menu.*fields.toggle = toggle;
+    widgets::ColourLabelsByToggle(labels.plain, labels.rich, toggle);
     toggle->onValueChanged.AddListener(WhileAlive(
         &menu, [set = fields.set](NotificationMenu& live, bool on) { (live.*set)(on); }));
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/UiObject.h"
+#include "scenes/WidgetParts.h"
 
 namespace scenes {
 namespace {
@@ -107,6 +108,7 @@ void BuildOnOffRow(FlightModeSettings& panel, engine::Transform* parent, const O
     toggle->onValueChanged.AddListener(
         OnPanel(&panel, [operation](FlightModeSettings& live, bool on) { (live.*operation)(on); }));
     row.toggle = toggle;
+    widgets::ColourLabelsByToggle(row.label.text.get(), row.label.richText.get(), toggle);
     if (entry.option != nullptr) {
         panel.*entry.option = option;
     }
@@ -133,6 +135,7 @@ void BuildProfiles(FlightModeSettings& panel, engine::Transform* parent) {
     for (const ProfileToggle& entry : kProfileToggles) {
         auto* toggle = AddUi<ui::Toggle>(entry.name, option->transform());
         toggle->SetGroup(group);
+        widgets::AddChoiceBackground(toggle);
         toggle->onToggleOn.AddListener(
             OnPanel(&panel, [apply = entry.apply](FlightModeSettings& live) { (live.*apply)(); }));
         panel.*entry.toggle = toggle;

@@ -23,6 +23,7 @@
 #include "platform/ui/Views.h"
 #include "scenes/SearchSceneParts.h"
 #include "scenes/UiObject.h"
+#include "scenes/WidgetParts.h"
 #include "search/ConstellationsGridAdapter.h"
 #include "search/SearchNames.h"
 #include "search/SearchSystem.h"
@@ -399,6 +400,7 @@ void BuildStarChoices(SearchSystemUIStars* panel, engine::Transform* at) {
          {&panel->StarTypeSection, &panel->StellarPairTypeSection, &panel->SpectralTypeSection,
           &panel->CatalogSection, &panel->ConstellationSection}) {
         *section = MakeToggle("Section", at);
+        widgets::AddDropDownArrow(section->get());
     }
 }
 

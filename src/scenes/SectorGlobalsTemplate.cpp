@@ -18,6 +18,7 @@
 #include "scenes/RichBillboardTextTemplate.h"
 #include "scenes/TextAboveTemplate.h"
 #include "scenes/UiObject.h"
+#include "scenes/WidgetParts.h"
 
 namespace scenes {
 
@@ -88,9 +89,13 @@ void BuildCanvas(Scene3Globals& globals, engine::Scene& scene) {
     globals.SearchButton = MakeImageButton("SearchButton", root);
     globals.ExitOrbit = MakeHidden(MakeImageButton("ExitOrbit", root));
     globals.PlayerWalkButton = MakeHidden(MakeImageButton("PlayerWalkButton", root));
+    widgets::AddShake(globals.PlayerWalkButton->GetComponent<ui::Button>());
     globals.HideShipButton = MakeHidden(MakeImageButton("HideShipButton", root));
     globals.LeftRollButton = MakeHidden(MakeImageButton("LeftRollButton", root));
     globals.RightRollButton = MakeHidden(MakeImageButton("RightRollButton", root));
+    for (engine::GameObject* roll : {globals.LeftRollButton.get(), globals.RightRollButton.get()}) {
+        widgets::AddPulsingHint(roll);
+    }
     globals.PlaceFlagButton = MakeHidden(MakeImageButton("PlaceFlagButton", root));
     globals.ExitPlayerModeButton = MakeHidden(MakeImageButton("ExitPlayerModeButton", root));
     globals.HidePlayerButton = MakeHidden(MakeImageButton("HidePlayerButton", root));

@@ -19,6 +19,7 @@
 #include "platform/ui/Views.h"
 #include "scenes/SceneLabels.h"
 #include "scenes/UiObject.h"
+#include "scenes/WidgetParts.h"
 
 namespace scenes {
 namespace {
@@ -112,6 +113,7 @@ void BuildGraphicsRow(GraphicsSettings& page, engine::Transform* parent, const G
     page.*entry.image = image;
     auto* toggle = AddUi<ui::Toggle>("Toggle", row->transform());
     toggle->SetIsOnWithoutNotify(true);
+    widgets::ColourLabelsByToggle(labels.plain, labels.rich, toggle);
     toggle->onValueChanged.AddListener(OnPage(
         &page, [apply = entry.apply](GraphicsSettings& live, bool on) { (live.*apply)(on); }));
     page.*entry.toggle = toggle;
