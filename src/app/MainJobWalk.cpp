@@ -205,7 +205,7 @@ bool LandAndWalk(const std::string& body, double seconds) {
     const space::Terrain* ground = parts.terrain;
     auto* player = engine::FindFirstObjectByType<Player>();
     auto* ship = player != nullptr ? player->GetComponent<space::FloatingRigidbody>() : nullptr;
-    Scene3Globals* globals = Scene3Globals::HasInstance() ? Scene3Globals::Instance() : nullptr;
+    Scene3Globals* globals = Scene3Globals::ExistingInstance();
     if (ground == nullptr || !ground->isActiveAndEnabled() || ship == nullptr ||
         globals == nullptr) {
         std::cout << "\nCannot land on " << body

@@ -125,7 +125,7 @@ double OrbitRadius(const std::string& planet, float smaxisScaled) {
 }  // namespace
 
 HalcyraGlobals* Create3DSystemComponent::Edition() {
-    return HalcyraGlobals::HasInstance() ? HalcyraGlobals::Instance() : nullptr;
+    return HalcyraGlobals::ExistingInstance();
 }
 
 bool Create3DSystemComponent::IsMoonBuilt(const SystemComponent& moon,

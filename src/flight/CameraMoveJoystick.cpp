@@ -290,7 +290,7 @@ void CameraMoveJoystick::ScaleSpeeds(bool diving) {
 }
 
 void CameraMoveJoystick::SetSeaQueues(int atmosphere, int innerClouds) {
-    Scene3Globals* globals = Scene3Globals::HasInstance() ? Scene3Globals::Instance() : nullptr;
+    Scene3Globals* globals = Scene3Globals::ExistingInstance();
     if (globals == nullptr) {
         return;
     }

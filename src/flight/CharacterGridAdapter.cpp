@@ -284,9 +284,7 @@ engine::Routine CharacterGridAdapter::FetchMoreItemsFromDataSourceAndUpdate(int 
 }
 
 void CharacterGridAdapter::ResetButtonBG() {
-    for (lists::BaseItemViewsHolder* holder : VisibleHolders()) {
-        choicegrid::SetSelected(static_cast<CharacterGridItemViewsHolder&>(*holder).views, false);
-    }
+    choicegrid::ClearSelection<CharacterGridItemViewsHolder>(VisibleHolders());
 }
 
 void CharacterGridAdapter::UpdateViewsHolder(CharacterGridItemViewsHolder& holder) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/assets/AssetPackState.h"
 #include "platform/assets/AssetPacks.h"
@@ -40,6 +41,14 @@ void BindLabels(ChoiceCellViews& views, const std::string& text);
 void BindIcon(ChoiceCellViews& views, const engine::SpritePtr& sprite);
 // The selected (green) background, or the normal (cyan) one.
 void SetSelected(const ChoiceCellViews& views, bool selected);
+// Every visible cell of a grid shown as not chosen; Holder is the grid's cell type, with its
+// views in `views`.
+template <class Holder>
+void ClearSelection(const std::vector<lists::BaseItemViewsHolder*>& visible) {
+    for (lists::BaseItemViewsHolder* holder : visible) {
+        SetSelected(static_cast<Holder&>(*holder).views, false);
+    }
+}
 // Every listener of the cell's click gives way to this one.
 void SetClick(const ChoiceCellViews& views, std::function<void()> click);
 

@@ -56,10 +56,6 @@ void LogEntry(const char* method) {
     CommonGlobals::LogAnalyticsEvent("Player", method, "ok");
 }
 
-Scene3Globals* Globals() {
-    return Scene3Globals::HasInstance() ? Scene3Globals::Instance() : nullptr;
-}
-
 ui::Slider* TimeSlider() {
     return Scene3Globals::PlayerTimeSlider.get();
 }
@@ -159,7 +155,7 @@ void Player::ExitShip() {
         return;
     }
     walking_ = true;
-    Scene3Globals* globals = Globals();
+    Scene3Globals* globals = Scene3Globals::ExistingInstance();
     if (globals != nullptr) {
         SetShown(globals->LeftRollButton, false);
         SetShown(globals->RightRollButton, false);
@@ -324,7 +320,7 @@ void Player::AfterCharacterInstantiation() {
     CarryShip(*character);
     HookPlanetRotation();
     SwapMoonShip(true);
-    if (Scene3Globals* globals = Globals()) {
+    if (Scene3Globals* globals = Scene3Globals::ExistingInstance()) {
         globals->HideUIWhenLanding();
     }
     AddWeather("NoSignal");
@@ -354,7 +350,8 @@ void Player::SetUpTimeSlider() {
 }
 
 void Player::CarryShip(GameObject& character) {
-    if (Scene3Globals* globals = Globals(); globals != nullptr && globals->CameraFollow) {
+    if (Scene3Globals* globals = Scene3Globals::ExistingInstance();
+        globals != nullptr && globals->CameraFollow) {
         globals->CameraFollow->SetEnabled(false);
     }
     engine::Transform* ship = transform();
@@ -414,7 +411,7 @@ void Player::HookPlanetRotation() {
 
 void Player::SwapMoonShip(bool landing) {
     GameObject* planet = Planet();
-    Scene3Globals* globals = Globals();
+    Scene3Globals* globals = Scene3Globals::ExistingInstance();
     if (planet == nullptr || planet->name != kMoon || globals == nullptr) {
         return;
     }
@@ -561,7 +558,7 @@ void Player::EnterShip() {
     }
 
     Scene3Globals::isTerrainPlanetCenter = true;
-    Scene3Globals* globals = Globals();
+    Scene3Globals* globals = Scene3Globals::ExistingInstance();
     if (globals != nullptr) {
         SetShown(globals->LeftRollButton, true);
         SetShown(globals->RightRollButton, true);

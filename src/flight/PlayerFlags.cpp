@@ -8,6 +8,7 @@
 #include "core/CommonGlobals.h"
 #include "core/SavedSetting.h"
 #include "flight/Player.h"
+#include "model/EditionCodes.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Material.h"
@@ -36,18 +37,6 @@ engine::Quaternion AlongGravity() {
     const engine::Vector3 d = Scene3Globals::GravityDirection;
     return engine::Quaternion::LookRotation(d == engine::Vector3::zero() ? engine::Vector3::one()
                                                                          : d);
-}
-
-// The edition's code on the data server.
-std::string AppCode(int scene) {
-    switch (scene) {
-        case 0:
-            return "OV";
-        case 2:
-            return "Vantor";
-        default:
-            return "HC";
-    }
 }
 
 // The flag model shows the chosen country's picture without lighting.
@@ -127,7 +116,7 @@ void Player::PlaceFlag() {
 
 RequestPlan Player::CountryIncreasePlan(std::string uri, int scene, const std::string& country) {
     RequestPlan plan = RequestPlan::Post(std::move(uri), kCountryTimeout);
-    plan.form.AddField("appCode", AppCode(scene));
+    plan.form.AddField("appCode", editioncodes::AppCode(scene, editioncodes::GalaxyAppCode));
     plan.form.AddField("Country", country);
     // The reply says nothing the app reads.
     plan.enciphered = false;

@@ -52,10 +52,6 @@ constexpr float kCoreBoardingDelay = 2.0f;
 constexpr int kOceanChildMinimum = 7;
 constexpr const char* kCoreMark = " Core";
 
-Scene3Globals* LiveGlobals() {
-    return Scene3Globals::HasInstance() ? Scene3Globals::Instance() : nullptr;
-}
-
 void SetSliderShown(bool shown) {
     if (ui::Slider* slider = Scene3Globals::PlayerTimeSlider.get()) {
         slider->gameObject()->SetActive(shown);
@@ -108,7 +104,7 @@ void PlayerMovement::RemapReferences(const engine::CloneMap& copies) {
 void PlayerMovement::Start() {
     CommonGlobals::LogAnalyticsEvent("PlayerMovement", "StartFunction", "ok");
     SetFlagChosen();
-    Scene3Globals* globals = LiveGlobals();
+    Scene3Globals* globals = Scene3Globals::ExistingInstance();
     if (globals != nullptr) {
         camera = globals->mainCamera;
     }
@@ -154,7 +150,7 @@ void PlayerMovement::FindPlanet() {
 }
 
 void PlayerMovement::PlaceCameras() {
-    Scene3Globals* globals = LiveGlobals();
+    Scene3Globals* globals = Scene3Globals::ExistingInstance();
     if (globals == nullptr) {
         return;
     }
@@ -175,7 +171,7 @@ void PlayerMovement::PlaceCameras() {
 
 void PlayerMovement::OnDestroy() {
     try {
-        Scene3Globals* globals = LiveGlobals();
+        Scene3Globals* globals = Scene3Globals::ExistingInstance();
         if (globals == nullptr) {
             return;
         }
@@ -284,7 +280,7 @@ void PlayerMovement::Look(float horizontal, float vertical) {
 
 void PlayerMovement::TurnFollowCamera(float pitch) {
     followPitch_ = std::clamp(followPitch_ + pitch, -kPitchLimit, kPitchLimit);
-    Scene3Globals* globals = LiveGlobals();
+    Scene3Globals* globals = Scene3Globals::ExistingInstance();
     engine::Component* follow = globals != nullptr ? globals->PlayerCameraFollow.get() : nullptr;
     if (follow == nullptr) {
         return;
@@ -457,7 +453,7 @@ void PlayerMovement::SetDirection(float x, float y) {
 
 void PlayerMovement::Animate(float x, float y) {
     const bool swimming = Scene3Globals::isSwimming;
-    Scene3Globals* globals = LiveGlobals();
+    Scene3Globals* globals = Scene3Globals::ExistingInstance();
     GameObject* flagButton = globals != nullptr ? globals->PlaceFlagButton.get() : nullptr;
     if (x != 0.0f || (y != 0.0f && Movement != "Jump" && !swimming)) {
         MovementAnimation("Run");

@@ -452,9 +452,7 @@ engine::Routine SpaceshipGridAdapter::FetchMoreItemsFromDataSourceAndUpdate(int 
 }
 
 void SpaceshipGridAdapter::ResetButtonBG() {
-    for (lists::BaseItemViewsHolder* holder : VisibleHolders()) {
-        choicegrid::SetSelected(static_cast<SpaceshipGridItemViewsHolder&>(*holder).views, false);
-    }
+    choicegrid::ClearSelection<SpaceshipGridItemViewsHolder>(VisibleHolders());
 }
 
 void SpaceshipGridAdapter::UpdateViewsHolder(SpaceshipGridItemViewsHolder& holder) {

@@ -6,6 +6,7 @@
 #include "menus/CountriesGridAdapter.h"
 #include "menus/CountryTable.h"
 #include "menus/ListRowFrame.h"
+#include "model/EditionCodes.h"
 #include "platform/json/JsonNode.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
@@ -19,18 +20,6 @@ namespace Orvenna::SectorScene::S3 {
 namespace {
 
 namespace table = menus::countries;
-
-// The edition's code on the data server, by the edition the run started.
-std::string AppCodeOf(int scene, const std::string& current) {
-    switch (scene) {
-        case 0:
-            return "OV";
-        case 2:
-            return "Vantor";
-        default:
-            return current;
-    }
-}
 
 }  // namespace
 
@@ -59,7 +48,7 @@ std::vector<std::pair<std::string, int>> LeaderboardsAdapter::ReadCounts(const s
 }
 
 void LeaderboardsAdapter::Start() {
-    appCode = AppCodeOf(CommonGlobals::scene, appCode);
+    appCode = editioncodes::AppCode(CommonGlobals::scene, appCode);
     CommonGlobals::LogAnalyticsEvent("LeaderboardsAdapter", "StartFunction", "ok");
     CreateData();
     Init();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/EditionCodes.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
@@ -51,7 +52,7 @@ public:
     // Scene data: the grid whose flag pictures the rows show.
     engine::Ref<CountriesGridAdapter> countriesGridAdapter;
     std::vector<std::pair<std::string, int>> LeaderboardCount;
-    std::string appCode = "HC";
+    std::string appCode = editioncodes::GalaxyAppCode;
 
     // The data server's path of the counts, before the edition's code.
     static constexpr const char* LeaderboardPath = "CountryLeaderboard/";

@@ -40,6 +40,8 @@ public:
     void Awake() override { RegisterInstance(); }
 
     static bool HasInstance() { return static_cast<bool>(instance_); }
+    // The registered instance, or null; never finds or makes one.
+    static T* ExistingInstance() { return instance_.get(); }
     static void ResetStatics() { instance_ = nullptr; }
 
 private:
